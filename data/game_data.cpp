@@ -1,0 +1,5 @@
+#include "data/game_data.h"
+
+void RVGameData::Initialize() {
+  // The master-data stream reader fills the tables here.
+}

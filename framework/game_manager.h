@@ -1,0 +1,142 @@
+#pragma once
+// The process-wide game object: start-up, screen metrics, the touch lock and the state that
+// crosses screens and scenes.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "data/data_id.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/ui/touch_area.h"
+#include "framework/const.h"
+
+class RVGameData;
+class RVstageDBDataSubset;
+class RVshuffleLotteryDBDataCommand;
+class RVcardDBDataCommand;
+
+// The answer of a modal notice.
+enum class NETWORK_CONFIRM : std::int32_t { None = 0, Ok = 1, Cancel = 2 };
+
+class RVGameManager {
+ public:
+  RVGameManager();
+  ~RVGameManager();
+  RVGameManager(const RVGameManager&) = delete;
+  RVGameManager& operator=(const RVGameManager&) = delete;
+
+  static RVGameManager& instance();
+
+  // Once per process: frame rate, seeds, master data, screen metrics, texture table, the
+  // persistent managers, the fade at rest and black.
+  void Initialize();
+  // Every scene's creation: the scene's "Partition" blocker and the lock back at 0.
+  void OnChangeScene();
+  void retainDisableTouch();
+  void releaseDisableTouch();
+
+  engine::Vec3 AnchorPositionTop(engine::Vec3 p) const { return {p.x, p.y + _gameAreaOverHeight, p.z}; }
+  engine::Vec3 AnchorPositionBottom(engine::Vec3 p) const { return {p.x, p.y - _gameAreaOverHeight, p.z}; }
+
+  RVGameData* gameData() const { return _gameData.get(); }
+  float screenToClientRate() const { return _screenToClientRate; }
+  float invisibleWidth() const { return _invisibleWidth; }
+  float invisibleHeight() const { return _invisibleHeight; }
+  float gameAreaOverWidth() const { return _gameAreaOverWidth; }
+  float gameAreaOverHeight() const { return _gameAreaOverHeight; }
+  int partitionCount() const { return _partitionCount; }
+  bool initialized() const { return _initialize; }
+
+  // Screen metrics for a screen of w x h pixels (start-up computes them once).
+  void ComputeScreenMetrics(int w, int h);
+
+  // Sorts cards by total colour cost, then id, both ascending.
+  void SortDeckList(std::vector<DATA>& cards) const;
+  // Counts a frame; once a second of the start-up clock has passed, stores and answers the count.
+  bool CountFPS(int& fps);
+  void ResetFPS();
+
+  // --- state that crosses screens ------------------------------------------------------------
+  bool isPaused() const { return _isPaused; }
+  void SetIsPaused(bool v) { _isPaused = v; }
+  int deckIndex() const { return _deckIndex; }
+  void SetDeckIndex(int v) { _deckIndex = v; }
+  int worldNo() const { return _worldNo; }
+  void SetWorldNo(int v) { _worldNo = v; }
+  int stageNo() const { return _stageNo; }
+  void SetStageNo(int v) { _stageNo = v; }
+  const RVstageDBDataSubset* stageData() const { return _stageData; }
+  void SetStageData(const RVstageDBDataSubset* v) { _stageData = v; }
+  int useCrumb() const { return _useCrumb; }
+  void SetUseCrumb(int v) { _useCrumb = v; }
+  int usePowder() const { return _usePowder; }
+  void SetUsePowder(int v) { _usePowder = v; }
+  DATA useCardId() const { return _useCardId; }
+  void SetUseCardId(DATA v) { _useCardId = v; }
+  int useCardNum() const { return _useCardNum; }
+  void SetUseCardNum(int v) { _useCardNum = v; }
+  int lvUpNum() const { return _lvUpNum; }
+  void SetLvUpNum(int v) { _lvUpNum = v; }
+  std::array<DATA, RVConst::shuffleCardNum>& shuffleCards() { return _shuffleCards; }
+  const RVshuffleLotteryDBDataCommand* currentShuffleLottery() const { return _currentShuffleLottery; }
+  void SetCurrentShuffleLottery(const RVshuffleLotteryDBDataCommand* v) { _currentShuffleLottery = v; }
+  bool isUpdateGold() const { return _isUpdateGold; }
+  void SetIsUpdateGold(bool v) { _isUpdateGold = v; }
+  bool isFirstMenu() const { return _isFirstMenu; }
+  void SetIsFirstMenu(bool v) { _isFirstMenu = v; }
+  bool reviewCheck() const { return _reviewCheck; }
+  void SetReviewCheck(bool v) { _reviewCheck = v; }
+  NETWORK_CONFIRM confirmResult() const { return _confirmResult; }
+  void SetConfirmResult(NETWORK_CONFIRM v) { _confirmResult = v; }
+  int diamondCount() const { return _diamondCount; }
+  void SetDiamondCount(int v) { _diamondCount = v; }
+  int crumbCount() const { return _crumbCount; }
+  void SetCrumbCount(int v) { _crumbCount = v; }
+  int powderCount() const { return _powderCount; }
+  void SetPowderCount(int v) { _powderCount = v; }
+  int loadType() const { return _loadType; }
+  void SetLoadType(int v) { _loadType = v; }
+
+  // Starts the next process's state over (tests).
+  static void ResetInstance();
+
+  // Fields in declaration order. Those without setters are written by the game manager's own
+  // operations (start-up, card text, screenshots).
+  bool _initialize = false;
+  std::unique_ptr<RVGameData> _gameData;
+  std::int32_t _fps = 0;
+  std::int32_t _fpsCount = 0;
+  float _fpsCheckTime = 0;
+  float _screenToClientRate = 0;
+  float _invisibleWidth = 0;
+  float _invisibleHeight = 0;
+  float _gameAreaOverWidth = 0;
+  float _gameAreaOverHeight = 0;
+  engine::Weak<engine::ui::TouchArea> _partition;
+  std::int32_t _partitionCount = 0;
+  bool _isPaused = false;
+  std::int32_t _deckIndex = -1;
+  std::int32_t _worldNo = 0;
+  std::int32_t _stageNo = 0;
+  const RVstageDBDataSubset* _stageData = nullptr;
+  std::int32_t _useCrumb = 0;
+  std::int32_t _usePowder = 0;
+  DATA _useCardId = DATA::None;
+  std::int32_t _useCardNum = 0;
+  std::int32_t _lvUpNum = 0;
+  std::array<DATA, RVConst::shuffleCardNum> _shuffleCards{};
+  const RVshuffleLotteryDBDataCommand* _currentShuffleLottery = nullptr;
+  const RVcardDBDataCommand* _currentCard = nullptr;
+  std::int32_t _currentCardLv = 0;
+  bool _isUpdateGold = false;
+  bool _isFirstMenu = true;
+  bool _reviewCheck = true;
+  std::vector<std::uint8_t> _screenShot;
+  NETWORK_CONFIRM _confirmResult = NETWORK_CONFIRM::None;
+  std::int32_t _diamondCount = 0;
+  std::int32_t _crumbCount = 0;
+  std::int32_t _powderCount = 0;
+  std::int32_t _loadType = 0;
+};

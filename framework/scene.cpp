@@ -1,0 +1,76 @@
+#include "framework/scene.h"
+
+#include "engine/core/application.h"
+#include "engine/core/statics.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/root.h"
+#include "framework/fade_manager.h"
+#include "framework/game_manager.h"
+#include "framework/input_manager.h"
+#include "framework/resource_manager.h"
+#include "framework/share_plugin.h"
+#include "framework/sound_manager.h"
+
+static engine::StaticReset s_reset([] {
+  RVScene::_currentScene = SCENE::Title;
+  RVScene::_preScene = SCENE::Title;
+});
+
+const char* SceneName(SCENE scene) {
+  switch (scene) {
+    case SCENE::Title: return "Title";
+    case SCENE::MainMenu: return "MainMenu";
+    case SCENE::MainGame: return "MainGame";
+  }
+  return "";
+}
+
+void RVScene::OnCreate() {
+  RVGameManager& gm = RVGameManager::instance();
+  gm.Initialize();
+  gm.OnChangeScene();
+  const float ratio = static_cast<float>(engine::app::screenHeight()) / static_cast<float>(engine::app::screenWidth());
+  if (ratio < 0.5590062f) {  // wider than 966:540
+    engine::ui::Root* root = object().GetComponent<engine::ui::Root>();
+    if (!root) root = &object().AddComponent<engine::ui::Root>();
+    root->scaling = engine::ui::Root::Scaling::Flexible;
+    root->minimumHeight = 540;
+    root->maximumHeight = 540;
+    if (RVFadeManager* fade = RVFadeManager::instance()) fade->SetBlackBelt(true);
+  }
+}
+
+void RVScene::OnFirstFrame() {
+  RVGameManager::instance().retainDisableTouch();
+  if (auto* camera = engine::ui::Camera::first()) camera->multiTouch = false;
+  RVResourceManager::PostLoadScene();
+}
+
+void RVScene::OnRemove() { RVGameManager::instance().releaseDisableTouch(); }
+
+engine::Routine RVScene::CommonLoad() {
+  co_await RVInputManager::Load();
+  co_await RVSoundManager::Load();
+  if (RVSharePlugin::instance()) co_return;
+  auto request = world().LoadTemplateAsync("Templates/SharePlugin");
+  while (!request->isDone) co_await engine::WaitFrame{};
+  RVSharePlugin::Load();
+}
+
+void RVScene::ChangeScene(SCENE nextScene) {
+  if (_preScene == SCENE::MainGame) RVResourceManager::UnloadScene("MainGame");
+  else if (_preScene == SCENE::MainMenu) RVResourceManager::UnloadScene("MainMenu");
+  _currentScene = nextScene;
+  const std::string name = SceneName(nextScene);
+  if (name.empty()) return;
+  // The world keeps this routine: it must see the load finish after this controller is gone.
+  world().StartRoutine(_ChangeScene(name));
+}
+
+engine::Routine RVScene::_ChangeScene(std::string name) {
+  if (name == "MainMenu" || name == "MainGame" || name == "Title") {
+    auto load = engine::World::current().LoadSceneAsync(name);
+    while (!load->isDone) co_await engine::WaitFrame{};
+  }
+  _preScene = _currentScene;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The base of the game's manager components: one live instance per type, found on first use; a
+// second copy destroys its own scene object; the service managers survive scene loads.
+#include "engine/core/world.h"
+#include "framework/base.h"
+
+template <class T>
+class RVSingletonBehaviour : public RVBase {
+ public:
+  // The live instance, or the first live component of type T when none is stored yet.
+  static T* instance() {
+    if (!_instance && engine::World::exists()) _instance = engine::World::current().FindComponent<T>();
+    return _instance.get();
+  }
+
+ protected:
+  // Every manager calls this first in its creation hook and stops when it answers false.
+  bool OnAwake(bool dontDestroy) {
+    T* live = instance();
+    if (live && live != static_cast<T*>(this)) {
+      world().Destroy(object());
+      return false;
+    }
+    _instance = static_cast<T*>(this);
+    if (dontDestroy) world().MakePersistent(object());
+    return true;
+  }
+
+  static inline engine::Weak<T> _instance;
+};

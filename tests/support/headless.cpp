@@ -1,0 +1,76 @@
+#include "support/headless.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/statics.h"
+
+namespace engine::testing {
+
+Headless::Headless() : Headless(Options{}) {}
+
+Headless::Headless(const Options& options) {
+  ResetStatics();
+  ResetLogOnce();
+  app::SetScreenSize(options.width, options.height);
+  app::SetHeadless(true);
+  app::SetResourcePath(RV_RESOURCE_DIR);
+  SetLocalTicksForTesting(638000000000000000LL);  // a fixed day in 2022
+  random::InitState(options.seed);
+  auto dir = std::filesystem::temp_directory_path() /
+             ("rvtest-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+  std::filesystem::create_directories(dir);
+  dataDir_ = dir.string();
+  app::SetPersistentDataPath(dataDir_);
+  if (options.renderer) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    gfx::RendererOptions ro;
+    ro.width = options.width;
+    ro.height = options.height;
+    ro.headless = true;
+    std::string error;
+    renderer_ = gfx::Renderer::Create(ro, &error);
+    if (!renderer_) ADD_FAILURE() << error;
+  }
+  world_ = std::make_unique<World>();
+  if (renderer_)
+    world_->SetDrawHook([this] {
+      renderer_->Clear(Color::black());
+      world_->DrawOverlays();
+    });
+}
+
+Headless::~Headless() {
+  world_.reset();
+  renderer_.reset();
+  ResetStatics();
+  SetLocalTicksForTesting(std::nullopt);
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir_, ec);
+}
+
+void Headless::Step(int frames) {
+  for (int i = 0; i < frames; ++i) world_->Step(kStep);
+}
+
+void Headless::LoadScene(const std::string& name) {
+  world_->LoadSceneAsync(name);
+  Step();
+}
+
+Object& Headless::Instantiate(const std::string& path, Object* parent) {
+  Object* o = world_->Instantiate(path, parent);
+  if (!o) {
+    ADD_FAILURE() << "no template " << path;
+    return world_->CreateObject("missing " + path);
+  }
+  return *o;
+}
+
+}  // namespace engine::testing
