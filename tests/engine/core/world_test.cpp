@@ -1,0 +1,172 @@
+#include "engine/core/world.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/headless.h"
+
+namespace {
+
+using engine::Object;
+using engine::testing::Headless;
+
+// Records every hook it sees as "name:hook".
+std::vector<std::string>* g_log = nullptr;
+
+class Recorder : public engine::Component {
+ public:
+  explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnFirstFrame() override { Note("first"); }
+  void OnFrame() override { Note("frame"); }
+  void OnAfterFrame() override { Note("after"); }
+  void OnDisable() override { Note("disable"); }
+  void OnRemove() override { Note("remove"); }
+
+ private:
+  void Note(const char* hook) {
+    if (g_log) g_log->push_back(tag_ + ":" + hook);
+  }
+  std::string tag_;
+};
+
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_log = &log; }
+  void TearDown() override { g_log = nullptr; }
+  std::vector<std::string> log;
+  Headless game;
+};
+
+TEST_F(WorldTest, HooksRunInFrameOrder) {
+  Object& a = game.world().CreateObject("a");
+  a.AddComponent<Recorder>("a");
+  Object& b = game.world().CreateObject("b");
+  b.AddComponent<Recorder>("b");
+  EXPECT_EQ(log, (std::vector<std::string>{"a:create", "a:enable", "b:create", "b:enable"}));
+  log.clear();
+  game.Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:first", "b:first", "a:frame", "b:frame", "a:after", "b:after",
+                                           "a:frame", "b:frame", "a:after", "b:after"}));
+}
+
+TEST_F(WorldTest, TemplateIsBuiltWholeBeforeItsCreationHooks) {
+  // A creation hook must be able to find the children its template gives it.
+  struct FindsChild : engine::Component {
+    bool sawChild = false;
+    void OnCreate() override { sawChild = object().Find("Inner/Leaf") != nullptr; }
+  };
+  game.world().RegisterTemplate("Templates/Box", [](Object& root) {
+    root.AddComponent<FindsChild>();
+    root.AddChild("Inner").AddChild("Leaf").AddComponent<Recorder>("leaf");
+  });
+  Object& box = game.Instantiate("Templates/Box");
+  EXPECT_EQ(box.name(), "Box");
+  EXPECT_TRUE(box.GetComponent<FindsChild>()->sawChild);
+  EXPECT_EQ(log, (std::vector<std::string>{"leaf:create", "leaf:enable"}));
+  EXPECT_EQ(game.world().Instantiate("Templates/Nothing"), nullptr);
+}
+
+TEST_F(WorldTest, InactiveObjectsWaitForTheirCreationAndAreFoundOnlyOnRequest) {
+  Object& root = game.world().CreateObject("root");
+  Object& hidden = root.AddChild("hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<Recorder>("h");
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(game.world().Find("hidden"), nullptr);
+  EXPECT_EQ(game.world().FindComponent<Recorder>(), nullptr);
+  EXPECT_NE(game.world().FindComponent<Recorder>(/*includeInactive=*/true), nullptr);
+  EXPECT_EQ(root.GetComponentInChildren<Recorder>(), nullptr);
+  EXPECT_NE(root.GetComponentInChildren<Recorder>(true), nullptr);
+  game.Step();
+  EXPECT_TRUE(log.empty());  // no hooks while inactive
+  hidden.SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"h:create", "h:enable"}));
+  log.clear();
+  game.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"h:first", "h:frame", "h:after"}));
+  log.clear();
+  root.SetActive(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"h:disable"}));
+}
+
+TEST_F(WorldTest, DestructionWaitsForTheEndOfTheFrame) {
+  Object& a = game.world().CreateObject("a");
+  a.AddComponent<Recorder>("a");
+  struct DestroysOther : engine::Component {
+    engine::Weak<Object> target;
+    void OnFrame() override {
+      if (auto* t = target.get()) world().Destroy(*t);
+    }
+  };
+  Object& killer = game.world().CreateObject("killer");
+  killer.AddComponent<DestroysOther>().target = &a;
+  engine::Weak<Object> handle(&a);
+  game.Step();
+  // a still ran its after-frame hook in the frame it was destroyed, then was removed.
+  EXPECT_EQ(log, (std::vector<std::string>{"a:create", "a:enable", "a:first", "a:frame", "a:after", "a:disable",
+                                           "a:remove"}));
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(game.world().Find("a"), nullptr);
+}
+
+TEST_F(WorldTest, SceneLoadRemovesTheOldSceneBeforeMakingTheNewOneAndKeepsPersistentObjects) {
+  game.world().RegisterScene("One", [](engine::World& w) { w.CreateObject("one").AddComponent<Recorder>("one"); });
+  game.world().RegisterScene("Two", [](engine::World& w) {
+    w.CreateObject("two").AddComponent<Recorder>("two");
+    w.CreateObject("two-b").AddComponent<Recorder>("two-b");
+  });
+  Object& keeper = game.world().CreateObject("keeper");
+  keeper.AddComponent<Recorder>("keep");
+  game.world().MakePersistent(keeper);
+  game.LoadScene("One");
+  log.clear();
+  auto op = game.world().LoadSceneAsync("Two");
+  EXPECT_FALSE(op->isDone);
+  game.Step();
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(log, (std::vector<std::string>{"one:first", "keep:frame", "one:frame", "keep:after", "one:after",
+                                           "one:disable", "one:remove", "two:create", "two:enable",
+                                           "two-b:create", "two-b:enable"}));
+  EXPECT_EQ(game.world().sceneName(), "Two");
+  EXPECT_NE(game.world().Find("keeper"), nullptr);
+  EXPECT_EQ(game.world().Find("one"), nullptr);
+}
+
+TEST_F(WorldTest, NamedMessagesReachEveryHandlerOnTheObject) {
+  struct Listener : engine::Component {
+    std::vector<int> got;
+    void OnCreate() override {
+      OnMessage("OnTutorialEvent", [this](const engine::Args& a) { got.push_back(std::any_cast<int>(a.at(0))); });
+    }
+  };
+  Object& o = game.world().CreateObject("scene");
+  auto& l1 = o.AddComponent<Listener>();
+  auto& l2 = o.AddComponent<Listener>();
+  EXPECT_TRUE(game.world().SendMessage(o, "OnTutorialEvent", {7}));
+  EXPECT_FALSE(game.world().SendMessage(o, "OnTutorialEnd"));
+  EXPECT_EQ(l1.got, std::vector<int>{7});
+  EXPECT_EQ(l2.got, std::vector<int>{7});
+  o.SetActive(false);
+  EXPECT_FALSE(game.world().SendMessage(o, "OnTutorialEvent", {8}));
+}
+
+TEST_F(WorldTest, ReparentingKeepsTheWorldPositionWhenAsked) {
+  Object& a = game.world().CreateObject("a");
+  a.transform().localPosition = {100, 50, 0};
+  a.transform().localScale = {2, 2, 1};
+  Object& b = game.world().CreateObject("b");
+  b.transform().localPosition = {10, 10, 0};
+  b.SetParent(&a, /*keepWorldPosition=*/true);
+  const auto m = b.WorldMatrix();
+  EXPECT_FLOAT_EQ(m.tx, 10);
+  EXPECT_FLOAT_EQ(m.ty, 10);
+  EXPECT_FLOAT_EQ(b.transform().localPosition.x, -45);
+  EXPECT_EQ(b.parent(), &a);
+  EXPECT_EQ(game.world().Find("b"), &b);
+}
+
+}  // namespace
