@@ -4,18 +4,24 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/data_id.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/routine.h"
 #include "engine/ui/touch_area.h"
+#include "framework/callback.h"
 #include "framework/const.h"
 
 class RVGameData;
 class RVstageDBDataSubset;
 class RVshuffleLotteryDBDataCommand;
 class RVcardDBDataCommand;
+
+// The social network a screenshot is shared to.
+enum class SNS : std::int32_t { Twitter = 0, Facebook = 1, Instagram = 2 };
 
 // The answer of a modal notice.
 enum class NETWORK_CONFIRM : std::int32_t { None = 0, Ok = 1, Cancel = 2 };
@@ -57,6 +63,18 @@ class RVGameManager {
   // Counts a frame; once a second of the start-up clock has passed, stores and answers the count.
   bool CountFPS(int& fps);
   void ResetFPS();
+
+  // --- screenshot and sharing ---------------------------------------------------------------
+  // Stepped routine: at the end of this frame, captures the screen, scales it to a width of 960
+  // and keeps it as a JPEG of quality 90.
+  engine::Routine ScreenShot(RVCallback<> cb = nullptr);
+  void ClearScreenShot() { _screenShot.clear(); }
+  const std::vector<std::uint8_t>& screenShot() const { return _screenShot; }
+  // Stepped routine: writes the capture to the data folder as name + ".jpg" and posts it to the
+  // network (with `msg` on Twitter); `cb` runs when the post has been answered.
+  engine::Routine Share(SNS sns, std::string msg, std::string name, RVCallback<> cb = nullptr);
+  // The picture size a capture of a w x h screen is scaled to.
+  static void ScreenShotSize(int w, int h, int& outW, int& outH);
 
   // --- state that crosses screens ------------------------------------------------------------
   bool isPaused() const { return _isPaused; }
@@ -123,7 +141,7 @@ class RVGameManager {
   const RVstageDBDataSubset* _stageData = nullptr;
   std::int32_t _useCrumb = 0;
   std::int32_t _usePowder = 0;
-  DATA _useCardId = DATA::None;
+  DATA _useCardId{};
   std::int32_t _useCardNum = 0;
   std::int32_t _lvUpNum = 0;
   std::array<DATA, RVConst::shuffleCardNum> _shuffleCards{};

@@ -135,7 +135,7 @@ TEST(GameManager, StateDefaults) {
   EXPECT_TRUE(gm.reviewCheck());
   EXPECT_EQ(gm.confirmResult(), NETWORK_CONFIRM::None);
   EXPECT_EQ(gm.loadType(), 0);
-  for (DATA d : gm.shuffleCards()) EXPECT_EQ(d, DATA::None);
+  for (DATA d : gm.shuffleCards()) EXPECT_EQ(d, DATA{});
 }
 
 TEST(GameManager, CountFpsAnswersOnceASecondWithTheFrameCount) {
