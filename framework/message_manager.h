@@ -1,0 +1,86 @@
+#pragma once
+// RVMessageManager: every text the player sees, by message id.
+//
+// A message file ("Messages/msgNN", NN the file number with at least two digits) is read the
+// first time any of its ids is asked for and kept for the rest of the process. Texts may hold
+// "<ARG" n ">" placeholders, filled from arguments, and label colour codes "[RRGGBB]...[-]".
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "framework/message.h"
+#include "framework/message_id.h"
+
+// One argument of a text: a message id (its text is looked up) or anything with a text form.
+// Strings are the player's or the cloud's own words and are shown literally: placeholders and
+// colour codes inside them are not interpreted.
+class RVMessageArg {
+ public:
+  RVMessageArg(MSG id) : _message(id), _isMessage(true) {}
+  RVMessageArg(bool v) : _text(v ? "True" : "False") {}
+  RVMessageArg(int v) : _text(std::to_string(v)) {}
+  RVMessageArg(long v) : _text(std::to_string(v)) {}
+  RVMessageArg(long long v) : _text(std::to_string(v)) {}
+  RVMessageArg(unsigned v) : _text(std::to_string(v)) {}
+  RVMessageArg(unsigned long v) : _text(std::to_string(v)) {}
+  RVMessageArg(unsigned long long v) : _text(std::to_string(v)) {}
+  RVMessageArg(float v);
+  RVMessageArg(double v);
+  RVMessageArg(const char* s) : _text(s ? s : ""), _isString(true) {}
+  RVMessageArg(std::string s) : _text(std::move(s)), _isString(true) {}
+  RVMessageArg(std::string_view s) : _text(s), _isString(true) {}
+
+  bool isMessage() const { return _isMessage; }
+  bool isString() const { return _isString; }
+  MSG message() const { return _message; }
+  // The text form (numbers in plain decimal); empty for a message id.
+  const std::string& text() const { return _text; }
+
+ private:
+  std::string _text;
+  MSG _message = MSG::Invalid;
+  bool _isMessage = false;
+  bool _isString = false;
+};
+
+class RVMessageManager {
+ public:
+  static RVMessageManager& instance();
+
+  // Reads the file of that type unless it is loaded. A missing or damaged file reads as empty
+  // and is logged once.
+  void LoadMessage(MSG_TYPE type);
+  bool IsLoaded(MSG_TYPE type) const { return _container.count(type) != 0; }
+
+  // The text of an id with its placeholders filled: "<ARG" i ">" becomes the text of args[i]
+  // (an MSG argument's own text, looked up without arguments). The text is filled in one pass, so
+  // an argument's text is never searched for placeholders itself; a placeholder without an
+  // argument stays. MSG::Invalid, or an id without a text, gives the empty text.
+  std::string GetMessage(MSG msgId, std::span<const RVMessageArg> args = {});
+  std::string GetMessage(MSG msgId, std::initializer_list<RVMessageArg> args) {
+    return GetMessage(msgId, std::span<const RVMessageArg>(args.begin(), args.size()));
+  }
+  // The same in a colour: the whole text wrapped in the colour's code and "[-]", every argument
+  // set outside it ("[-]" + argument + code), so the arguments keep the label's own colour.
+  std::string GetMessage(MSG msgId, engine::Color color, std::span<const RVMessageArg> args = {});
+  std::string GetMessage(MSG msgId, engine::Color color, std::initializer_list<RVMessageArg> args) {
+    return GetMessage(msgId, color, std::span<const RVMessageArg>(args.begin(), args.size()));
+  }
+
+  // The resource path of a message file: "Messages/msg08" for file 8.
+  static std::string ResourcePath(MSG_TYPE type);
+
+ private:
+  RVMessageManager() = default;
+  static void Reset();
+  friend struct RVMessageManagerReset;
+
+  std::string ArgumentText(const RVMessageArg& arg);
+
+  std::map<MSG_TYPE, std::unique_ptr<RVMessage>> _container;
+};

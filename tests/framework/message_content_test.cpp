@@ -1,0 +1,55 @@
+// The shipped message texts, as the build compiled them into the resources.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/message.h"
+#include "framework/message_id.h"
+#include "framework/message_manager.h"
+#include "support/headless.h"
+
+namespace {
+
+using engine::testing::Headless;
+
+bool IsCardDescription(MSG_TYPE t) {
+  return t == MSG_TYPE::CardDesc || t == MSG_TYPE::CardDescN || t == MSG_TYPE::CardDescI;
+}
+
+TEST(MessageContent, EveryNamedRowHasItsText) {
+  Headless game;  // the real resources
+  for (const RVMessageRow& r : RVMessageRows()) {
+    const std::string text = RVMessageManager::instance().GetMessage(r.id);
+    EXPECT_FALSE(text.empty()) << r.name;
+    EXPECT_TRUE(RVMessage::ColorCodesBalanced(text)) << r.name << ": " << text;
+    // Exactly the placeholders the game passes.
+    for (int n = 0; n < r.args + 2; ++n) {
+      const bool has = text.find("<ARG" + std::to_string(n) + ">") != std::string::npos;
+      EXPECT_EQ(has, n < r.args) << r.name << " and <ARG" << n << ">";
+    }
+    // Card markers only where the card's numbers are filled in.
+    for (const char* marker : {"<HP>", "<ACT>", "<PRIT>", "<ALV>"})
+      if (!IsCardDescription(r.type))
+        EXPECT_EQ(text.find(marker), std::string::npos) << r.name << " holds " << marker;
+  }
+}
+
+TEST(MessageContent, CardTextsShowTheCardsNumbers) {
+  Headless game;
+  for (const RVMessageRow& r : RVMessageRows(MSG_TYPE::CardDesc))
+    EXPECT_NE(RVMessageManager::instance().GetMessage(r.id).find("<HP>"), std::string::npos) << r.name;
+  for (const RVMessageRow& r : RVMessageRows(MSG_TYPE::CardDescI))
+    EXPECT_NE(RVMessageManager::instance().GetMessage(r.id).find("<HP>"), std::string::npos) << r.name;
+}
+
+TEST(MessageContent, FilledArgumentsReadAsSentences) {
+  Headless game;
+  auto& m = RVMessageManager::instance();
+  EXPECT_EQ(m.GetMessage(MSG::MainMenu_DeckSelectNameBase, {3}), "Deck 3");
+  const std::string text = m.GetMessage(MSG::Title_TakeoverConfirmText, {"Mina", 12});
+  EXPECT_NE(text.find("Mina"), std::string::npos);
+  EXPECT_NE(text.find("12"), std::string::npos);
+  EXPECT_EQ(text.find("<ARG"), std::string::npos);
+}
+
+}  // namespace
