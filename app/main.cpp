@@ -11,6 +11,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/gfx/runner.h"
+#include "engine/services/cloud.h"
 #include "framework/scene.h"
 #include "framework/start_scene.h"
 
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
   std::string size = "1280x720";
   bool fullscreen = false, headless = false;
   int frames = 0;
-  std::string screenshot, dataDir, resources;
+  std::string screenshot, dataDir, resources, cloudUrl;
   cli.add_option("--size", size, "window or screen size WxH")->default_val("1280x720");
   cli.add_flag("--fullscreen", fullscreen, "full screen window");
   cli.add_flag("--headless", headless, "no window: fixed 1/60 s frames, software renderer");
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", screenshot, "after the last frame, write the screen to this PNG file");
   cli.add_option("--data-dir", dataDir, "folder of saves and preferences");
   cli.add_option("--resources", resources, "resource root (default: resources beside the program)");
+  cli.add_option("--cloud", cloudUrl,
+                 "cloud document database, a PostgreSQL URL (default: $RV_CLOUD_URL; none: the cloud is off)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::app::SetPersistentDataPath(dataDir);
+  if (!cloudUrl.empty()) engine::services::SetCloudUrl(cloudUrl);
 
   int status = 0;
   {

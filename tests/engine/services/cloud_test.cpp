@@ -1,0 +1,290 @@
+#include "engine/services/cloud.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/services/cloud_fake.h"
+#include "engine/services/cloud_test_db.h"
+
+namespace {
+
+using engine::services::CloudClient;
+using engine::services::CloudRequest;
+using engine::services::CloudStatus;
+
+// Polls once a millisecond, as frames would, until the request is answered (or 20 s pass).
+int Await(CloudClient& client, const std::shared_ptr<CloudRequest>& r) {
+  int polls = 0;
+  for (; !r->isDone() && polls < 20000; ++polls) {
+    client.Poll();
+    if (!r->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return polls;
+}
+
+struct LogCapture {
+  std::vector<std::string> lines;
+  LogCapture() {
+    engine::SetLogSink([](engine::LogLevel, std::string_view t, void* u) {
+      static_cast<LogCapture*>(u)->lines.emplace_back(t);
+    }, this);
+  }
+  ~LogCapture() { engine::SetLogSink(nullptr, nullptr); }
+  bool Contains(std::string_view s) const {
+    for (auto& l : lines)
+      if (l.find(s) != std::string::npos) return true;
+    return false;
+  }
+};
+
+// ---- without a server ---------------------------------------------------------------------------
+
+TEST(CloudOff, EveryLookUpAnswersNotFoundAndTheLogSaysSoOnce) {
+  engine::ResetStatics();
+  engine::ResetLogOnce();
+  ::unsetenv("RV_CLOUD_URL");
+  LogCapture log;
+  CloudClient& cloud = engine::services::cloud();
+  EXPECT_FALSE(cloud.configured());
+  auto a = cloud.FindById("0123456789abcdef0123456789abcdef");
+  auto b = cloud.FindAccount("someone", "secret");
+  EXPECT_EQ(a->status, CloudStatus::NotFound);
+  EXPECT_EQ(b->status, CloudStatus::NotFound);
+  engine::services::cloud().FindById("x");
+  int offLines = 0;
+  for (auto& l : log.lines) offLines += l.find("cloud is off") != std::string::npos;
+  EXPECT_EQ(offLines, 1);
+  engine::ResetStatics();
+}
+
+TEST(CloudOff, TheSettingTakesPrecedenceOverTheEnvironment) {
+  engine::ResetStatics();
+  ::setenv("RV_CLOUD_URL", "postgresql://nobody@127.0.0.1:1/none", 1);
+  EXPECT_EQ(engine::services::CloudUrl(), "postgresql://nobody@127.0.0.1:1/none");
+  EXPECT_TRUE(engine::services::cloud().configured());
+  engine::services::SetCloudUrl("");
+  EXPECT_FALSE(engine::services::cloud().configured());
+  ::unsetenv("RV_CLOUD_URL");
+  engine::ResetStatics();
+}
+
+TEST(FakeCloud, AnswersOnlyWhenPolledAndAppliesTheAccountRules) {
+  engine::services::FakeCloud fake;
+  fake.Put("p1", {{"userId", "alice"}, {"lv", 5}});
+  fake.SetCredential("p1", "right");
+  fake.Put("p2", {{"userId", "twice"}});
+  fake.Put("p3", {{"userId", "twice"}});
+  fake.SetCredential("p2", "pw");
+  fake.SetCredential("p3", "pw");
+  auto r = fake.FindAccount("alice", "right");
+  fake.Poll();
+  EXPECT_FALSE(r->isDone());
+  fake.Poll();
+  ASSERT_EQ(r->status, CloudStatus::Found);
+  EXPECT_EQ(r->documents.at(0).id, "p1");
+  auto wrong = fake.FindAccount("alice", "wrong");
+  auto two = fake.FindAccount("twice", "pw");
+  fake.Poll();
+  fake.Poll();
+  EXPECT_EQ(wrong->status, CloudStatus::NotFound);
+  EXPECT_EQ(two->status, CloudStatus::NotFound);
+  EXPECT_EQ(fake.calls, (std::vector<std::string>{"FindAccount alice", "FindAccount alice", "FindAccount twice"}));
+}
+
+// ---- against the test server --------------------------------------------------------------------
+
+class CloudServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!db.Open(&why)) GTEST_SKIP() << why;
+    ASSERT_TRUE(db.ApplySchema());
+    client = engine::services::MakePostgresCloud(db.readerUrl());
+  }
+  rvtest::CloudTestDb db;
+  std::unique_ptr<CloudClient> client;
+};
+
+TEST_F(CloudServer, FindsADocumentByIdWithItsValueKinds) {
+  ASSERT_TRUE(db.Put("abc", R"({"lv": 5, "playerName": "Ann", "ratio": 2.5, "cardList": ["c721"], "userId": "ann"})"));
+  auto found = client->FindById("abc");
+  EXPECT_FALSE(found->isDone()) << "answers arrive in Poll, never in the call";
+  Await(*client, found);
+  ASSERT_EQ(found->status, CloudStatus::Found) << found->error;
+  ASSERT_EQ(found->documents.size(), 1u);
+  const auto& f = found->documents[0].fields;
+  EXPECT_EQ(found->documents[0].id, "abc");
+  EXPECT_TRUE(f["lv"].is_number_integer());
+  EXPECT_EQ(f["lv"], 5);
+  EXPECT_TRUE(f["ratio"].is_number_float());
+  EXPECT_EQ(f["playerName"], "Ann");
+  EXPECT_EQ(f["cardList"], nlohmann::json::array({"c721"}));
+
+  auto missing = client->FindById("nobody");
+  Await(*client, missing);
+  EXPECT_EQ(missing->status, CloudStatus::NotFound) << missing->error;
+}
+
+TEST_F(CloudServer, AnIdIsAValueNeverPartOfTheQuery) {
+  ASSERT_TRUE(db.Put("abc", R"({"userId": "ann"})"));
+  for (const char* id : {"abc' OR '1'='1", "x'; DROP TABLE rvcloud.main; --", "%", ""}) {
+    auto r = client->FindById(id);
+    Await(*client, r);
+    EXPECT_EQ(r->status, CloudStatus::NotFound) << id << ": " << r->error;
+  }
+  auto still = client->FindById("abc");
+  Await(*client, still);
+  EXPECT_EQ(still->status, CloudStatus::Found);
+}
+
+struct AccountCase {
+  const char* name;
+  const char* userId;
+  const char* password;
+  CloudStatus expected;
+  const char* id;  // the document found
+};
+
+void PrintTo(const AccountCase& c, std::ostream* os) { *os << c.name; }
+
+class CloudAccounts : public CloudServer, public ::testing::WithParamInterface<AccountCase> {};
+
+TEST_P(CloudAccounts, TheServerChecksThePassword) {
+  ASSERT_TRUE(db.Put("p-one", R"({"userId": "alice", "lv": 7})", "open sesame"));
+  ASSERT_TRUE(db.Put("p-nocred", R"({"userId": "bob"})"));
+  ASSERT_TRUE(db.Put("p-twin1", R"({"userId": "twin"})", "same"));
+  ASSERT_TRUE(db.Put("p-twin2", R"({"userId": "twin"})", "same"));
+  ASSERT_TRUE(db.Put("p-quote", R"({"userId": "o'brien"})", "x' OR 'a'='a"));
+  const AccountCase c = GetParam();
+  auto r = client->FindAccount(c.userId, c.password);
+  Await(*client, r);
+  ASSERT_EQ(r->status, c.expected) << r->error;
+  if (c.expected == CloudStatus::Found) {
+    ASSERT_EQ(r->documents.size(), 1u);
+    EXPECT_EQ(r->documents[0].id, c.id);
+    EXPECT_FALSE(r->documents[0].fields.contains("credential"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloudAccounts,
+    ::testing::Values(AccountCase{"RightPassword", "alice", "open sesame", CloudStatus::Found, "p-one"},
+                      AccountCase{"WrongPassword", "alice", "open sesamE", CloudStatus::NotFound, ""},
+                      AccountCase{"EmptyPassword", "alice", "", CloudStatus::NotFound, ""},
+                      AccountCase{"UnknownUser", "carol", "open sesame", CloudStatus::NotFound, ""},
+                      AccountCase{"NoCredential", "bob", "", CloudStatus::NotFound, ""},
+                      AccountCase{"NoCredentialAnyPassword", "bob", "anything", CloudStatus::NotFound, ""},
+                      AccountCase{"TwoDocumentsOneUserId", "twin", "same", CloudStatus::NotFound, ""},
+                      AccountCase{"QuotesAreValues", "o'brien", "x' OR 'a'='a", CloudStatus::Found, "p-quote"},
+                      AccountCase{"InjectionIsNotAPassword", "alice", "' OR '1'='1", CloudStatus::NotFound, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CloudServer, TheGamesRoleCannotReadTheCredentialNorWrite) {
+  ASSERT_TRUE(db.Put("p-one", R"({"userId": "alice"})", "pw"));
+  std::string error;
+  EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), "SELECT credential FROM rvcloud.main", {}, &error));
+  EXPECT_NE(error.find("permission denied"), std::string::npos) << error;
+  EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), "SELECT * FROM rvcloud.main"));
+  EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), "UPDATE rvcloud.main SET doc = '{}'"));
+  EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), "INSERT INTO rvcloud.main (id, doc) VALUES ('n', '{}')"));
+  EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), "SELECT rvcloud.set_credential('p-one', 'mine')"));
+  EXPECT_TRUE(rvtest::CloudTestDb::Exec(db.readerUrl(), "SELECT id, doc FROM rvcloud.main"));
+  // The stored credential is a bcrypt hash, not the password.
+  std::vector<std::vector<std::string>> rows;
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "SELECT credential FROM rvcloud.main", {}, nullptr, &rows));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][0].rfind("$2a$", 0), 0u) << rows[0][0];
+  EXPECT_EQ(rows[0][0].find("pw"), std::string::npos);
+}
+
+TEST_F(CloudServer, ARefusedRequestIsAnErrorAndKeepsThePasswordOutOfTheLog) {
+  // A database without the schema: the server refuses both queries.
+  rvtest::CloudTestDb bare;
+  std::string why;
+  ASSERT_TRUE(bare.Open(&why));
+  auto c = engine::services::MakePostgresCloud(bare.adminDbUrl());
+  LogCapture log;
+  auto byId = c->FindById("abc");
+  auto account = c->FindAccount("alice", "hunter2-secret");
+  Await(*c, byId);
+  Await(*c, account);
+  EXPECT_EQ(byId->status, CloudStatus::Error);
+  EXPECT_EQ(account->status, CloudStatus::Error);
+  EXPECT_FALSE(account->error.empty());
+  EXPECT_TRUE(log.Contains("cloud:"));
+  EXPECT_FALSE(log.Contains("hunter2"));
+  EXPECT_EQ(account->error.find("hunter2"), std::string::npos);
+}
+
+TEST_F(CloudServer, AConnectionClosedWhileIdleIsMadeAgain) {
+  ASSERT_TRUE(db.Put("abc", R"({"userId": "ann"})"));
+  auto first = client->FindById("abc");
+  Await(*client, first);
+  ASSERT_EQ(first->status, CloudStatus::Found);
+  // The server ends the game's session between two requests.
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(
+      db.adminDbUrl(), "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'rvgame_reader' AND datname = $1",
+      {db.name()}));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  auto second = client->FindById("abc");
+  Await(*client, second);
+  EXPECT_EQ(second->status, CloudStatus::Found) << second->error;
+}
+
+// ---- errors without a usable server ---------------------------------------------------------------
+
+// A TCP socket on a free loopback port, listening or not.
+int LoopbackSocket(bool listening, int* port) {
+  int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  if (listening) EXPECT_EQ(::listen(s, 4), 0);
+  socklen_t len = sizeof a;
+  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+  *port = ntohs(a.sin_port);
+  return s;
+}
+
+TEST(CloudErrors, NoServerOnThePortIsAnError) {
+  // A port that was free a moment ago: nothing listens there.
+  int port = 0;
+  ::close(LoopbackSocket(false, &port));
+  auto c = engine::services::MakePostgresCloud("postgresql://rvgame_reader@127.0.0.1:" + std::to_string(port) + "/x");
+  auto r = c->FindById("abc");
+  auto k = c->FindAccount("alice", "pw");
+  Await(*c, r);
+  Await(*c, k);
+  EXPECT_EQ(r->status, CloudStatus::Error);
+  EXPECT_EQ(k->status, CloudStatus::Error);
+  EXPECT_NE(r->error.find("connect"), std::string::npos) << r->error;
+}
+
+TEST(CloudErrors, AServerThatNeverAnswersTimesOut) {
+  // Listens and accepts the connection but never says a word.
+  int port = 0;
+  const int s = LoopbackSocket(true, &port);
+  auto c = engine::services::MakePostgresCloud(
+      "postgresql://rvgame_reader@127.0.0.1:" + std::to_string(port) + "/x?sslmode=disable",
+      std::chrono::milliseconds(300));
+  const auto start = std::chrono::steady_clock::now();
+  auto r = c->FindById("abc");
+  Await(*c, r);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(r->status, CloudStatus::Error);
+  EXPECT_NE(r->error.find("in time"), std::string::npos) << r->error;
+  EXPECT_LT(took, std::chrono::seconds(5));
+  ::close(s);
+}
+
+}  // namespace
