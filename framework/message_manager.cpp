@@ -107,8 +107,34 @@ void RVMessageManager::LoadMessage(MSG_TYPE type) {
   _container.emplace(type, std::move(message));
 }
 
+std::string RVMessageManager::EscapeMarkup(std::string_view text) {
+  auto hex = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+  };
+  auto isCode = [&](std::string_view s) {
+    if (s.substr(0, 3) == "[-]" || s.substr(0, 5) == "[url=" || s.substr(0, 6) == "[/url]") return true;
+    for (std::size_t n : {6u, 8u}) {
+      if (s.size() < n + 2 || s[n + 1] != ']') continue;
+      bool all = true;
+      for (std::size_t k = 1; k <= n; ++k) all = all && hex(s[k]);
+      if (all) return true;
+    }
+    return false;
+  };
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '[' && isCode(text.substr(i)))
+      out += "\xEF\xBC\xBB";  // U+FF3B FULLWIDTH LEFT SQUARE BRACKET
+    else
+      out += text[i];
+  }
+  return out;
+}
+
 std::string RVMessageManager::ArgumentText(const RVMessageArg& arg) {
   if (arg.isMessage()) return GetMessage(arg.message());
+  if (arg.isString()) return EscapeMarkup(arg.text());
   return arg.text();
 }
 

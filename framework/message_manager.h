@@ -75,6 +75,12 @@ class RVMessageManager {
   // The resource path of a message file: "Messages/msg08" for file 8.
   static std::string ResourcePath(MSG_TYPE type);
 
+  // A text of the player's or the cloud's own, made safe to set into a label that reads markup:
+  // the opening bracket of anything the label would take for a code ("[RRGGBB]", "[RRGGBBAA]",
+  // "[-]", "[url=", "[/url]") becomes the full-width bracket U+FF3B, so the code shows as text.
+  // GetMessage does this to every string argument.
+  static std::string EscapeMarkup(std::string_view text);
+
  private:
   RVMessageManager() = default;
   static void Reset();

@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fill{"<ARG1><ARG0>", {"a", "b"}, "ba"},                       // any order
         Fill{"no placeholders", {1, 2}, "no placeholders"},
         Fill{"<ARG0>-<ARG1>", {"<ARG1>", "z"}, "<ARG1>-z"},           // an argument is not searched
-        Fill{"<ARG0>", {"[FF0000]red[-]"}, "[FF0000]red[-]"},         // its codes pass unchanged
+        Fill{"<ARG0>", {"[FF0000]red[-] [b]"}, "［FF0000]red［-] [b]"},  // its codes are not read
         Fill{"<ARG01> <ARG> <ARG0 <arg0>", {"x"}, "<ARG01> <ARG> <ARG0 <arg0>"},
         Fill{"<ARG<ARG0>>", {"x"}, "<ARGx>"},
         Fill{"<ARG10>", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, "ten"}, "ten"},
@@ -280,6 +280,18 @@ TEST(MessageRecords, RoundTripThroughTheReader) {
   EXPECT_EQ(m.Get(MSG::System_Attack), "");
   std::vector<std::uint8_t> tooLong;
   EXPECT_FALSE(RVMessage::AppendRecord(tooLong, MSG::System_Hp, std::string(0x8000, 'x')));
+}
+
+TEST(MessageMarkup, EscapeKeepsPlainBracketsAndDisarmsCodes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"plain [text]", "plain [text]"},
+      {"[FF0000]red[-]", "［FF0000]red［-]"},
+      {"[ff0000cc]a", "［ff0000cc]a"},
+      {"[url=http://x]x[/url]", "［url=http://x]x［/url]"},
+      {"[FF00]x", "[FF00]x"},
+      {"[[FF0000]", "[［FF0000]"},
+      {"", ""}};
+  for (auto [in, out] : cases) EXPECT_EQ(RVMessageManager::EscapeMarkup(in), out) << in;
 }
 
 TEST(MessageRecords, ColourCodesBalance) {
