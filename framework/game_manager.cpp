@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "data/game_data.h"
 #include "data/network_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
@@ -43,7 +45,11 @@ void RVGameManager::Initialize() {
   engine::random::InitState(static_cast<std::uint32_t>(static_cast<std::uint64_t>(engine::LocalTicks())));
   if (auto* camera = engine::ui::Camera::first()) camera->multiTouch = false;
   _gameData = std::make_unique<RVGameData>();
-  _gameData->Initialize();
+  if (!_gameData->Initialize()) {
+    // The game cannot run without its master data: end start-up with the reason.
+    engine::LogError("rvgame: cannot start: " + _gameData->error());
+    std::exit(EXIT_FAILURE);
+  }
   _fps = 0;
   _fpsCount = 0;
   _fpsCheckTime = StartupClock();

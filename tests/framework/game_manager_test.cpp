@@ -52,15 +52,23 @@ TEST(GameManager, AnchorsShiftBarsByTheOverHeight) {
 TEST(GameManager, SortDeckListOrdersByTotalCostThenId) {
   RVGameManager gm;
   gm._gameData = std::make_unique<RVGameData>();
-  auto card = [](DATA id, int r, int b, int g, int y) {
+  RVCommandWriter w;
+  RVcardDBHeadCommand head;
+  head._id = SHEET::card;
+  w.Write(head);
+  auto card = [&](DATA id, int r, int b, int g, int y) {
     RVcardDBDataCommand c;
     c._id = id;
     c._charCostR = r, c._charCostB = b, c._charCostG = g, c._charCostY = y;
-    return c;
+    w.Write(c);
   };
-  gm._gameData->AddCard(card(DATA{800}, 1, 1, 1, 0));
-  gm._gameData->AddCard(card(DATA{760}, 0, 2, 0, 0));
-  gm._gameData->AddCard(card(DATA{750}, 1, 0, 0, 1));
+  card(DATA{800}, 1, 1, 1, 0);
+  card(DATA{760}, 0, 2, 0, 0);
+  card(DATA{750}, 1, 0, 0, 1);
+  w.WriteBare(static_cast<int>(COMMAND::cardDBFoot));
+  w.Write(RVstateTimeDBHeadCommand{});
+  w.Write(RVstateTimeDBDataCommand{});
+  ASSERT_TRUE(gm._gameData->LoadPlain(w.bytes())) << gm._gameData->error();
   std::vector<DATA> deck{DATA{800}, DATA{760}, DATA{750}};
   gm.SortDeckList(deck);
   EXPECT_EQ(deck, (std::vector<DATA>{DATA{750}, DATA{760}, DATA{800}}));
