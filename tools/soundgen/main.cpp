@@ -1,0 +1,126 @@
+// rvsoundgen: synthesises every clip of the sound table from the recipe table and writes them
+// under the resource root as Sound/BGM/<name>.wav and Sound/SE/<name>.wav.
+//
+//   rvsoundgen RECIPES OUT_DIR
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "framework/sound_id.h"
+#include "engine/audio/wav.h"
+#include "tools/soundgen/recipe.h"
+#include "tools/soundgen/synth.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteFileAtomically(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+  fs::path tmp = file;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) return false;
+  }
+  std::error_code ec;
+  fs::rename(tmp, file, ec);
+  return !ec;
+}
+
+bool IsMusicName(std::string_view name) { return name.starts_with("BGM_"); }
+
+struct SoundEntry {
+  SOUND id;
+  std::string_view name;
+};
+#define RV_SOUND_ENTRY(n, v) {SOUND::n, #n},
+constexpr SoundEntry kSounds[] = {RV_SOUND_IDS(RV_SOUND_ENTRY)};
+#undef RV_SOUND_ENTRY
+
+bool IsSoundName(std::string_view name) {
+  for (const auto& e : kSounds)
+    if (e.id != SOUND::None && e.name == name) return true;
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: rvsoundgen RECIPES OUT_DIR\n");
+    return 2;
+  }
+  const fs::path recipesPath = argv[1];
+  const fs::path outDir = argv[2];
+  std::ifstream in(recipesPath);
+  if (!in) {
+    std::fprintf(stderr, "%s: cannot read\n", recipesPath.string().c_str());
+    return 1;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto recipes = soundgen::ParseRecipes(text.str(), recipesPath.filename().string(), &error);
+  if (!recipes) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+
+  // Every sound of the table has exactly one recipe of the right kind, and nothing else has one.
+  std::set<std::string> have;
+  for (const auto& r : *recipes) {
+    if (!IsSoundName(r.name)) {
+      std::fprintf(stderr, "%s:%d: %s is not a sound of the table\n", recipesPath.filename().c_str(), r.line, r.name.c_str());
+      return 1;
+    }
+    if (r.music != IsMusicName(r.name)) {
+      std::fprintf(stderr, "%s:%d: %s must be %s\n", recipesPath.filename().c_str(), r.line, r.name.c_str(),
+                   IsMusicName(r.name) ? "music" : "an effect");
+      return 1;
+    }
+    have.insert(r.name);
+  }
+  int missing = 0;
+  for (const auto& e : kSounds)
+    if (e.id != SOUND::None && !have.count(std::string(e.name))) {
+      std::fprintf(stderr, "%s: no recipe for %.*s\n", recipesPath.filename().c_str(), static_cast<int>(e.name.size()),
+                   e.name.data());
+      ++missing;
+    }
+  if (missing) return 1;
+
+  std::error_code ec;
+  fs::create_directories(outDir / "Sound/BGM", ec);
+  fs::create_directories(outDir / "Sound/SE", ec);
+
+  // One clip per task, longest (the music) first.
+  std::vector<const soundgen::Recipe*> order;
+  for (const auto& r : *recipes) order.push_back(&r);
+  std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->music > b->music; });
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < order.size();) {
+      const soundgen::Recipe& r = *order[i];
+      std::vector<float> samples = r.music ? soundgen::RenderMusic(r.musicRecipe) : soundgen::RenderEffect(r.effect);
+      auto pcm = soundgen::ToPcm(samples, r.music ? 0.7f : 0.8f, r.music ? 0.16f : 0.22f);
+      fs::path file = outDir / (r.music ? "Sound/BGM" : "Sound/SE") / (r.name + ".wav");
+      if (!WriteFileAtomically(file, engine::audio::EncodeWav(pcm, soundgen::kRate, 1))) {
+        std::fprintf(stderr, "%s: cannot write\n", file.string().c_str());
+        failed = true;
+      }
+    }
+  };
+  const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+  std::vector<std::thread> threads;
+  for (unsigned k = 0; k < n; ++k) threads.emplace_back(work);
+  for (auto& t : threads) t.join();
+  return failed ? 1 : 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The sound generator's synthesiser: chiptune-style music composed from a seed and a few words of
+// mood, and effects built from layers of tones, noise and arpeggios. Everything is deterministic:
+// the same recipe gives the same samples on every machine.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace soundgen {
+
+inline constexpr int kRate = 22050;
+
+enum class Wave { Square, Triangle, Saw, Sine, Noise };
+
+// One layer of an effect.
+struct Layer {
+  enum class Kind { Tone, Noise, Arp } kind = Kind::Tone;
+  Wave wave = Wave::Square;
+  float start = 0;     // seconds
+  float length = 0.1f;  // seconds (per note for an arpeggio)
+  float from = 440, to = 440;  // Hz: pitch sweep of a tone, filter sweep of noise
+  float gain = 0.5f;
+  float duty = 0.5f;
+  float attack = 0.004f;
+  bool flat = false;  // hold the level and release at the end, instead of decaying
+  float vibrato = 0;  // depth in semitones (6 Hz)
+  std::vector<float> notes;  // arpeggio pitches in Hz
+};
+
+struct EffectRecipe {
+  std::vector<Layer> layers;
+  float echo = 0;  // feedback of a short echo (0: none)
+};
+
+struct MusicRecipe {
+  int key = 0;            // pitch class of the tonic, C = 0
+  std::string mode = "minor";
+  float tempo = 120;      // beats a minute
+  std::string style = "battle";
+  std::uint32_t seed = 1;
+  Wave lead = Wave::Square;
+  float minSeconds = 30;
+};
+
+// Mono samples at kRate in [-1, 1].
+std::vector<float> RenderEffect(const EffectRecipe& recipe);
+// A loop: its end runs seamlessly into its start.
+std::vector<float> RenderMusic(const MusicRecipe& recipe);
+// Normalised to `peak` (at most `maxRms` loud on average, so that flat tones do not shout), then
+// 16-bit samples.
+std::vector<std::int16_t> ToPcm(const std::vector<float>& samples, float peak, float maxRms);
+
+// A note name ("C5", "F#4", "Bb3") as Hz; 0 when it is not one.
+float NoteFrequency(const std::string& name);
+
+}  // namespace soundgen
