@@ -10,6 +10,8 @@
 // The generators keep process-wide state (main thread only); every user restarts the generator it
 // needs before use.
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -18,6 +20,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "framework/nrbf.h"
 
 class RVUtility {
  public:
@@ -59,6 +62,55 @@ class RVUtility {
   // The same two in place, for whole files held in memory.
   static void DecodeInPlace(std::span<std::uint8_t> bytes);
   static void EncodeInPlace(std::span<std::uint8_t> bytes);
+
+  // ---- Save codec (framework/save_codec.cpp) ------------------------------------------------
+  // A save container is scramble(S0 S1 ... Sn): S0 a binary object stream whose root is the
+  // record count n as a boxed 32-bit integer, then one stream per record. A resource table is
+  // scramble(S) with one stream holding a list of rows.
+  //
+  // Files are replaced safely: the bytes go to a temporary file in the same folder, which is
+  // flushed and then renamed over the old file, so a failed write leaves the old file as it was.
+  // The folder (and any missing parents) is made first.
+  static constexpr std::size_t kMaxFileBytes = 64u << 20;
+
+  // Writes a save container of the given records. True on success.
+  static bool EncryptSerialize(const std::string& path, std::span<const nrbf::Value> dbs);
+  // Reads a save container: true with `rets` holding the records in file order; false (and
+  // `rets` empty) for a missing, unreadable or damaged file, or one with fewer records than its
+  // count. Bytes after the last record are not looked at.
+  static bool DecryptDeserialize(const std::string& path, std::vector<nrbf::Value>& rets);
+  // The same two on bytes in memory (unscrambled), for tools and benchmarks.
+  static bool EncodeContainer(std::span<const nrbf::Value> dbs, std::vector<std::uint8_t>& plain,
+                              std::string* error = nullptr);
+  static bool DecodeContainer(std::span<const std::uint8_t> plain, std::vector<nrbf::Value>& rets,
+                              nrbf::Error* error = nullptr);
+
+  // A resource table from the bytes of a text resource: its root, or nothing on any error.
+  static std::optional<nrbf::Value> DecryptDeserializeBytes(std::span<const std::uint8_t> bytes);
+  // The root when it is a T (nrbf::ClassList, nrbf::Hashtable, ...), otherwise null.
+  template <class T>
+  static std::shared_ptr<T> DecryptDeserialize(std::span<const std::uint8_t> bytes) {
+    auto root = DecryptDeserializeBytes(bytes);
+    if (!root) return nullptr;
+    auto* p = std::get_if<std::shared_ptr<T>>(&*root);
+    return p ? *p : nullptr;
+  }
+  // A resource table that must be a list of `rowClass` rows; null otherwise.
+  static nrbf::ClassListPtr DecryptDeserializeList(std::span<const std::uint8_t> bytes, std::string_view rowClass);
+
+  // One object in one scrambled stream, no count (no caller in the game; completes the pair).
+  static bool EncryptSerialize(const std::string& path, const nrbf::Value& db);
+  template <class T>
+  static std::shared_ptr<T> DecryptDeserialize(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFile(path, bytes)) return nullptr;
+    return DecryptDeserialize<T>(std::span<const std::uint8_t>(bytes));
+  }
+
+  // Whole-file helpers: ReadFile refuses files over kMaxFileBytes; WriteFileReplacing writes
+  // through a flushed temporary file renamed over `path`.
+  static bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes);
+  static bool WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
 
   // ---- xorshift128 --------------------------------------------------------------------------
   // x = 521288629, y = high 32 bits, z = low 32 bits, w = low 32 bits XOR 521288629.

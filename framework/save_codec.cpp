@@ -1,0 +1,118 @@
+// The save codec of RVUtility: save containers and resource tables (see framework/utility.h).
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "framework/utility.h"
+
+namespace {
+
+// Each stream takes at least its header and end records, which bounds a believable count.
+constexpr std::size_t kMinStreamBytes = 18;
+
+}  // namespace
+
+bool RVUtility::ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  bool ok = std::fseek(f, 0, SEEK_END) == 0;
+  const long size = ok ? std::ftell(f) : -1;
+  ok = ok && size >= 0 && static_cast<unsigned long>(size) <= kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0;
+  if (ok) {
+    bytes.resize(static_cast<std::size_t>(size));
+    ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  }
+  std::fclose(f);
+  if (!ok) bytes.clear();
+  return ok;
+}
+
+bool RVUtility::WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path target(path);
+  if (target.has_parent_path()) {
+    fs::create_directories(target.parent_path(), ec);
+    if (ec) return false;
+  }
+  const std::string temp = path + ".tmp";
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = ::fsync(::fileno(f)) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(temp.c_str());
+  return ok;
+}
+
+bool RVUtility::EncodeContainer(std::span<const nrbf::Value> dbs, std::vector<std::uint8_t>& plain,
+                                std::string* error) {
+  plain.clear();
+  if (dbs.size() > 0x7FFFFFFF) return false;
+  bool ok = nrbf::WriteStream(static_cast<std::int32_t>(dbs.size()), plain, error);
+  for (const nrbf::Value& db : dbs) ok = ok && nrbf::WriteStream(db, plain, error);
+  if (!ok) plain.clear();
+  return ok;
+}
+
+bool RVUtility::DecodeContainer(std::span<const std::uint8_t> plain, std::vector<nrbf::Value>& rets,
+                                nrbf::Error* error) {
+  rets.clear();
+  std::size_t offset = 0;
+  auto count = nrbf::ReadStream(plain, offset, error);
+  if (!count) return false;
+  const std::int32_t* n = nrbf::As<std::int32_t>(*count);
+  if (!n || *n < 0 || static_cast<std::size_t>(*n) > (plain.size() - offset) / kMinStreamBytes) {
+    if (error) *error = {0, n ? "record count does not fit the file" : "the first stream is not a record count"};
+    return false;
+  }
+  rets.reserve(static_cast<std::size_t>(*n));
+  for (std::int32_t i = 0; i < *n; ++i) {
+    auto record = nrbf::ReadStream(plain, offset, error);
+    if (!record) {
+      rets.clear();
+      return false;
+    }
+    rets.push_back(std::move(*record));
+  }
+  return true;
+}
+
+bool RVUtility::EncryptSerialize(const std::string& path, std::span<const nrbf::Value> dbs) {
+  std::vector<std::uint8_t> bytes;
+  if (!EncodeContainer(dbs, bytes)) return false;
+  EncodeInPlace(bytes);
+  return WriteFileReplacing(path, bytes);
+}
+
+bool RVUtility::DecryptDeserialize(const std::string& path, std::vector<nrbf::Value>& rets) {
+  rets.clear();
+  std::vector<std::uint8_t> bytes;
+  if (!ReadFile(path, bytes)) return false;
+  DecodeInPlace(bytes);
+  return DecodeContainer(bytes, rets);
+}
+
+std::optional<nrbf::Value> RVUtility::DecryptDeserializeBytes(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() > kMaxFileBytes) return std::nullopt;
+  const std::vector<std::uint8_t> plain = DecodeBytes(bytes);
+  std::size_t offset = 0;
+  return nrbf::ReadStream(plain, offset);
+}
+
+nrbf::ClassListPtr RVUtility::DecryptDeserializeList(std::span<const std::uint8_t> bytes, std::string_view rowClass) {
+  auto list = DecryptDeserialize<nrbf::ClassList>(bytes);
+  return list && list->rowClass == rowClass ? list : nullptr;
+}
+
+bool RVUtility::EncryptSerialize(const std::string& path, const nrbf::Value& db) {
+  std::vector<std::uint8_t> bytes;
+  if (!nrbf::WriteStream(db, bytes)) return false;
+  EncodeInPlace(bytes);
+  return WriteFileReplacing(path, bytes);
+}
