@@ -3,12 +3,26 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
 #include "engine/core/log.h"
+#include "engine/gfx/texture.h"
 
 namespace engine::gfx {
 namespace {
 Renderer* g_current = nullptr;
 int g_videoUsers = 0;
+std::uint64_t g_nextSerial = 1;
+std::set<std::uint64_t>& LiveSerials() {
+  static std::set<std::uint64_t> live;
+  return live;
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
 
 bool StartVideo(std::string* error) {
   if (g_videoUsers++ > 0) return true;
@@ -49,12 +63,16 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options, std::
     return nullptr;  // the destructor releases what was made
   }
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+  r->serial_ = g_nextSerial++;
+  LiveSerials().insert(r->serial_);
   g_current = r.get();
   return r;
 }
 
 Renderer::~Renderer() {
   if (g_current == this) g_current = nullptr;
+  LiveSerials().erase(serial_);
+  if (white_) SDL_DestroyTexture(white_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
@@ -63,10 +81,119 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::current() { return g_current; }
 
+Vec2 Renderer::windowToPixels() const {
+  if (!window_) return {1, 1};
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w <= 0 || h <= 0) return {1, 1};
+  return {static_cast<float>(width_) / w, static_cast<float>(height_) / h};
+}
+
+bool Renderer::IsLive(std::uint64_t serial) { return LiveSerials().count(serial) != 0; }
+
 void Renderer::Clear(Color c) {
-  auto byte = [](float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); };
-  SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   SDL_RenderClear(renderer_);
+  drawCount_ = 0;
+}
+
+SDL_Texture* Renderer::white() {
+  if (!white_) {
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!white_) return nullptr;
+    const Uint32 pixel = 0xFFFFFFFFu;
+    SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+  }
+  return white_;
+}
+
+void Renderer::DrawTexture(Texture& texture, Rect screen) { DrawTexture(texture, screen, {0, 0, 1, 1}); }
+
+void Renderer::DrawTexture(Texture& texture, Rect s, Rect t) {
+  SDL_Texture* tex = texture.Bind(*this);
+  if (!tex) return;
+  // Lower-left texture origin to SDL's upper-left one.
+  const float u0 = t.x, u1 = t.x + t.width, vTop = 1 - (t.y + t.height), vBottom = 1 - t.y;
+  const Vertex q[4] = {{{s.x, s.y + s.height}, {u0, vBottom}, tint_},
+                       {{s.x, s.y}, {u0, vTop}, tint_},
+                       {{s.x + s.width, s.y}, {u1, vTop}, tint_},
+                       {{s.x + s.width, s.y + s.height}, {u1, vBottom}, tint_}};
+  DrawQuad(tex, q);
+}
+
+void Renderer::FillRect(Rect s) {
+  const Vertex q[4] = {{{s.x, s.y + s.height}, {0, 1}, tint_},
+                       {{s.x, s.y}, {0, 0}, tint_},
+                       {{s.x + s.width, s.y}, {1, 0}, tint_},
+                       {{s.x + s.width, s.y + s.height}, {1, 1}, tint_}};
+  DrawQuad(white(), q);
+}
+
+void Renderer::DrawQuad(SDL_Texture* texture, const Vertex v[4]) {
+  if (!texture) return;
+  const Vec2 p0 = v[0].position, p1 = v[1].position, p2 = v[2].position, p3 = v[3].position;
+  const Vec2 t0 = v[0].uv, t1 = v[1].uv, t2 = v[2].uv, t3 = v[3].uv;
+  const bool axisAligned = Near(p0.x, p1.x) && Near(p2.x, p3.x) && Near(p1.y, p2.y) && Near(p0.y, p3.y) &&
+                           t0.x == t1.x && t2.x == t3.x && t1.y == t2.y && t0.y == t3.y;
+  const bool oneColour = v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color;
+  if (!axisAligned || !oneColour) {
+    const Vertex tri[6] = {v[0], v[1], v[2], v[0], v[2], v[3]};
+    DrawTriangles(texture, tri, 6);
+    return;
+  }
+  const float x0 = std::min(p0.x, p2.x), x1 = std::max(p0.x, p2.x);
+  const float y0 = std::min(p0.y, p1.y), y1 = std::max(p0.y, p1.y);
+  if (x1 - x0 <= 0 || y1 - y0 <= 0) return;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const float su0 = std::min(t0.x, t2.x), su1 = std::max(t0.x, t2.x);
+  const float sv0 = std::min(t0.y, t1.y), sv1 = std::max(t0.y, t1.y);
+  SDL_Rect src{static_cast<int>(std::lround(su0 * tw)), static_cast<int>(std::lround(sv0 * th)), 0, 0};
+  src.w = static_cast<int>(std::lround(su1 * tw)) - src.x;
+  src.h = static_cast<int>(std::lround(sv1 * th)) - src.y;
+  if (src.w <= 0 || src.h <= 0) return;
+  int flip = SDL_FLIP_NONE;
+  if ((p2.x < p0.x) != (t2.x < t0.x)) flip |= SDL_FLIP_HORIZONTAL;
+  if ((p0.y > p1.y) != (t0.y > t1.y)) flip |= SDL_FLIP_VERTICAL;
+  const SDL_Color c = ToSdl(v[0].color);
+  if (c.a == 0) return;
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  ++drawCount_;
+}
+
+void Renderer::DrawTriangles(SDL_Texture* texture, const Vertex* v, int count) {
+  if (!texture || count < 3) return;
+  SDL_Vertex buffer[96];
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  for (int start = 0; start < count; start += 96) {
+    const int n = std::min(96, count - start) / 3 * 3;
+    for (int i = 0; i < n; ++i) {
+      const Vertex& s = v[start + i];
+      // SDL refuses texture coordinates a rounding error outside 0..1.
+      buffer[i] = {{s.position.x, s.position.y}, ToSdl(s.color), {std::clamp(s.uv.x, 0.0f, 1.0f), std::clamp(s.uv.y, 0.0f, 1.0f)}};
+    }
+    if (SDL_RenderGeometry(renderer_, texture, buffer, n, nullptr, 0) != 0)
+      LogOnce("render geometry", LogLevel::Warning, std::string("cannot draw triangles: ") + SDL_GetError());
+  }
+  ++drawCount_;
+}
+
+void Renderer::SetClip(const std::optional<Rect>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)), 0, 0};
+  r.w = std::max(0, static_cast<int>(std::ceil(clip->x + clip->width)) - r.x);
+  r.h = std::max(0, static_cast<int>(std::ceil(clip->y + clip->height)) - r.y);
+  if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};  // nothing visible; SDL takes an empty rect as no clip
+  SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void Renderer::Present() { SDL_RenderPresent(renderer_); }

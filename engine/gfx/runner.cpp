@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "engine/core/application.h"
+#include "engine/ui/events.h"
+#include "engine/ui/scene_walk.h"
 
 namespace engine::gfx {
 
@@ -11,6 +13,9 @@ bool Runner::Start(const RendererOptions& options, std::string* error) {
   if (!renderer_) return false;
   app::SetScreenSize(renderer_->width(), renderer_->height());
   app::SetHeadless(options.headless);
+  // The UI draws the scene's widgets and hears the mouse (the first touch) and the keyboard.
+  uiDraw_ = [this] { ui::DrawScene(*renderer_); };
+  AddEventListener([this](const SDL_Event& e) { ui::HandleEvent(e, renderer_->windowToPixels()); });
   world_.SetDrawHook([this] {
     renderer_->Clear(Color::black());
     if (uiDraw_) uiDraw_();

@@ -23,7 +23,8 @@ class Runner {
 
   // Whatever wants SDL's events (input, text entry) listens here.
   void AddEventListener(std::function<void(const SDL_Event&)> listener);
-  // Draws the frame's UI; the runner clears before and calls the overlay hooks after.
+  // Draws the frame's UI (by default every widget of the world); the runner clears before and
+  // calls the overlay hooks after.
   void SetUiDraw(std::function<void()> draw) { uiDraw_ = std::move(draw); }
 
   // One frame: events, then the world's step. Answers false once the window was closed.

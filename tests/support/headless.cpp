@@ -10,6 +10,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/statics.h"
+#include "engine/ui/events.h"
+#include "engine/ui/root.h"
+#include "engine/ui/scene_walk.h"
 
 namespace engine::testing {
 
@@ -42,6 +45,7 @@ Headless::Headless(const Options& options) {
   if (renderer_)
     world_->SetDrawHook([this] {
       renderer_->Clear(Color::black());
+      ui::DrawScene(*renderer_);
       world_->DrawOverlays();
     });
 }
@@ -71,6 +75,60 @@ Object& Headless::Instantiate(const std::string& path, Object* parent) {
     return world_->CreateObject("missing " + path);
   }
   return *o;
+}
+
+Vec2 Headless::ScreenFromUi(Vec2 uiPos) const {
+  const Affine m = ui::Root::ScreenMatrixFor(ui::Root::first());
+  return ui::FlipScreenY(m.Apply(uiPos));
+}
+
+void Headless::Touch(int finger, ui::TouchPhase phase, Vec2 uiPos) {
+  ui::TouchInput::Inject(finger, phase, ScreenFromUi(uiPos));
+}
+
+void Headless::Tap(Vec2 uiPos, int finger) {
+  Press(uiPos, finger);
+  Step();
+  Release(uiPos, finger);
+  Step();
+}
+
+void Headless::Drag(Vec2 from, Vec2 to, int frames, int finger) {
+  Press(from, finger);
+  Step();
+  for (int i = 1; i <= frames; ++i) {
+    MoveTo(from + (to - from) * (static_cast<float>(i) / frames), finger);
+    Step();
+  }
+  Release(to, finger);
+  Step();
+}
+
+void Headless::Type(const std::string& text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
+  ui::HandleEvent(e);
+}
+
+void Headless::Key(int keycode, int modifiers) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = keycode;
+  e.key.keysym.mod = static_cast<Uint16>(modifiers);
+  ui::HandleEvent(e);
+}
+
+bool Headless::SaveScreen(const std::string& path) {
+  if (!renderer_) {
+    ADD_FAILURE() << "SaveScreen needs Options::renderer";
+    return false;
+  }
+  // The software renderer's surface keeps the frame it drew last.
+  Step();
+  const bool ok = renderer_->SavePng(path);
+  if (!ok) ADD_FAILURE() << "cannot write " << path;
+  return ok;
 }
 
 }  // namespace engine::testing

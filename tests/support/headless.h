@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/gfx/renderer.h"
+#include "engine/ui/touch_input.h"
 
 namespace engine::testing {
 
@@ -32,6 +33,26 @@ class Headless {
   Object& Instantiate(const std::string& path, Object* parent = nullptr);
   // A temporary folder (removed afterwards) that serves as the persistent data folder.
   const std::string& dataDir() const { return dataDir_; }
+
+  // --- touches and keys ------------------------------------------------------------------
+  // Positions in UI units (origin at the screen centre, y up) through the first UI root, or
+  // the screen metrics when there is none. A touch takes effect in the next Step.
+  Vec2 ScreenFromUi(Vec2 ui) const;
+  void Touch(int finger, ui::TouchPhase phase, Vec2 uiPosition);
+  void Press(Vec2 ui, int finger = 0) { Touch(finger, ui::TouchPhase::Began, ui); }
+  void MoveTo(Vec2 ui, int finger = 0) { Touch(finger, ui::TouchPhase::Moved, ui); }
+  void Release(Vec2 ui, int finger = 0) { Touch(finger, ui::TouchPhase::Ended, ui); }
+  // Press, a frame, release, a frame.
+  void Tap(Vec2 ui, int finger = 0);
+  // Press at `from`, `frames` frames of even moves to `to`, release there, a frame.
+  void Drag(Vec2 from, Vec2 to, int frames = 10, int finger = 0);
+  // Text typed on the keyboard (an SDL text-input event) and a key press.
+  void Type(const std::string& text);
+  void Key(int keycode, int modifiers = 0);
+
+  // --- pictures (with the renderer) ------------------------------------------------------
+  // Runs one frame and writes what it drew as a PNG; false (and a test failure) when it cannot.
+  bool SaveScreen(const std::string& path);
 
   static constexpr float kStep = 1.0f / 60.0f;
 

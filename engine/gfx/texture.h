@@ -1,0 +1,51 @@
+#pragma once
+// A picture: the pixels in memory (so sizes are known without a renderer) and, once it is drawn,
+// the renderer's copy of them, made again whenever a new renderer draws it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine::gfx {
+
+class Renderer;
+
+class Texture {
+ public:
+  // Takes ownership of `surface` (converted to 32-bit RGBA). Null when the surface is null.
+  static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
+  // A PNG by resource path ("Textures/Fade" -> <resource root>/Textures/Fade.png; an absolute
+  // path or one with an extension is taken as it is). Cached by path; null, reported once, when
+  // the file is missing or unreadable.
+  static std::shared_ptr<Texture> Load(const std::string& path);
+  // The file a resource path names, or "" when there is none.
+  static std::string ResolvePath(const std::string& path, const char* extension);
+
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  const std::string& name() const { return name_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  SDL_Surface* surface() const { return surface_; }
+
+  // Puts new pixels in place of the old ones (takes ownership; null is ignored).
+  void Replace(SDL_Surface* surface);
+  // The renderer's copy, made or refreshed on demand. Null when it cannot be made.
+  SDL_Texture* Bind(Renderer& renderer);
+
+ private:
+  Texture() = default;
+  std::string name_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::uint64_t rendererSerial_ = 0;
+  int width_ = 0, height_ = 0;
+  int textureWidth_ = 0, textureHeight_ = 0;
+  bool dirty_ = true;
+};
+
+}  // namespace engine::gfx

@@ -1,0 +1,47 @@
+#pragma once
+// A sprite frame animation: the sprite on the same object shows, in turn, the sprites of its
+// atlas whose names start with the prefix (sorted by name), framesPerSecond a second, on frame
+// time. Without loop it stops on the last frame.
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine::ui {
+
+class Sprite;
+
+class SpriteAnimation : public Component {
+ public:
+  int framesPerSecond = 30;
+  bool loop = true;
+  bool snap = true;  // make the sprite pixel-perfect on every frame
+
+  const std::string& namePrefix() const { return prefix_; }
+  // A different prefix rebuilds the frame list.
+  void SetNamePrefix(std::string prefix);
+  int frames() const { return static_cast<int>(names_.size()); }
+  int frameIndex() const { return index_; }
+  bool isPlaying() const { return active_; }
+  const std::vector<std::string>& frameNames() const { return names_; }
+
+  void Play() { active_ = true; }
+  void Pause() { active_ = false; }
+  // Restarts from the first frame (and shows it).
+  void ResetToBeginning();
+  void RebuildSpriteList();
+
+  void OnFirstFrame() override { RebuildSpriteList(); }
+  void OnFrame() override;
+
+ private:
+  void Show();
+  Sprite* sprite();
+  std::string prefix_;
+  std::vector<std::string> names_;
+  int index_ = 0;
+  float delta_ = 0;
+  bool active_ = true;
+};
+
+}  // namespace engine::ui
