@@ -21,6 +21,8 @@ class RVMessage {
   // The text, or the empty text when the file holds no such id.
   const std::string& Get(MSG msgId) const;
   std::size_t size() const { return _container.size(); }
+  // Every id and text, in no particular order (the developer tools sort them).
+  const std::unordered_map<MSG, std::string>& entries() const { return _container; }
 
   // The record bytes of one text (before scrambling); the message compiler writes these.
   // Answers false when the text is longer than a record can hold.
