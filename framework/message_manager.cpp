@@ -10,6 +10,8 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "framework/utility.h"
 
 namespace {
@@ -160,4 +162,57 @@ std::string RVMessageManager::GetMessage(MSG msgId, engine::Color color,
   texts.reserve(args.size());
   for (const RVMessageArg& a : args) texts.push_back(ArgumentText(a));
   return code + Fill(_container.at(type)->Get(msgId), texts, "[-]", code) + "[-]";
+}
+
+// ---- Labels ------------------------------------------------------------------------------------
+
+void RVMessageManager::ApplyFont(engine::ui::Label& label) const {
+  if (label.font.empty()) label.font = _font;
+}
+
+engine::ui::Label* RVMessageManager::LabelOf(engine::ui::Button& button) {
+  return button.object().GetComponentInChildren<engine::ui::Label>(/*includeInactive=*/false);
+}
+
+void RVMessageManager::SetMessage(engine::ui::Label& label, MSG msgId,
+                                  std::span<const RVMessageArg> args) {
+  ApplyFont(label);
+  label.SetText(GetMessage(msgId, args));
+}
+
+void RVMessageManager::SetMessage(engine::ui::Label& label, std::string text) {
+  ApplyFont(label);
+  label.SetText(std::move(text));
+}
+
+void RVMessageManager::SetMessage(engine::ui::Label& label, MSG msgId, engine::Color color,
+                                  std::span<const RVMessageArg> args) {
+  ApplyFont(label);
+  label.SetText(GetMessage(msgId, color, args));
+  label.color = engine::Color::white();
+}
+
+void RVMessageManager::SetMessage(engine::ui::Label& label, std::string text, engine::Color color) {
+  ApplyFont(label);
+  label.SetText(std::move(text));
+  label.color = color;
+}
+
+void RVMessageManager::SetMessage(engine::ui::Button& button, MSG msgId,
+                                  std::span<const RVMessageArg> args) {
+  if (auto* label = LabelOf(button)) SetMessage(*label, msgId, args);
+}
+
+void RVMessageManager::SetMessage(engine::ui::Button& button, std::string text) {
+  if (auto* label = LabelOf(button)) SetMessage(*label, std::move(text));
+}
+
+void RVMessageManager::SetMessage(engine::ui::Button& button, MSG msgId, engine::Color color,
+                                  std::span<const RVMessageArg> args) {
+  if (auto* label = LabelOf(button)) SetMessage(*label, msgId, color, args);
+}
+
+void RVMessageManager::SetMessage(engine::ui::Button& button, std::string text,
+                                  engine::Color color) {
+  if (auto* label = LabelOf(button)) SetMessage(*label, std::move(text), color);
 }

@@ -11,10 +11,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/math.h"
 #include "framework/message.h"
 #include "framework/message_id.h"
+
+namespace engine::ui {
+class Button;
+class Label;
+}  // namespace engine::ui
 
 // One argument of a text: a message id (its text is looked up) or anything with a text form.
 // Strings are the player's or the cloud's own words and are shown literally: placeholders and
@@ -72,6 +78,66 @@ class RVMessageManager {
     return GetMessage(msgId, color, std::span<const RVMessageArg>(args.begin(), args.size()));
   }
 
+  // ---- Labels ------------------------------------------------------------------------------
+  // Each writes a text into a label, or into the first label on a button's scene object or below
+  // it (active objects only; a button without one is left unchanged), and first gives a label
+  // that names no font the game's font. With a colour: an id's text is coloured by its codes and
+  // the label turns white; a string or a value is shown in the label's colour, set to the given
+  // one.
+  void SetMessage(engine::ui::Label& label, MSG msgId, std::span<const RVMessageArg> args = {});
+  void SetMessage(engine::ui::Label& label, MSG msgId, std::initializer_list<RVMessageArg> args) {
+    SetMessage(label, msgId, std::span<const RVMessageArg>(args.begin(), args.size()));
+  }
+  void SetMessage(engine::ui::Label& label, std::string text);
+  void SetMessage(engine::ui::Label& label, MSG msgId, engine::Color color,
+                  std::span<const RVMessageArg> args = {});
+  void SetMessage(engine::ui::Label& label, MSG msgId, engine::Color color,
+                  std::initializer_list<RVMessageArg> args) {
+    SetMessage(label, msgId, color, std::span<const RVMessageArg>(args.begin(), args.size()));
+  }
+  void SetMessage(engine::ui::Label& label, std::string text, engine::Color color);
+  // Any other value by its text form (numbers in plain decimal).
+  template <class T>
+    requires std::is_arithmetic_v<T>
+  void SetMessage(engine::ui::Label& label, T value) {
+    SetMessage(label, RVMessageArg(value).text());
+  }
+  template <class T>
+    requires std::is_arithmetic_v<T>
+  void SetMessage(engine::ui::Label& label, T value, engine::Color color) {
+    SetMessage(label, RVMessageArg(value).text(), color);
+  }
+
+  void SetMessage(engine::ui::Button& button, MSG msgId, std::span<const RVMessageArg> args = {});
+  void SetMessage(engine::ui::Button& button, MSG msgId, std::initializer_list<RVMessageArg> args) {
+    SetMessage(button, msgId, std::span<const RVMessageArg>(args.begin(), args.size()));
+  }
+  void SetMessage(engine::ui::Button& button, std::string text);
+  void SetMessage(engine::ui::Button& button, MSG msgId, engine::Color color,
+                  std::span<const RVMessageArg> args = {});
+  void SetMessage(engine::ui::Button& button, MSG msgId, engine::Color color,
+                  std::initializer_list<RVMessageArg> args) {
+    SetMessage(button, msgId, color, std::span<const RVMessageArg>(args.begin(), args.size()));
+  }
+  void SetMessage(engine::ui::Button& button, std::string text, engine::Color color);
+  template <class T>
+    requires std::is_arithmetic_v<T>
+  void SetMessage(engine::ui::Button& button, T value) {
+    SetMessage(button, RVMessageArg(value).text());
+  }
+  template <class T>
+    requires std::is_arithmetic_v<T>
+  void SetMessage(engine::ui::Button& button, T value, engine::Color color) {
+    SetMessage(button, RVMessageArg(value).text(), color);
+  }
+
+  // The game's label font, as a resource path for the label's font field. Screens that fix up
+  // all labels of a panel themselves use it too.
+  static constexpr const char* kFontPath = "Font/GenEiGothicM-Regular";
+  const std::string& font() const { return _font; }
+  // The font rule: a label that names no font gets the game's font; one that has a font keeps it.
+  void ApplyFont(engine::ui::Label& label) const;
+
   // The resource path of a message file: "Messages/msg08" for file 8.
   static std::string ResourcePath(MSG_TYPE type);
 
@@ -87,6 +153,8 @@ class RVMessageManager {
   friend struct RVMessageManagerReset;
 
   std::string ArgumentText(const RVMessageArg& arg);
+  static engine::ui::Label* LabelOf(engine::ui::Button& button);
 
   std::map<MSG_TYPE, std::unique_ptr<RVMessage>> _container;
+  std::string _font = kFontPath;
 };

@@ -11,6 +11,9 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "framework/message.h"
 #include "framework/message_id.h"
 #include "framework/utility.h"
@@ -304,3 +307,68 @@ TEST(MessageRecords, ColourCodesBalance) {
 }
 
 }  // namespace
+
+// ---- Labels ---------------------------------------------------------------------------------
+
+class MessageLabels : public MessageFiles {
+ protected:
+  void SetUp() override {
+    MessageFiles::SetUp();
+    Write(MSG_TYPE::System, {{MSG::System_Diamond, "Got <ARG0>"}, {MSG::System_Crumb, "Crumb"}});
+  }
+  engine::World world_;
+};
+
+TEST_F(MessageLabels, AGameTextGetsTheGameFontUnlessTheLabelHasOne) {
+  auto& plain = world_.CreateObject("Plain").AddComponent<engine::ui::Label>();
+  auto& styled = world_.CreateObject("Styled").AddComponent<engine::ui::Label>();
+  styled.font = "Font/Other";
+  messages().SetMessage(plain, MSG::System_Diamond, {3});
+  messages().SetMessage(styled, std::string("typed"));
+  EXPECT_EQ(plain.text(), "Got 3");
+  EXPECT_EQ(plain.font, "Font/GenEiGothicM-Regular");
+  EXPECT_EQ(plain.font, messages().font());
+  EXPECT_EQ(styled.text(), "typed");
+  EXPECT_EQ(styled.font, "Font/Other");
+}
+
+TEST_F(MessageLabels, ColourOverloadsSetTheLabelColour) {
+  auto& label = world_.CreateObject("Label").AddComponent<engine::ui::Label>();
+  const engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+  label.color = blue;
+  messages().SetMessage(label, MSG::System_Diamond, red, {7});
+  EXPECT_EQ(label.text(), "[FF0000]Got [-]7[FF0000][-]");
+  EXPECT_EQ(label.color, engine::Color::white());
+  messages().SetMessage(label, std::string("[b]x"), blue);
+  EXPECT_EQ(label.text(), "[b]x");
+  EXPECT_EQ(label.color, blue);
+  messages().SetMessage(label, 42);
+  EXPECT_EQ(label.text(), "42");
+  EXPECT_EQ(label.color, blue);
+  messages().SetMessage(label, 2.5, red);
+  EXPECT_EQ(label.text(), "2.5");
+  EXPECT_EQ(label.color, red);
+}
+
+TEST_F(MessageLabels, AButtonWritesItsFirstActiveLabel) {
+  engine::Object& root = world_.CreateObject("Button");
+  auto& button = root.AddComponent<engine::ui::Button>();
+  engine::Object& hidden = root.AddChild("Hidden");
+  auto& hiddenLabel = hidden.AddComponent<engine::ui::Label>();
+  hidden.SetActive(false);
+  auto& shown = root.AddChild("Frame").AddChild("Caption").AddComponent<engine::ui::Label>();
+  messages().SetMessage(button, MSG::System_Crumb);
+  EXPECT_EQ(shown.text(), "Crumb");
+  EXPECT_EQ(shown.font, messages().font());
+  EXPECT_EQ(hiddenLabel.text(), "");
+  EXPECT_TRUE(hiddenLabel.font.empty());
+}
+
+TEST_F(MessageLabels, AButtonWithoutALabelIsLeftAlone) {
+  engine::Object& root = world_.CreateObject("Bare");
+  auto& button = root.AddComponent<engine::ui::Button>();
+  root.AddChild("Empty");
+  messages().SetMessage(button, MSG::System_Crumb);
+  messages().SetMessage(button, std::string("text"), engine::Color{1, 0, 0, 1});
+  EXPECT_EQ(root.GetComponentInChildren<engine::ui::Label>(true), nullptr);
+}
