@@ -1,5 +1,6 @@
 #include "framework/nrbf_json.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +15,15 @@ struct JsonFailure {
 
 constexpr int kMaxDepth = 64;
 
+// The single's shortest decimal form (0.1f shows as 0.1), which reads back as the same single.
+double Shortest(float f) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+  double d = f;
+  if (ec == std::errc()) std::from_chars(buf, end, d);
+  return d;
+}
+
 Json To(const Value& v, int depth) {
   if (depth > kMaxDepth) throw JsonFailure{"value nested too deep"};
   if (IsNull(v)) return nullptr;
@@ -27,7 +37,7 @@ Json To(const Value& v, int depth) {
   if (auto* i = As<std::int32_t>(v)) return Json{{"int32", *i}};
   if (auto* f = As<float>(v)) {
     if (!std::isfinite(*f)) throw JsonFailure{"a single that is not finite has no JSON form"};
-    return Json{{"single", static_cast<double>(*f)}};
+    return Json{{"single", Shortest(*f)}};
   }
   if (auto* u = As<std::uint64_t>(v)) return Json{{"uint64", *u}};
   if (auto* l = As<ArrayListPtr>(v)) {

@@ -1,0 +1,64 @@
+// rvtool data dump FILE: the master-data command list ("Data/data", scrambled) as JSON lines,
+// one per command: {"command": name, then each column by its plain name}. Enum columns are
+// their numbers, vectors [x, y, z]. A command whose id no record knows prints {"command": null}.
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "data/command_list.h"
+#include "framework/utility.h"
+#include "tools/rvtool/command.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The float's shortest decimal form, as a JSON number.
+double Shortest(float f) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+  double d = f;
+  if (ec == std::errc()) std::from_chars(buf, end, d);
+  return d;
+}
+
+class ColumnsToJson final : public RVColumnVisitor {
+ public:
+  explicit ColumnsToJson(Json& out) : _out(out) {}
+  void Int(const char* name, std::int32_t& v) override { _out[name] = v; }
+  void Enum(const char* name, std::int32_t& v) override { _out[name] = v; }
+  void Float(const char* name, float& v) override { _out[name] = Shortest(v); }
+  void String(const char* name, std::string& v) override { _out[name] = v; }
+  void Vector(const char* name, engine::Vec3& v) override {
+    _out[name] = Json::array({Shortest(v.x), Shortest(v.y), Shortest(v.z)});
+  }
+
+ private:
+  Json& _out;
+};
+
+const rvtool::Registration registerData("data", "master data", [](CLI::App& group) {
+  auto file = std::make_shared<std::string>();
+  auto* dump = group.add_subcommand("dump", "print the command list as JSON lines");
+  dump->add_option("FILE", *file, "the scrambled master data (\"Data/data\")")->required();
+  dump->callback([file] {
+    std::vector<std::uint8_t> bytes = rvtool::ReadInput(*file);
+    RVUtility::DecodeInPlace(bytes);
+    RVCommandList list;
+    if (!list.Create(bytes)) throw rvtool::Error{*file, list.damageOffset(), "damaged command"};
+    for (const RVCommandList::Entry& entry : list.list()) {
+      Json line = Json::object();
+      if (!entry) {
+        line["command"] = nullptr;
+      } else {
+        line["command"] = std::string(CommandName(entry->cmdId()));
+        ColumnsToJson columns(line);
+        // The visitor only reads the record's columns.
+        RVCommandGenerator::Find(entry->cmdId())->columns(const_cast<ICommand&>(*entry), columns);
+      }
+      rvtool::Print(line.dump());
+    }
+  });
+});
+
+}  // namespace

@@ -1,0 +1,69 @@
+// rvtool: the command line of the data and save inspection tool (commands in command.h).
+#include <cstdio>
+#include <iostream>
+#include <map>
+
+#include "framework/utility.h"
+#include "tools/rvtool/command.h"
+
+namespace rvtool {
+
+std::vector<GroupSetup>& Registrations() {
+  static std::vector<GroupSetup> all;
+  return all;
+}
+
+Registration::Registration(std::string group, std::string description, Setup setup) {
+  Registrations().push_back({std::move(group), std::move(description), std::move(setup)});
+}
+
+namespace {
+std::string& PendingOutput() {
+  static std::string out;
+  return out;
+}
+}  // namespace
+
+void Print(const std::string& line) {
+  PendingOutput() += line;
+  PendingOutput() += '\n';
+}
+
+std::vector<std::uint8_t> ReadInput(const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  if (!RVUtility::ReadFile(path, bytes))
+    throw Error{path, std::nullopt, "cannot read the file (missing, unreadable or larger than 64 MiB)"};
+  return bytes;
+}
+
+void WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
+  if (!RVUtility::WriteFileReplacing(path, bytes)) throw Error{path, std::nullopt, "cannot write the file"};
+}
+
+}  // namespace rvtool
+
+int main(int argc, char** argv) {
+  CLI::App app{"rvtool: inspect and repair the game's data files and saves"};
+  app.require_subcommand(1);
+  std::map<std::string, CLI::App*> groups;
+  for (auto& r : rvtool::Registrations()) {
+    CLI::App*& group = groups[r.group];
+    if (!group) {
+      group = app.add_subcommand(r.group, r.description);
+      group->require_subcommand(1);
+    }
+    r.setup(*group);
+  }
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  } catch (const rvtool::Error& e) {
+    std::cerr << "rvtool: " << e.file << ": ";
+    if (e.offset) std::cerr << "byte " << *e.offset << ": ";
+    std::cerr << e.message << "\n";
+    return 1;
+  }
+  std::cout << rvtool::PendingOutput() << std::flush;
+  return 0;
+}
