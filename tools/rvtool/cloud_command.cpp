@@ -106,6 +106,7 @@ const rvtool::Registration registerCloud("cloud", "the cloud document database (
   schema->add_option("URL", *url, "PostgreSQL connection URL")->required();
   schema->callback([url] {
     Connection c(*url);
+    c.Run("SET client_min_messages = warning");  // "already exists" on a second run is expected
     c.Run(kRvCloudSchemaSql);
     rvtool::Print("schema ready");
   });
