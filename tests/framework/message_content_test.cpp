@@ -1,8 +1,11 @@
 // The shipped message texts, as the build compiled them into the resources.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "engine/gfx/font.h"
 #include "framework/message.h"
 #include "framework/message_id.h"
 #include "framework/message_manager.h"
@@ -50,6 +53,17 @@ TEST(MessageContent, FilledArgumentsReadAsSentences) {
   EXPECT_NE(text.find("Mina"), std::string::npos);
   EXPECT_NE(text.find("12"), std::string::npos);
   EXPECT_EQ(text.find("<ARG"), std::string::npos);
+}
+
+TEST(MessageContent, TheGameFontIsInTheResourcesWithLatinAndJapaneseGlyphs) {
+  Headless game;
+  const std::string file = engine::gfx::Font::Resolve(RVMessageManager::kFontPath);
+  ASSERT_FALSE(file.empty());
+  EXPECT_TRUE(std::filesystem::exists(file.substr(0, file.size() - 4) + ".LICENSE")) << file;
+  TTF_Font* face = engine::gfx::Font::Get(RVMessageManager::kFontPath, 20);
+  ASSERT_NE(face, nullptr);
+  for (char32_t c : {U'A', U'z', U'0', U'%', U'\u00D7', U'\u3042', U'\u30A2', U'\u6F22', U'\uFF3B'})
+    EXPECT_TRUE(TTF_GlyphIsProvided32(face, c)) << static_cast<unsigned>(c);
 }
 
 }  // namespace
