@@ -24,13 +24,18 @@ void ProgressBar::SetValue(float v) {
   }
 }
 
+Vec2 ProgressBar::FullSize(const Widget& fg) {
+  if (sizedFor_ != &fg) fullSize_ = fg.size, sizedFor_ = &fg;
+  return fullSize_;
+}
+
 void ProgressBar::ForceUpdate() {
   Widget* fg = foreground.get();
   if (!fg) return;
   const bool horizontal = fillDirection == FillDirection::LeftToRight || fillDirection == FillDirection::RightToLeft;
   const bool inverted = fillDirection == FillDirection::RightToLeft || fillDirection == FillDirection::TopToBottom;
   auto* sprite = dynamic_cast<Sprite*>(fg);
-  if (!haveFullSize_) fullSize_ = fg->size, haveFullSize_ = true;
+  FullSize(*fg);
   if (sprite && sprite->type == Sprite::Type::Filled) {
     sprite->fillDirection = horizontal ? Sprite::FillDirection::Horizontal : Sprite::FillDirection::Vertical;
     sprite->invert = inverted;
@@ -55,7 +60,7 @@ void ProgressBar::ForceUpdate() {
 float ProgressBar::ValueAt(Vec2 screenPoint) {
   Widget* fg = foreground.get();
   if (!fg) return value_;
-  if (!haveFullSize_) fullSize_ = fg->size, haveFullSize_ = true;
+  FullSize(*fg);
   Affine inv;
   if (!ScreenMatrix(fg->object()).Invert(inv)) return value_;
   const Vec2 p = inv.Apply(FlipScreenY(screenPoint));

@@ -34,8 +34,10 @@ class ProgressBar : public Component {
  protected:
   // The value at a screen point (origin lower left), by the foreground's full rectangle.
   float ValueAt(Vec2 screenPoint);
+  // The foreground's full size, taken from it the first time it is shown.
+  Vec2 FullSize(const Widget& foreground);
   Vec2 fullSize_;
-  bool haveFullSize_ = false;
+  const Widget* sizedFor_ = nullptr;
 
  private:
   float value_ = 1;

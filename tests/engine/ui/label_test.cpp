@@ -1,0 +1,182 @@
+// Labels with the DejaVu font of the test machine: markup, layout, links, effects, the cache.
+#include "engine/ui/label.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/gfx/missing.h"
+#include "engine/ui/root.h"
+#include "support/headless.h"
+#include "test_art.h"
+
+namespace engine::ui {
+namespace {
+
+using engine::testing::Headless;
+using engine::testing::PixelAt;
+
+class Labels : public ::testing::Test {
+ protected:
+  Labels() : game_(Headless::Options{960, 720, true}) {
+    root_ = &game_.world().CreateObject("UI Root");
+    root_->AddComponent<Root>();
+    label_ = &root_->AddChild("Label").AddComponent<Label>();
+    label_->fontSize = 24;
+  }
+  // The share of pixels in a screen box that are mostly of one colour.
+  int Count(int x0, int y0, int x1, int y1, bool (*match)(engine::testing::Rgba)) {
+    SDL_Surface* shot = game_.renderer()->Capture();
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+        if (match({p[0], p[1], p[2], p[3]})) ++n;
+      }
+    SDL_FreeSurface(shot);
+    return n;
+  }
+  Headless game_;
+  Object* root_;
+  Label* label_;
+};
+
+bool Red(engine::testing::Rgba c) { return c.r > 150 && c.g < 60 && c.b < 60; }
+bool White(engine::testing::Rgba c) { return c.r > 150 && c.g > 150 && c.b > 150; }
+bool Blue(engine::testing::Rgba c) { return c.b > 150 && c.r < 60 && c.g < 60; }
+
+TEST_F(Labels, ColourCodesColourTheirTextAndTheRestKeepsTheLabelColour) {
+  label_->SetText("[FF0000]RRRR[-]WWWW");
+  label_->pivot = Pivot::Left;
+  label_->object().transform().localPosition = {-200, 0, 0};
+  game_.Step();
+  const Vec2 size = label_->printedSize();
+  const int mid = 280 + static_cast<int>(size.x * 0.4f);
+  EXPECT_GT(Count(280, 340, mid, 380, Red), 20);
+  EXPECT_EQ(Count(280, 340, mid, 380, White), 0);
+  EXPECT_GT(Count(280 + static_cast<int>(size.x * 0.6f), 340, 280 + static_cast<int>(size.x), 380, White), 20);
+  EXPECT_EQ(Label::StripCodes("[FF0000]RRRR[-]WWWW"), "RRRRWWWW");
+  EXPECT_TRUE(gfx::MissingResources().empty());
+}
+
+TEST_F(Labels, LiteralModeShowsTheCodesAsTyped) {
+  label_->SetText("[FF0000]a[-]");
+  const float coded = label_->printedSize().x;
+  label_->supportEncoding = false;
+  const float literal = label_->printedSize().x;
+  EXPECT_GT(literal, coded * 4);
+  EXPECT_EQ(Label::StripCodes("[url=x]y[/url] [zz] [-"), "y [zz] [-");
+}
+
+TEST_F(Labels, ResizeFreelyTakesTheTextsSizeAndMoreTextIsWider) {
+  label_->SetText("Hello");
+  const Vec2 a = label_->printedSize();
+  EXPECT_EQ(label_->size, a);
+  label_->SetText("Hello, world");
+  EXPECT_GT(label_->printedSize().x, a.x);
+  label_->fontSize = 48;
+  EXPECT_NEAR(label_->printedSize().y, 2 * a.y, 4);
+}
+
+TEST_F(Labels, WrapsAtTheWidthAndGrowsInHeight) {
+  label_->overflow = Label::Overflow::ResizeHeight;
+  label_->size = {200, 10};
+  label_->SetText("one two three four five six seven eight nine ten");
+  const Vec2 p = label_->printedSize();
+  EXPECT_LE(p.x, 200);
+  EXPECT_GT(p.y, label_->lineHeight() * 2.5f);
+  EXPECT_FLOAT_EQ(label_->size.y, p.y);
+  label_->spacingY = 10;
+  EXPECT_GT(label_->printedSize().y, p.y + 20);
+}
+
+TEST_F(Labels, ShrinkContentScalesTheTextIntoTheWidget) {
+  label_->overflow = Label::Overflow::ShrinkContent;
+  label_->size = {120, 30};
+  label_->SetText("a rather long caption");
+  const Vec2 p = label_->printedSize();
+  EXPECT_LT(label_->contentScale(), 1);
+  EXPECT_LE(p.x, 121);
+  EXPECT_LE(p.y, 31);
+}
+
+TEST_F(Labels, ClampAndMaxLinesDropWhatDoesNotFit) {
+  label_->overflow = Label::Overflow::ClampContent;
+  label_->size = {100, 40};
+  label_->SetText("aa bb cc dd ee ff gg hh");
+  EXPECT_LE(label_->printedSize().y, 40);
+  label_->overflow = Label::Overflow::ResizeHeight;
+  label_->maxLines = 2;
+  EXPECT_NEAR(label_->printedSize().y, 2 * label_->lineHeight(), 1);
+}
+
+TEST_F(Labels, LinksAreFoundUnderTheirOwnTextOnly) {
+  label_->pivot = Pivot::Left;
+  label_->SetText("see [url=https://example.org/a]this page[/url] now");
+  const float full = label_->printedSize().x;
+  EXPECT_EQ(label_->GetUrlAtLocal({full * 0.4f, 0}), "https://example.org/a");
+  EXPECT_EQ(label_->GetUrlAtLocal({2, 0}), "");
+  EXPECT_EQ(label_->GetUrlAtLocal({full - 2, 0}), "");
+  EXPECT_EQ(label_->GetUrlAtLocal({full * 0.4f, 100}), "");
+  game_.Step();
+  // The same through the screen: the label starts at the screen centre.
+  EXPECT_EQ(label_->GetUrlAtPosition({480 + full * 0.4f, 360}), "https://example.org/a");
+}
+
+TEST_F(Labels, AnUnchangedLabelIsNotRasterisedAgain) {
+  label_->SetText("steady");
+  game_.Step(10);
+  EXPECT_EQ(label_->rasterCount(), 1);
+  label_->SetText("changed");
+  game_.Step(3);
+  EXPECT_EQ(label_->rasterCount(), 2);
+  label_->color = {1, 0, 0, 1};  // a new colour is a new picture; a new alpha is not
+  game_.Step();
+  label_->color.a = 0.5f;
+  game_.Step();
+  EXPECT_EQ(label_->rasterCount(), 3);
+}
+
+TEST_F(Labels, OutlineAndShadowDrawTheEffectColourAroundTheText) {
+  label_->SetText("Ol");
+  label_->fontSize = 60;
+  label_->effectStyle = Label::Effect::Outline;
+  label_->effectColor = {0, 0, 1, 1};
+  label_->effectDistance = {3, 3};
+  game_.Step();
+  EXPECT_GT(Count(400, 300, 560, 420, Blue), 30);
+  EXPECT_GT(Count(400, 300, 560, 420, White), 30);
+  label_->effectStyle = Label::Effect::Shadow;
+  game_.Step();
+  EXPECT_GT(Count(400, 300, 560, 420, Blue), 10);
+}
+
+TEST_F(Labels, GradientDarkensTowardsTheBottom) {
+  label_->SetText("I");
+  label_->fontSize = 80;
+  label_->applyGradient = true;
+  label_->gradientTop = Color::white();
+  label_->gradientBottom = {1, 0, 0, 1};
+  game_.Step();
+  EXPECT_GT(Count(400, 300, 560, 345, White), 10);
+  EXPECT_GT(Count(400, 375, 560, 420, Red), 10);
+}
+
+TEST_F(Labels, AMissingFontIsReportedAndDrawsNothing) {
+  label_->font = "Font/NoSuchFont";
+  label_->SetText("x");
+  game_.Step(2);
+  EXPECT_EQ(label_->printedSize(), (Vec2{0, 0}));
+  ASSERT_EQ(gfx::MissingResources().size(), 1u);
+  EXPECT_EQ(gfx::MissingResources()[0], "font: Font/NoSuchFont");
+}
+
+TEST_F(Labels, CaretPositionsRunAlongTheText) {
+  label_->pivot = Pivot::Left;
+  label_->SetText("abcd");
+  const float w = label_->printedSize().x;
+  EXPECT_NEAR(label_->CaretLocalPosition(0).x, 0, 0.01f);
+  EXPECT_NEAR(label_->CaretLocalPosition(4).x, w, 1);
+  EXPECT_GT(label_->CaretLocalPosition(2).x, label_->CaretLocalPosition(1).x);
+}
+
+}  // namespace
+}  // namespace engine::ui
