@@ -2,6 +2,8 @@
 // under the resource root as Sound/BGM/<name>.wav and Sound/SE/<name>.wav.
 //
 //   rvsoundgen RECIPES OUT_DIR
+//
+// It also writes the sound table Data/sound, one row per sound of the SOUND ids.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "framework/resource_tables.h"
 #include "framework/sound_id.h"
 #include "engine/audio/wav.h"
 #include "tools/soundgen/recipe.h"
@@ -122,5 +125,18 @@ int main(int argc, char** argv) {
   std::vector<std::thread> threads;
   for (unsigned k = 0; k < n; ++k) threads.emplace_back(work);
   for (auto& t : threads) t.join();
-  return failed ? 1 : 0;
+  if (failed) return 1;
+
+  // The sound table: one row per sound, its clip named after it.
+  std::vector<RVSoundData> rows;
+  for (const auto& e : kSounds)
+    if (e.id != SOUND::None)
+      rows.emplace_back(static_cast<std::int32_t>(e.id), IsMusicName(e.name) ? SOUND_TYPE::Bgm : SOUND_TYPE::Se,
+                        std::string(e.name), false);
+  fs::create_directories(outDir / "Data", ec);
+  if (!RVWriteSoundTable((outDir / "Data/sound").string(), rows)) {
+    std::fprintf(stderr, "%s: cannot write\n", (outDir / "Data/sound").string().c_str());
+    return 1;
+  }
+  return 0;
 }
