@@ -12,9 +12,11 @@
 #include "engine/core/random.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/gfx/font.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/widget.h"
 #include "framework/fade_manager.h"
+#include "framework/message_manager.h"
 #include "framework/resource_manager.h"
 #include "framework/texture_manager.h"
 
@@ -44,6 +46,8 @@ void RVGameManager::Initialize() {
   engine::app::SetTargetFrameRate(60);
   engine::random::InitState(static_cast<std::uint32_t>(static_cast<std::uint64_t>(engine::LocalTicks())));
   if (auto* camera = engine::ui::Camera::first()) camera->multiTouch = false;
+  // Every label that names no font gets the game's.
+  engine::gfx::Font::SetDefaultPath(RVMessageManager::kFontPath);
   _gameData = std::make_unique<RVGameData>();
   if (!_gameData->Initialize()) {
     // The game cannot run without its master data: end start-up with the reason.
