@@ -2,6 +2,7 @@
 // The tutorial-clear flags kept in the player record (stored there by name).
 #include <cstdint>
 
+#include "data/enum_list.h"
 #include "data/enum_names.h"
 
 #define RV_TUTORIAL_ID_IDS(X)                                                                  \
@@ -21,4 +22,11 @@ struct RVEnumTable<TUTORIAL_ID> {
     return kEntries;
   }
   static constexpr std::string_view typeName = "TUTORIAL_ID";
+};
+
+// The player record stores the flags by these names.
+template <>
+struct RVEnumNames<TUTORIAL_ID> {
+  static std::string_view Name(TUTORIAL_ID v) { return EnumName(v); }
+  static std::optional<TUTORIAL_ID> FromName(std::string_view name) { return EnumParse<TUTORIAL_ID>(name); }
 };

@@ -1,0 +1,388 @@
+#include "data/network_manager.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "data/game_data.h"
+#include "data/main_info.h"
+#include "data/master_tables.h"
+#include "engine/core/application.h"
+#include "engine/services/cloud_fake.h"
+#include "engine/services/preferences.h"
+#include "framework/game_manager.h"
+#include "framework/utility.h"
+#include "support/headless.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::services::FakeCloud;
+
+class NetworkManager : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& gm = RVGameManager::instance();
+    gm._gameData = std::make_unique<RVGameData>();
+    ASSERT_TRUE(gm._gameData->Initialize()) << gm._gameData->error();
+    RVNetworkManager::Load();
+    net = RVNetworkManager::instance();
+    ASSERT_NE(net, nullptr);
+    auto fake = std::make_unique<FakeCloud>();
+    cloud = fake.get();
+    engine::services::SetCloudForTesting(std::move(fake));
+  }
+  // Runs a routine on the manager to its end, one frame at a time.
+  void Run(engine::Routine r, int maxFrames = 600) {
+    const int id = net->StartRoutine(std::move(r));
+    for (int i = 0; i < maxFrames && game.world().isRoutineRunning(id); ++i) game.Step();
+    ASSERT_FALSE(game.world().isRoutineRunning(id)) << "the routine did not end";
+  }
+  NETWORK_RESULT Save() {
+    NETWORK_RESULT r = NETWORK_RESULT::RequestTimedOut;
+    Run(net->SaveData([&](NETWORK_RESULT x) { r = x; }));
+    return r;
+  }
+  static bool Readable(const std::string& path, std::int32_t* lv = nullptr) {
+    std::vector<nrbf::Value> records;
+    if (!RVUtility::DecryptDeserialize(path, records) || records.empty()) return false;
+    if (lv) {
+      RVMainInfo info;
+      info.Load(records[0]);
+      *lv = info.lv();
+    }
+    return true;
+  }
+  engine::services::Preferences& prefs() { return engine::services::preferences(); }
+
+  engine::testing::Headless game;
+  RVNetworkManager* net = nullptr;
+  FakeCloud* cloud = nullptr;
+};
+
+TEST_F(NetworkManager, TheFirstStartWritesTheDefaultSettings) {
+  EXPECT_TRUE(net->ExistSystemData());
+  RVSystemData stored;
+  std::vector<nrbf::Value> records;
+  ASSERT_TRUE(RVUtility::DecryptDeserialize(RVNetworkManager::GetSystemDataPath(), records));
+  stored.Load(records.at(0));
+  EXPECT_EQ(stored.bgmVolume(), 1.0f);
+  net->systemData().SetSeVolume(0.25f);
+  net->SaveSystemData();
+  RVSystemData again;
+  ASSERT_TRUE(RVUtility::DecryptDeserialize(RVNetworkManager::GetSystemDataPath(), records));
+  again.Load(records.at(0));
+  EXPECT_EQ(again.seVolume(), 0.25f);
+  EXPECT_EQ(net->userId(), "xxxxxxxxxxxxxxxx");
+  EXPECT_TRUE(net->isHost());
+  EXPECT_FALSE(net->isOnline());
+}
+
+TEST_F(NetworkManager, ASecondManagerDestroysItselfAndLeavesTheFirstAlone) {
+  net->mainInfo().SetLv(9);
+  engine::Weak<engine::Object> copy = &game.Instantiate("Templates/NetworkManager");
+  game.Step();
+  EXPECT_FALSE(copy) << "the copy destroyed itself";
+  EXPECT_EQ(RVNetworkManager::instance(), net);
+  EXPECT_EQ(net->mainInfo().lv(), 9);
+}
+
+TEST_F(NetworkManager, TheClockFollowsTheTimeScale) {
+  const float start = net->time();
+  net->SetTimeScale(1);
+  game.Step(3);
+  net->SetTimeScale(0);
+  game.Step(2);
+  EXPECT_FLOAT_EQ(net->time() - start, 0.05f);
+  EXPECT_EQ(net->deltaTime(), 0.0f);
+  net->SetTimeScale(4);
+  const float before = net->time();
+  game.Step();
+  EXPECT_FLOAT_EQ(net->deltaTime(), 4.0f / 60.0f);
+  EXPECT_FLOAT_EQ(net->time() - before, 4.0f / 60.0f);
+  net->SetTimeScale(2);
+  game.Step();
+  EXPECT_FLOAT_EQ(net->deltaTime(), 2.0f / 60.0f);
+}
+
+struct Receiver final : engine::Component, RVITargetting {
+  std::vector<std::string> calls;
+  void Targetting(float time, std::int32_t id, engine::Vec3 p, const std::vector<std::int32_t>* targets) override {
+    calls.push_back(std::to_string(time) + " " + std::to_string(id) + " " + std::to_string(p.x) + " " +
+                    (targets ? std::to_string(targets->size()) : "none"));
+  }
+};
+
+TEST_F(NetworkManager, TheRelayHandsTargetingOnAtOnce) {
+  auto& receiver = game.world().CreateObject("ActorManager").AddComponent<Receiver>();
+  net->SetTargetting(&receiver);
+  net->RPC("Targetting", {1.5f, std::int32_t{7}, engine::Vec3{2, 0, 0}, std::any{}});
+  net->RPC("Targetting", {1.5f, std::int32_t{7}, engine::Vec3{2, 0, 0}, std::vector<std::int32_t>{-1, -2}});
+  net->RPC("Other", {1.5f, std::int32_t{7}, engine::Vec3{}, std::any{}});
+  net->RPC("Targetting", {std::int32_t{7}});  // malformed: ignored
+  EXPECT_EQ(receiver.calls, (std::vector<std::string>{"1.500000 7 2.000000 none", "1.500000 7 2.000000 2"}));
+  game.world().Destroy(receiver.object());
+  game.Step();
+  net->RPC("Targetting", {1.5f, std::int32_t{7}, engine::Vec3{}, std::any{}});  // no receiver: nothing
+}
+
+TEST_F(NetworkManager, ANewPlayerGetsAnIdTheStarterDecksAndSaves) {
+  NETWORK_RESULT result = NETWORK_RESULT::Error;
+  Run(net->Initialize("Ann", [&](NETWORK_RESULT r) { result = r; }));
+  EXPECT_EQ(result, NETWORK_RESULT::None);
+  const std::string id = prefs().GetString("id");
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(prefs().GetInt("handoff"), 1);
+  EXPECT_EQ(net->userName(), id);
+  EXPECT_TRUE(net->ExistSaveData());
+  RVMainInfo& info = net->mainInfo();
+  EXPECT_EQ(info.playerName(), "Ann");
+
+  const RVGameData& data = *RVGameManager::instance().gameData();
+  std::vector<DATA> all;
+  const DATA starts[] = {DATA::deckStart0, DATA::deckStart1, DATA::deckStart2, DATA::deckStart3};
+  for (int d = 0; d < 4; ++d) {
+    const auto* row = data.GetData<RVdeckDBDataCommand>(starts[d]);
+    ASSERT_NE(row, nullptr);
+    std::vector<DATA> cards;
+    for (int k = 0; k < 14; ++k)
+      if (row->cardId(k) != DATA::none) cards.push_back(row->cardId(k));
+    RVGameManager::instance().SortDeckList(cards);
+    for (DATA c : cards)
+      if (std::find(all.begin(), all.end(), c) == all.end()) all.push_back(c);
+    if (d == 3) break;
+    EXPECT_EQ(info.GetDeckName(d), row->name());
+    for (int k = 0; k < static_cast<int>(cards.size()); ++k) EXPECT_EQ(info.GetDeck(d, k), cards[k]) << d << "/" << k;
+  }
+  for (int d = 3; d < 10; ++d) {
+    EXPECT_EQ(info.GetDeckName(d), "");
+    for (int k = 0; k < 14; ++k) EXPECT_EQ(info.GetDeck(d, k), DATA::none);
+  }
+  ASSERT_EQ(info.cardListNum(), static_cast<int>(all.size()));
+  for (int i = 1; i < info.cardListNum(); ++i)
+    EXPECT_LT(data.GetData<RVcardDBDataCommand>(info.GetCardIdFromIndex(i - 1))->no(),
+              data.GetData<RVcardDBDataCommand>(info.GetCardIdFromIndex(i))->no());
+  for (DATA c : all) {
+    EXPECT_EQ(info.GetCardLevel(c), 0);
+    EXPECT_EQ(info.GetCardNum(c), 0);
+  }
+  EXPECT_TRUE(Readable(RVNetworkManager::GetSaveDataPath()));
+  EXPECT_TRUE(Readable(RVNetworkManager::GetBackupDataPath()));
+  EXPECT_EQ(net->informations().size(), 1u);  // "viewed" absent: the notices were loaded
+
+  // Two new players never share an id.
+  Run(net->Initialize("Bob", nullptr));
+  EXPECT_NE(prefs().GetString("id"), id);
+}
+
+TEST_F(NetworkManager, SavesRoundTripThroughBothFiles) {
+  net->mainInfo().SetLv(4);
+  net->mainInfo().AddCard(DATA::zonbi);
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  std::vector<std::uint8_t> a, b;
+  ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetSaveDataPath(), a));
+  ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetBackupDataPath(), b));
+  EXPECT_EQ(a, b);
+  prefs().SetString("id", "someone");
+  prefs().SetInt("handoff", 1);
+  prefs().SetInt("viewed", 1);
+  net->mainInfo().OnInit();
+  Run(net->LoadData(nullptr));
+  EXPECT_EQ(net->mainInfo().lv(), 4);
+  EXPECT_TRUE(net->mainInfo().ContainsCard(DATA::zonbi));
+  EXPECT_TRUE(cloud->calls.empty()) << "with handoff the local save is read";
+  EXPECT_TRUE(net->informations().empty()) << "with viewed set no notice is loaded";
+}
+
+TEST_F(NetworkManager, AFailedWriteReportsErrorAndKeepsTheOldSave) {
+  net->mainInfo().SetLv(1);
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  fs::create_directories(RVNetworkManager::GetBackupDataPath() + ".tmp/in-the-way");
+  net->mainInfo().SetLv(2);
+  EXPECT_EQ(Save(), NETWORK_RESULT::Error);
+  std::int32_t lv = -1;
+  ASSERT_TRUE(Readable(RVNetworkManager::GetBackupDataPath(), &lv));
+  EXPECT_EQ(lv, 1);
+  EXPECT_EQ(net->mainInfo().lv(), 2) << "the record in memory is unchanged";
+  fs::remove_all(RVNetworkManager::GetBackupDataPath() + ".tmp");
+  EXPECT_EQ(Save(), NETWORK_RESULT::None);
+  ASSERT_TRUE(Readable(RVNetworkManager::GetBackupDataPath(), &lv));
+  EXPECT_EQ(lv, 2);
+}
+
+TEST_F(NetworkManager, ADamagedSaveFallsBackToItsCopy) {
+  net->mainInfo().SetLv(6);
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  prefs().SetInt("handoff", 1);
+  prefs().SetInt("viewed", 1);
+  for (const char* damage : {"truncate", "remove"}) {
+    if (std::string(damage) == "truncate") fs::resize_file(RVNetworkManager::GetSaveDataPath(), 10);
+    else fs::remove(RVNetworkManager::GetSaveDataPath());
+    net->mainInfo().OnInit();
+    NETWORK_RESULT r = NETWORK_RESULT::Error;
+    Run(net->LoadData([&](NETWORK_RESULT x) { r = x; }));
+    EXPECT_EQ(r, NETWORK_RESULT::None);
+    EXPECT_EQ(net->mainInfo().lv(), 6) << damage;
+  }
+}
+
+// The write of each file fails at every byte offset in turn (the file size limit stops it there):
+// whatever happens, one of the two files still holds a whole record, and the load finds it.
+TEST_F(NetworkManager, ASaveInterruptedAnywhereLeavesAReadablePair) {
+  // Thousands of flushed writes: on a memory file system when there is one.
+  std::string shm;
+  if (fs::is_directory("/dev/shm")) {
+    shm = "/dev/shm/rvtest-save-" + std::to_string(::getpid());
+    fs::create_directories(shm);
+    engine::app::SetPersistentDataPath(shm);
+    engine::services::SetPreferencesForTesting(nullptr);
+  }
+  struct Cleanup {
+    std::string dir;
+    ~Cleanup() {
+      std::error_code ec;
+      if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+  } cleanup{shm};
+  net->mainInfo().SetLv(1);
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetSaveDataPath(), bytes));
+  const std::size_t size = bytes.size() + 16;  // the new record is about as large
+  prefs().SetInt("handoff", 1);
+  prefs().SetInt("viewed", 1);
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  for (std::size_t limit = 0; limit <= size; ++limit) {
+    net->mainInfo().SetLv(static_cast<std::int32_t>(limit % 2 + 2));
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const NETWORK_RESULT r = Save();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::int32_t a = -1, b = -1;
+    const bool readA = Readable(RVNetworkManager::GetSaveDataPath(), &a);
+    const bool readB = Readable(RVNetworkManager::GetBackupDataPath(), &b);
+    ASSERT_TRUE(readA || readB) << "at byte " << limit;
+    ASSERT_TRUE(readA) << "the main save is replaced whole or not at all, at byte " << limit;
+    if (r == NETWORK_RESULT::None) EXPECT_EQ(a, net->mainInfo().lv());
+    net->mainInfo().OnInit();
+    Run(net->LoadData(nullptr));
+    ASSERT_GE(net->mainInfo().lv(), 1) << "at byte " << limit;
+    fs::remove(RVNetworkManager::GetSaveDataPath() + ".tmp");
+    fs::remove(RVNetworkManager::GetBackupDataPath() + ".tmp");
+  }
+}
+
+// ---- the cloud, through the recording fake ------------------------------------------------------
+
+TEST_F(NetworkManager, TheFirstLoadBringsTheRecordOverFromTheCloud) {
+  cloud->Put("p1", {{"lv", 5}, {"playerName", "Ann"}, {"userId", "ann"}, {"cardList", {"zonbi", "doll"}},
+                    {"cardLevels", {0, 1}}, {"cardNums", {0, 0}}});
+  prefs().SetString("id", "p1");
+  NETWORK_RESULT r = NETWORK_RESULT::Error;
+  Run(net->LoadData([&](NETWORK_RESULT x) { r = x; }));
+  EXPECT_EQ(r, NETWORK_RESULT::None);
+  EXPECT_EQ(cloud->calls, (std::vector<std::string>{"FindById p1"}));
+  EXPECT_EQ(net->mainInfo().lv(), 5);
+  EXPECT_EQ(net->mainInfo().playerName(), "Ann");
+  EXPECT_EQ(net->mainInfo().GetCardLevel(DATA::doll), 1);
+  EXPECT_EQ(net->mainInfo().diamond(), 0);
+  EXPECT_EQ(prefs().GetInt("handoff"), 1);
+  std::vector<nrbf::Value> records;
+  ASSERT_TRUE(RVUtility::DecryptDeserialize(RVNetworkManager::GetSaveDataPath(), records));
+  EXPECT_TRUE((*nrbf::As<nrbf::HashtablePtr>(records[0]))->Contains("userId"));
+}
+
+TEST_F(NetworkManager, AnIdTheCloudDoesNotKnowStartsANewPlayer) {
+  prefs().SetString("id", "unknown");
+  Run(net->LoadData(nullptr));
+  EXPECT_FALSE(net->mainInfo().playerName().empty());
+  EXPECT_GT(net->mainInfo().cardListNum(), 0);
+  EXPECT_EQ(prefs().GetInt("handoff"), 1);
+}
+
+TEST_F(NetworkManager, AFailedFirstLoadReportsErrorAndAsksAgainNextTime) {
+  cloud->failAll = true;
+  prefs().SetString("id", "p1");
+  net->mainInfo().SetLv(3);
+  NETWORK_RESULT r = NETWORK_RESULT::None;
+  Run(net->LoadData([&](NETWORK_RESULT x) { r = x; }));
+  EXPECT_EQ(r, NETWORK_RESULT::Error);
+  EXPECT_FALSE(prefs().HasKey("handoff"));
+  EXPECT_EQ(net->mainInfo().lv(), 3);
+  EXPECT_FALSE(fs::exists(RVNetworkManager::GetSaveDataPath()));
+}
+
+TEST_F(NetworkManager, TheTakeoverNeedsTheOneAccountAndItsPassword) {
+  cloud->Put("theirs", {{"lv", 8}, {"playerName", "Cat"}, {"userId", "cat"}});
+  cloud->SetCredential("theirs", "meow");
+  cloud->Put("t1", {{"userId", "twin"}});
+  cloud->Put("t2", {{"userId", "twin"}});
+  cloud->SetCredential("t1", "pw");
+  cloud->SetCredential("t2", "pw");
+  prefs().SetString("id", "mine");
+  auto attempt = [&](const char* user, const char* pw) {
+    NETWORK_RESULT r = NETWORK_RESULT::LogInError;
+    std::shared_ptr<RVMainInfo> found;
+    Run(net->LoadAccount(user, pw, [&](std::shared_ptr<RVMainInfo> info, NETWORK_RESULT x) {
+      found = std::move(info);
+      r = x;
+    }));
+    return std::pair{r, found};
+  };
+  EXPECT_EQ(attempt("cat", "woof").first, NETWORK_RESULT::NotFound);
+  EXPECT_EQ(attempt("twin", "pw").first, NETWORK_RESULT::NotFound);
+  EXPECT_EQ(attempt("nobody", "x").first, NETWORK_RESULT::NotFound);
+  net->FinishedLoadAccount();
+  EXPECT_EQ(prefs().GetString("id"), "mine") << "nothing to take over";
+
+  auto [r, found] = attempt("cat", "meow");
+  ASSERT_EQ(r, NETWORK_RESULT::None);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->lv(), 8);
+  EXPECT_EQ(net->userName(), "theirs");
+  EXPECT_EQ(prefs().GetString("id"), "mine") << "only a confirmation changes the player id";
+  net->CanceledLoadAccount();
+  EXPECT_EQ(prefs().GetString("id"), "mine");
+  EXPECT_EQ(net->userName(), "");
+
+  cloud->failAll = true;
+  EXPECT_EQ(attempt("cat", "meow").first, NETWORK_RESULT::Error);
+}
+
+TEST_F(NetworkManager, AConfirmedTakeoverKeepsTheOldSaveAndLoadsTheNewRecord) {
+  cloud->Put("theirs", {{"lv", 8}, {"userId", "cat"}});
+  cloud->SetCredential("theirs", "meow");
+  Run(net->Initialize("Me", nullptr));
+  net->mainInfo().SetLv(2);
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  Run(net->LoadAccount("cat", "meow", nullptr));
+  net->FinishedLoadAccount();
+  EXPECT_EQ(prefs().GetString("id"), "theirs");
+  EXPECT_FALSE(prefs().HasKey("handoff"));
+  std::int32_t kept = -1;
+  ASSERT_TRUE(Readable(RVNetworkManager::GetReplacedSaveDataPath(), &kept));
+  EXPECT_EQ(kept, 2);
+  Run(net->LoadData(nullptr));
+  EXPECT_EQ(net->mainInfo().lv(), 8);
+  EXPECT_EQ(prefs().GetInt("handoff"), 1);
+}
+
+TEST_F(NetworkManager, SaveAccountKeepsNothingOfThePassword) {
+  NETWORK_RESULT r = NETWORK_RESULT::Error;
+  Run(net->SaveAccount("secret-pw", [&](NETWORK_RESULT x) { r = x; }));
+  EXPECT_EQ(r, NETWORK_RESULT::None);
+  for (auto& entry : fs::recursive_directory_iterator(game.dataDir())) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("secret-pw"), std::string::npos) << entry.path();
+  }
+}
+
+}  // namespace
