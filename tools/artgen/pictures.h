@@ -1,0 +1,36 @@
+#pragma once
+// Everything the art generator draws besides the monsters: the overlay textures, the UI atlas,
+// the result logos, the battler gauges and status icons, projectiles and hit effects.
+#include <string>
+#include <vector>
+
+#include "tools/artgen/canvas.h"
+
+namespace artgen {
+
+struct Sprite {
+  std::string name;
+  Canvas picture;
+  int borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;
+};
+
+// Overlay textures (whole pictures): the fade quad, the loading sheet (512 x 512, seven frames of
+// 128 x 156, four a row from the top), the busy indicator's dot and the loading caption.
+Canvas FadePicture();
+Canvas LoadingSheet();
+Canvas IndicatorDot();
+Canvas NowLoadingCaption();
+
+// The UI atlas: card bases, frames, icons and cost gems, notice windows, bonus icons, buttons.
+std::vector<Sprite> UiSprites();
+// The result logos: "GameClearIn_", "GameClearLoop_" and "GameOverIn_" frames.
+std::vector<Sprite> ResultLogoSprites();
+// The battler gauge bars and the nine status icons, carried by every card-art atlas.
+std::vector<Sprite> GaugeSprites();
+
+// Frames of a projectile or hit effect by its prefix ("fire_", "hit_", ...); any other prefix
+// gets a plain glowing orb.
+std::vector<Sprite> ProjectileFrames(const std::string& prefix);
+std::vector<Sprite> EffectFrames(const std::string& prefix);
+
+}  // namespace artgen
