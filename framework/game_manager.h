@@ -3,6 +3,7 @@
 // crosses screens and scenes.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class RVGameData;
 class RVstageDBDataSubset;
 class RVshuffleLotteryDBDataCommand;
 class RVcardDBDataCommand;
+class RVrandomGetLotteryDBDataCommand;
 
 // The social network a screenshot is shared to.
 enum class SNS : std::int32_t { Twitter = 0, Facebook = 1, Instagram = 2 };
@@ -75,6 +77,38 @@ class RVGameManager {
   engine::Routine Share(SNS sns, std::string msg, std::string name, RVCallback<> cb = nullptr);
   // The picture size a capture of a w x h screen is scaled to.
   static void ScreenShotSize(int w, int h, int& outW, int& outH);
+
+  // --- card level maths and card text (game_manager_card.cpp) ---------------------------------
+  // A parameter row's value at level lv (from 0), interpolated between its 11 points; 0 without
+  // the row.
+  int CalculateParameter(DATA id, int lv) const;
+  // The cost of the step from level lv to lv + 1 from a power-up row; 0 without the row and from
+  // level 99 on.
+  int CalculatePowerUp(DATA id, int lv) const;
+  // Seconds a status effect lasts; 0 for None and unknown values.
+  float GetStateEffectTime(STATE_TYPE type) const;
+  // The card whose numbers ReflectCardParam fills in, at level lv; -1 takes the player's own
+  // level of the card. A null card clears it (level 0).
+  void SetCurrentCard(const RVcardDBDataCommand* card, int lv);
+  // The text with the current card's "<HP>", "<ACT>", "<PRIT>" and "<ALV>" filled in.
+  std::string ReflectCardParam(std::string text) const;
+  const RVcardDBDataCommand* currentCard() const { return _currentCard; }
+  int currentCardLv() const { return _currentCardLv; }
+  // Where SetCurrentCard(card, -1) asks for the player's level of a card (from 0, -1 when not
+  // owned); the player record's owner sets it. Unset: every card counts as not owned.
+  std::function<std::int32_t(DATA)> cardLevelSource;
+
+  // --- card lotteries (game_manager_lottery.cpp) ---------------------------------------------
+  // Nine cards from a shuffle-lottery sheet: one weighted row, its nine rarities dealt in a
+  // random order. Sets currentShuffleLottery (null when no row was picked).
+  void LotteryCardShuffle(SHEET type, std::uint64_t seed);
+  // Nine cards, each of a rarity drawn from the random-draw row's weights.
+  void LotteryCardRandomGet(DATA lotteryId, std::uint64_t seed);
+  // A drawable card of that rarity (uniform), or DATA 0 when there is none. Draws one value of
+  // the lottery generator in either case.
+  DATA LotteryCardFromRarity(int rarity) const;
+  // A rarity 0 (N) to 4 (UR) drawn from the row's weights; 0 when none is picked.
+  int LotteryRarity(const RVrandomGetLotteryDBDataCommand& row) const;
 
   // --- state that crosses screens ------------------------------------------------------------
   bool isPaused() const { return _isPaused; }
