@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -51,52 +52,62 @@ std::optional<std::int32_t> ClassObject::Int32(std::string_view member) const {
 
 namespace {
 
-bool EqualDepth(const Value& a, const Value& b, int depth);
+// Structural equality. Containers compared once already are not walked again, so values that
+// share one list in many places compare in time linear in their size.
+class Comparer {
+ public:
+  bool Equal(const Value& a, const Value& b, int depth) {
+    if (depth > 64) return false;
+    if (a.index() != b.index()) return false;
+    if (auto* x = As<ArrayListPtr>(a)) {
+      auto& y = std::get<ArrayListPtr>(b);
+      if (!*x || !y) return !*x == !y;
+      return Seen(x->get(), y.get()) || Items((*x)->items, y->items, depth);
+    }
+    if (auto* x = As<HashtablePtr>(a)) {
+      auto& y = std::get<HashtablePtr>(b);
+      if (!*x || !y) return !*x == !y;
+      return Seen(x->get(), y.get()) || Pairs((*x)->entries, y->entries, depth);
+    }
+    if (auto* x = As<ClassObjectPtr>(a)) {
+      auto& y = std::get<ClassObjectPtr>(b);
+      if (!*x || !y) return !*x == !y;
+      return Seen(x->get(), y.get()) || ((*x)->className == y->className && (*x)->library == y->library &&
+                                         Pairs((*x)->members, y->members, depth));
+    }
+    if (auto* x = As<ClassListPtr>(a)) {
+      auto& y = std::get<ClassListPtr>(b);
+      if (!*x || !y) return !*x == !y;
+      return Seen(x->get(), y.get()) ||
+             ((*x)->rowClass == y->rowClass && (*x)->library == y->library && Items((*x)->items, y->items, depth));
+    }
+    if (auto* x = As<float>(a)) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    if (auto* x = As<double>(a))
+      return std::bit_cast<std::uint64_t>(*x) == std::bit_cast<std::uint64_t>(std::get<double>(b));
+    return a == b;
+  }
 
-bool EqualItems(const std::vector<Value>& a, const std::vector<Value>& b, int depth) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (!EqualDepth(a[i], b[i], depth + 1)) return false;
-  return true;
-}
+ private:
+  // True when the pair was compared before (a differing pair has already ended the comparison).
+  bool Seen(const void* a, const void* b) { return !_seen.insert({a, b}).second; }
 
-bool EqualPairs(const std::vector<std::pair<std::string, Value>>& a,
-                const std::vector<std::pair<std::string, Value>>& b, int depth) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].first != b[i].first || !EqualDepth(a[i].second, b[i].second, depth + 1)) return false;
-  return true;
-}
+  bool Items(const std::vector<Value>& a, const std::vector<Value>& b, int depth) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!Equal(a[i], b[i], depth + 1)) return false;
+    return true;
+  }
 
-bool EqualDepth(const Value& a, const Value& b, int depth) {
-  if (depth > 64) return false;
-  if (a.index() != b.index()) return false;
-  if (auto* x = As<ArrayListPtr>(a)) {
-    auto& y = std::get<ArrayListPtr>(b);
-    if (!*x || !y) return !*x == !y;
-    return EqualItems((*x)->items, y->items, depth);
+  bool Pairs(const std::vector<std::pair<std::string, Value>>& a, const std::vector<std::pair<std::string, Value>>& b,
+             int depth) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i].first != b[i].first || !Equal(a[i].second, b[i].second, depth + 1)) return false;
+    return true;
   }
-  if (auto* x = As<HashtablePtr>(a)) {
-    auto& y = std::get<HashtablePtr>(b);
-    if (!*x || !y) return !*x == !y;
-    return EqualPairs((*x)->entries, y->entries, depth);
-  }
-  if (auto* x = As<ClassObjectPtr>(a)) {
-    auto& y = std::get<ClassObjectPtr>(b);
-    if (!*x || !y) return !*x == !y;
-    return (*x)->className == y->className && (*x)->library == y->library &&
-           EqualPairs((*x)->members, y->members, depth);
-  }
-  if (auto* x = As<ClassListPtr>(a)) {
-    auto& y = std::get<ClassListPtr>(b);
-    if (!*x || !y) return !*x == !y;
-    return (*x)->rowClass == y->rowClass && (*x)->library == y->library && EqualItems((*x)->items, y->items, depth);
-  }
-  if (auto* x = As<float>(a)) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
-  if (auto* x = As<double>(a))
-    return std::bit_cast<std::uint64_t>(*x) == std::bit_cast<std::uint64_t>(std::get<double>(b));
-  return a == b;
-}
+
+  std::set<std::pair<const void*, const void*>> _seen;
+};
 
 // ---- The format's constants ---------------------------------------------------------------------
 
@@ -625,6 +636,13 @@ class Reader {
     obj->members.reserve(m.names.size());
     std::unordered_set<std::string_view> seen;
     for (std::size_t i = 0; i < m.names.size(); ++i) {
+      // A nested object (an enum's box) belongs to one member: the platform writes it in place.
+      // Sharing one between members would let a small stream stand for an exponential tree.
+      if (n.slots[i].kind == Slot::Ref) {
+        const Node& member = Find(n.slots[i].ref, n.offset);
+        if (member.kind == Node::Object && member.state != Node::Unvisited)
+          Fail(n.offset, "member " + m.names[i] + " shares an object");
+      }
       Value v = ResolveSlot(n.slots[i], depth + 1, n.offset);
       if (!IsScalar(v) && !As<ClassObjectPtr>(v)) Fail(n.offset, "member " + m.names[i] + " of an unsupported kind");
       if (!seen.insert(m.names[i]).second) Fail(n.offset, "duplicate member " + m.names[i]);
@@ -999,7 +1017,7 @@ class Writer {
 
 }  // namespace
 
-bool Equal(const Value& a, const Value& b) { return EqualDepth(a, b, 0); }
+bool Equal(const Value& a, const Value& b) { return Comparer().Equal(a, b, 0); }
 
 std::optional<Value> ReadStream(std::span<const std::uint8_t> bytes, std::size_t& offset, Error* error) {
   if (offset > bytes.size()) {

@@ -84,8 +84,8 @@ struct Error {
 };
 
 // Largest array a stream may declare, and the most array slots one stream may hold in all.
-inline constexpr std::size_t kMaxArrayLength = 1u << 20;
-inline constexpr std::size_t kMaxStreamSlots = 1u << 22;
+inline constexpr std::size_t kMaxArrayLength = 1u << 18;
+inline constexpr std::size_t kMaxStreamSlots = 1u << 20;
 
 // Reads one stream from its header record to its message-end record, starting at `offset`, and
 // moves `offset` past it. Nothing on failure (with `error` filled when given).

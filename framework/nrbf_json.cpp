@@ -24,8 +24,13 @@ double Shortest(float f) {
   return d;
 }
 
-Json To(const Value& v, int depth) {
+// A shared list prints once per place it stands in; the budget bounds what a small stream can
+// make the JSON grow to.
+constexpr std::size_t kMaxJsonValues = 1u << 24;
+
+Json To(const Value& v, int depth, std::size_t& budget) {
   if (depth > kMaxDepth) throw JsonFailure{"value nested too deep"};
+  if (budget-- == 0) throw JsonFailure{"value too large for JSON"};
   if (IsNull(v)) return nullptr;
   if (auto* b = As<bool>(v)) return *b;
   if (auto* i = As<std::int64_t>(v)) return *i;
@@ -42,22 +47,22 @@ Json To(const Value& v, int depth) {
   if (auto* u = As<std::uint64_t>(v)) return Json{{"uint64", *u}};
   if (auto* l = As<ArrayListPtr>(v)) {
     Json a = Json::array();
-    for (const Value& item : (*l)->items) a.push_back(To(item, depth + 1));
+    for (const Value& item : (*l)->items) a.push_back(To(item, depth + 1, budget));
     return a;
   }
   if (auto* t = As<HashtablePtr>(v)) {
     Json o = Json::object();
-    for (auto& [k, item] : (*t)->entries) o[k] = To(item, depth + 1);
+    for (auto& [k, item] : (*t)->entries) o[k] = To(item, depth + 1, budget);
     return o;
   }
   if (auto* c = As<ClassObjectPtr>(v)) {
     Json members = Json::object();
-    for (auto& [k, item] : (*c)->members) members[k] = To(item, depth + 1);
+    for (auto& [k, item] : (*c)->members) members[k] = To(item, depth + 1, budget);
     return Json{{"class", (*c)->className}, {"members", std::move(members)}};
   }
   auto& r = std::get<ClassListPtr>(v);
   Json items = Json::array();
-  for (const Value& item : r->items) items.push_back(To(item, depth + 1));
+  for (const Value& item : r->items) items.push_back(To(item, depth + 1, budget));
   return Json{{"list", r->rowClass}, {"items", std::move(items)}};
 }
 
@@ -124,7 +129,8 @@ Value From(const Json& j, int depth) {
 
 std::optional<nlohmann::ordered_json> ToJson(const Value& value, std::string* error) {
   try {
-    return To(value, 0);
+    std::size_t budget = kMaxJsonValues;
+    return To(value, 0, budget);
   } catch (const JsonFailure& f) {
     if (error) *error = f.message;
     return std::nullopt;
