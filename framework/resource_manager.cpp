@@ -71,7 +71,10 @@ class BuiltInLoad final : public RVLoadOperation {
     }
     return done_;
   }
-  RVAsset asset() override { return asset_; }
+  RVAsset asset() override {
+    isDone();
+    return asset_;
+  }
 
  private:
   std::string path_;
@@ -112,7 +115,10 @@ class PackAssetLoad final : public RVLoadOperation {
     }
     return done_;
   }
-  RVAsset asset() override { return asset_; }
+  RVAsset asset() override {
+    isDone();
+    return asset_;
+  }
 
  private:
   std::shared_ptr<RVAssetPack> pack_;

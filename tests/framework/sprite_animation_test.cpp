@@ -56,12 +56,13 @@ TEST_F(SpriteAnimationTest, ARunWithoutLoopEndsOnItsLastFrame) {
 }
 
 TEST_F(SpriteAnimationTest, ALoopStartsOverAndItsRateFallsBack) {
-  anim->SetFramesPerSecond(30);
-  game.Step(10);
-  EXPECT_NEAR(anim->rate(), 0.5f, 0.06f);
-  game.Step(12);
+  anim->SetFramesPerSecond(10);  // a run of 1 s
+  game.Step(30);
+  EXPECT_NEAR(anim->rate(), 0.5f, 1e-3);
+  game.Step(33);  // 1.05 s: the tenth change wrapped to the start
   EXPECT_TRUE(anim->isPlaying());
-  EXPECT_LT(anim->rate(), 0.2f);
+  EXPECT_GT(anim->rate(), 0.0f);  // counted again from the wrap
+  EXPECT_LT(anim->rate(), 0.1f);
   EXPECT_EQ(sprite->spriteName, "walk_00");
 }
 

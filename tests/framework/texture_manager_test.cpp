@@ -154,11 +154,13 @@ TEST_F(TextureManagerTest, FailedAndUnknownPicturesAreAnsweredWithoutAnAtlas) {
 TEST_F(TextureManagerTest, ACallbackOfADestroyedReceiverIsSkippedAndTheQueueGoesOn) {
   engine::Object& card = game.world().CreateObject("Card");
   auto& receiver = card.AddComponent<RVBase>();
-  manager->Load(kA1, receiver, Record("card "));
   manager->Load(kB, Record("other "));
-  game.world().Destroy(card);
-  game.Step(4);
-  EXPECT_EQ(calls, (std::vector<std::string>{"other Textures/TmCardArtB:b"}));
+  manager->Load(kA1, receiver, Record("card "));
+  manager->Load(kMissing, Record("after "));
+  game.world().Destroy(card);  // gone at the end of the first frame, before its picture arrives
+  game.Step(5);
+  EXPECT_EQ(calls, (std::vector<std::string>{"other Textures/TmCardArtB:b", "after none:m"}));
+  EXPECT_EQ(Count("TmCardArtA"), 1);  // the reference stays until Unload or Clear
 }
 
 TEST(TextureTable, ALaterRowWithTheSameIdWins) {
