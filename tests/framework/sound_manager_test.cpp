@@ -149,3 +149,30 @@ TEST(SoundManagerLoad, MakesOneManagerOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The built sound table and clips: one row per SOUND, each clip there and decodable, the music at
+// least 30 seconds long.
+TEST(SoundContent, EverySoundOfTheTableHasItsClip) {
+  engine::testing::Headless game;
+  engine::Object& o = game.Instantiate("Templates/SoundManager");
+  RVSoundManager* manager = o.GetComponent<RVSoundManager>();
+  int rows = 0;
+  for (int id = 1; id <= 45; ++id) {
+    const RVSoundData* row = manager->GetSoundData(static_cast<SOUND>(id));
+    ASSERT_NE(row, nullptr) << id;
+    ++rows;
+    engine::audio::ClipRef clip = manager->LoadSound(row);
+    ASSERT_TRUE(clip) << row->fileName();
+    EXPECT_TRUE(row->isEquals(clip->name())) << row->fileName();
+    if (row->type() == SOUND_TYPE::Bgm) EXPECT_GE(clip->length(), 30.0f) << row->fileName();
+    else EXPECT_LT(clip->length(), 5.0f) << row->fileName();
+  }
+  EXPECT_EQ(rows, 45);
+  EXPECT_EQ(manager->GetSoundData(SOUND::None), nullptr);
+  manager->PlayBgm(SOUND::BGM_Tiltle, 0.5f);
+  EXPECT_EQ(manager->bgmPlayer()->clipName(), "BGM_Tiltle");
+}
+
+}  // namespace

@@ -174,3 +174,26 @@ TEST(TextureTable, ALaterRowWithTheSameIdWins) {
 }
 
 }  // namespace
+
+namespace {
+
+// The built texture table: every card picture, and a card face's art arriving through the queue.
+TEST(TextureContent, TheBuiltTableDeliversEveryCardPicture) {
+  engine::testing::Headless game;
+  RVResourceManager::Initialize();
+  RVTextureManager::Load();
+  RVTextureManager* manager = RVTextureManager::instance();
+  int answered = 0, withAtlas = 0;
+  for (int id = 1; id <= 165; ++id) {
+    ASSERT_NE(RVResourceManager::instance().GetTextureData(static_cast<TEXTURE>(id)), nullptr) << id;
+    manager->Load(static_cast<TEXTURE>(id), [&](std::shared_ptr<engine::gfx::Atlas> atlas, const std::string& sprite) {
+      ++answered;
+      if (atlas && atlas->Find(sprite)) ++withAtlas;
+    });
+  }
+  for (int f = 0; f < 200 && answered < 165; ++f) game.Step();
+  EXPECT_EQ(answered, 165);
+  EXPECT_EQ(withAtlas, 165);
+}
+
+}  // namespace
