@@ -5,11 +5,34 @@
 #include "engine/ui/touch_area.h"
 #include "engine/ui/widget.h"
 #include "framework/const.h"
+#include "framework/fade_manager.h"
+#include "framework/game_manager.h"
 #include "framework/scene.h"
 
 namespace {
 
-class RVBootScene final : public RVScene {};
+class RVBootScene final : public RVScene {
+ public:
+  void OnFirstFrame() override {
+    RVScene::OnFirstFrame();
+    StartRoutine(CLoad());
+  }
+
+ private:
+  // What every scene's load does: the common load, a fade-in from black, and the scene's touch
+  // hold given back once the screen is clear.
+  engine::Routine CLoad() {
+    co_await CommonLoad();
+    if (RVFadeManager* fade = RVFadeManager::instance()) {
+      fade->FadeIn(0.5f);
+      co_await engine::WaitUntil{[] {
+        RVFadeManager* f = RVFadeManager::instance();
+        return !f || !f->isFading();
+      }};
+    }
+    RVGameManager::instance().releaseDisableTouch();
+  }
+};
 
 void BuildBootScene(engine::World& world) {
   engine::Object& root = world.CreateObject("UI Root");

@@ -1,0 +1,135 @@
+#pragma once
+// RVNoticeWindow<T>: the game's message box, a text and one or two buttons, each bound to an
+// event of the owner's EVENT enum. A popup with every default of RVWindow<T>; the chosen button's
+// event reaches the owner, with an empty argument array, when the window has closed. Each scene
+// and battle result controller has its own, which adds nothing but its T.
+//
+// Texts are message ids (looked up without arguments) or anything with a text form (shown as it
+// is): see RVMessageArg.
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/touch_area.h"
+#include "framework/message_manager.h"
+#include "framework/window.h"
+
+// The notice window's look: its atlas, sprites and fixed positions.
+struct RVNoticeLayout {
+  static constexpr const char* kAtlas = "Textures/UI";
+  static constexpr const char* kOneButtonSprite = "NoticeWindow";
+  static constexpr const char* kTwoButtonSprite = "NoticeWindowEx";
+  static constexpr const char* kButtonSprite = "Button";
+  static constexpr engine::Vec3 kOkOneButton{2, -79, 0};
+  static constexpr engine::Vec3 kOkTwoButtons{-212, -79, 0};
+  static constexpr engine::Vec3 kCancel{212, -79, 0};
+  static constexpr engine::Vec2 kSize{680, 300};
+  static constexpr engine::Vec2 kButtonSize{200, 64};
+};
+
+// Writes a text argument into a label, giving a label without a font the game's font first.
+void RVSetLabelText(engine::ui::Label& label, const RVMessageArg& text);
+// The first label on a button's scene object or below it, active or not.
+engine::ui::Label* RVButtonCaption(engine::ui::Button& button);
+// A button of the window look with a caption label, under `parent` at `position`.
+engine::ui::Button& RVMakeWindowButton(engine::Object& parent, const std::string& name, engine::Vec3 position,
+                                       int depth);
+
+template <class T>
+class RVNoticeWindow : public RVWindow<T> {
+ public:
+  void OnFirstFrame() override { RVWindow<T>::OnFirstFrame(); }
+  void OnFrame() override {}
+
+  // The one-button notice.
+  void Open(const RVMessageArg& text, const RVMessageArg& okText, T okEvent) {
+    if (_textLabel) RVSetLabelText(*_textLabel, text);
+    SetCaption(_okButton.get(), okText);
+    _okEvent = okEvent;
+    if (auto* bg = this->object().template GetComponent<engine::ui::Sprite>()) bg->spriteName = RVNoticeLayout::kOneButtonSprite;
+    if (auto* ok = _okButton.get()) ok->object().transform().localPosition = RVNoticeLayout::kOkOneButton;
+    if (auto* cancel = _cancelButton.get()) cancel->object().SetActive(false);
+    this->OnOpen(RVWindowStyle::kDuration);
+  }
+  // The two-button notice; without a cancel button only OK shows, at the two-button place.
+  void Open(const RVMessageArg& text, const RVMessageArg& okText, const RVMessageArg& cancelText, T okEvent,
+            T cancelEvent) {
+    if (_textLabel) RVSetLabelText(*_textLabel, text);
+    SetCaption(_okButton.get(), okText);
+    SetCaption(_cancelButton.get(), cancelText);
+    _okEvent = okEvent;
+    _cancelEvent = cancelEvent;
+    if (auto* bg = this->object().template GetComponent<engine::ui::Sprite>()) bg->spriteName = RVNoticeLayout::kTwoButtonSprite;
+    if (auto* ok = _okButton.get()) ok->object().transform().localPosition = RVNoticeLayout::kOkTwoButtons;
+    if (auto* cancel = _cancelButton.get()) cancel->object().SetActive(true);
+    this->OnOpen(RVWindowStyle::kDuration);
+  }
+
+  void OnClickOkButton() {
+    if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(SOUND::SE_Common_01_Enter);
+    this->Close(_okEvent, RVArgs{});
+  }
+  void OnClickCancelButton() {
+    if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(SOUND::SE_Common_02_Cancel);
+    this->Close(_cancelEvent, RVArgs{});
+  }
+
+  engine::ui::Label* textLabel() const { return _textLabel.get(); }
+  engine::ui::Button* okButton() const { return _okButton.get(); }
+  engine::ui::Button* cancelButton() const { return _cancelButton.get(); }
+  T okEvent() const { return _okEvent; }
+  T cancelEvent() const { return _cancelEvent; }
+
+  // Builds the notice window's widgets on `root` with the window component W (a subclass of this
+  // notice) and wires its buttons; `withCancel` false makes a notice without a cancel button.
+  template <class W>
+  static W& Build(engine::Object& root, int depth = 10, bool withCancel = true) {
+    auto& bg = root.template AddComponent<engine::ui::Sprite>();
+    bg.SetAtlas(engine::gfx::Atlas::Load(RVNoticeLayout::kAtlas));
+    bg.spriteName = RVNoticeLayout::kOneButtonSprite;
+    bg.type = engine::ui::Sprite::Type::Sliced;
+    bg.size = RVNoticeLayout::kSize;
+    bg.depth = depth;
+    // The window itself catches the taps that land on it, so the overlay below sees only the
+    // taps outside.
+    root.template AddComponent<engine::ui::TouchArea>().fitWidget = true;
+    W& window = root.template AddComponent<W>();
+    engine::Object& text = root.AddChild("Text");
+    text.transform().localPosition = {0, 40, 0};
+    auto& label = text.template AddComponent<engine::ui::Label>();
+    label.overflow = engine::ui::Label::Overflow::ShrinkContent;
+    label.size = {RVNoticeLayout::kSize.x - 80, 140};
+    label.fontSize = 26;
+    label.alignment = engine::ui::Label::Alignment::Center;
+    label.depth = depth + 1;
+    window._textLabel = &label;
+    engine::Weak<W> weak(&window);
+    auto& ok = RVMakeWindowButton(root, "OkButton", RVNoticeLayout::kOkOneButton, depth + 1);
+    ok.AddOnClick([weak] {
+      if (W* w = weak.get()) w->OnClickOkButton();
+    });
+    window._okButton = &ok;
+    if (withCancel) {
+      auto& cancel = RVMakeWindowButton(root, "CancelButton", RVNoticeLayout::kCancel, depth + 1);
+      cancel.AddOnClick([weak] {
+        if (W* w = weak.get()) w->OnClickCancelButton();
+      });
+      window._cancelButton = &cancel;
+    }
+    return window;
+  }
+
+ protected:
+  engine::Weak<engine::ui::Label> _textLabel;
+  engine::Weak<engine::ui::Button> _okButton;
+  engine::Weak<engine::ui::Button> _cancelButton;
+  T _okEvent{};
+  T _cancelEvent{};
+
+ private:
+  static void SetCaption(engine::ui::Button* button, const RVMessageArg& text) {
+    if (!button) return;
+    if (engine::ui::Label* label = RVButtonCaption(*button)) RVSetLabelText(*label, text);
+  }
+};
