@@ -2,13 +2,17 @@
 
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "framework/ad_stand_in.h"
 #include "framework/manager_loader.h"
 
 using engine::services::AdKind;
 
 static engine::StaticReset s_reset([] { RVAdManager::_isLoaded = false; });
-static engine::TemplateRegistration s_template("Templates/AdManager",
-                                               [](engine::Object& root) { root.AddComponent<RVAdManager>(); });
+static engine::TemplateRegistration s_template("Templates/AdManager", [](engine::Object& root) {
+  // On the desktop the sponsor panel plays the ads, unless another provider has been set.
+  RVAdStandIn::InstallUnlessSet();
+  root.AddComponent<RVAdManager>();
+});
 
 namespace {
 const char* KindName(AdKind kind) { return kind == AdKind::Rewarded ? "MovieReward" : "Interstitial"; }

@@ -85,4 +85,6 @@ AdProvider& adProvider() {
 
 void SetAdProvider(std::unique_ptr<AdProvider> provider) { Slot() = std::move(provider); }
 
+AdProvider* FindAdProvider() { return Slot().get(); }
+
 }  // namespace engine::services

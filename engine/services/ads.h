@@ -79,5 +79,7 @@ class NoAdProvider final : public AdProvider {
 // The provider the game uses (none set: NoAdProvider).
 AdProvider& adProvider();
 void SetAdProvider(std::unique_ptr<AdProvider> provider);
+// The provider set so far, or null when none has been set or made yet.
+AdProvider* FindAdProvider();
 
 }  // namespace engine::services
