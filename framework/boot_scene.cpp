@@ -25,10 +25,7 @@ class RVBootScene final : public RVScene {
     co_await CommonLoad();
     if (RVFadeManager* fade = RVFadeManager::instance()) {
       fade->FadeIn(0.5f);
-      co_await engine::WaitUntil{[] {
-        RVFadeManager* f = RVFadeManager::instance();
-        return !f || !f->isFading();
-      }};
+      co_await RVFadeManager::WaitFade();
     }
     RVGameManager::instance().releaseDisableTouch();
   }

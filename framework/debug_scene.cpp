@@ -29,10 +29,7 @@ class RVDebugScene final : public RVScene {
   engine::Routine CFadeIn() {
     if (RVFadeManager* fade = RVFadeManager::instance()) {
       fade->FadeIn(0.5f);
-      co_await engine::WaitUntil{[] {
-        RVFadeManager* f = RVFadeManager::instance();
-        return !f || !f->isFading();
-      }};
+      co_await RVFadeManager::WaitFade();
     }
     RVGameManager::instance().releaseDisableTouch();
   }

@@ -64,6 +64,13 @@ void RVFadeManager::FadeOut(float duration, bool isLoading) {
   }
 }
 
+engine::Routine RVFadeManager::WaitFade() {
+  while (RVFadeManager* fade = instance()) {
+    if (!fade->isFading()) break;
+    co_await engine::WaitFrame{};
+  }
+}
+
 void RVFadeManager::ShowLoading() {
   if (!_isLoading) {
     _angle = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/routine.h"
 #include "engine/gfx/texture.h"
 #include "framework/singleton_behaviour.h"
 
@@ -46,6 +47,8 @@ class RVFadeManager final : public RVSingletonBehaviour<RVFadeManager> {
   void FadeIn(float duration);
   void FadeOut(float duration, bool isLoading = false);
   bool isFading() const { return _mode != MODE::None; }
+  // Stepped routine that ends once no fade runs (at once without a fade manager).
+  static engine::Routine WaitFade();
   void ShowLoading();
   void HideLoading();
   void ShowIndicator();

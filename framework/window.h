@@ -42,15 +42,8 @@ class RVWindow : public RVICallbacker<T> {
 
   void OnFirstFrame() override {
     engine::Object& self = this->object();
-    if (type() == TYPE::Slide) {
-      self.transform().localPosition = from();
-    } else if (!hasScrollView()) {
-      self.transform().localScale = from();
-    } else {
-      self.transform().localScale = to();
-      _position = self.transform().localPosition;
-      self.transform().localPosition = RVWindowStyle::kParkedPosition;
-    }
+    if (type() == TYPE::Popup && hasScrollView()) _position = self.transform().localPosition;
+    PutClosed();
     if (isFilter()) SetupFilter();
     self.SetActive(hasScrollView());
   }
