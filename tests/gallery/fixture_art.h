@@ -42,7 +42,10 @@ inline const std::vector<std::string>& CardSprites() {
 class FixtureResources {
  public:
   // Makes the root under `dir` and points the game's resource path at it.
-  explicit FixtureResources(const std::filesystem::path& dir) : root_(dir / "resources") {
+  // With `standInsOnly` the stand-ins replace the generated files too (tests of the drawing code
+  // that must not depend on how the generated pictures look).
+  explicit FixtureResources(const std::filesystem::path& dir, bool standInsOnly = false)
+      : root_(dir / "resources"), standInsOnly_(standInsOnly) {
     namespace fs = std::filesystem;
     const fs::path built(RV_RESOURCE_DIR);
     fs::create_directories(root_ / "Textures");
@@ -70,7 +73,13 @@ class FixtureResources {
   const std::vector<std::string>& standIns() const { return standIns_; }
 
  private:
-  bool Exists(const std::string& file) const { return std::filesystem::exists(root_ / "Textures" / file); }
+  bool Exists(const std::string& file) const {
+    const std::filesystem::path p = root_ / "Textures" / file;
+    if (!standInsOnly_) return std::filesystem::exists(p);
+    std::error_code ec;
+    std::filesystem::remove(p, ec);
+    return false;
+  }
   static void Fill(SDL_Surface* s, SDL_Color c) { SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a)); }
   void Save(SDL_Surface* s, const std::string& name) {
     IMG_SavePNG(s, (root_ / "Textures" / (name + ".png")).string().c_str());
@@ -96,7 +105,7 @@ class FixtureResources {
     Save(s, "Common");
   }
   void Sheet(const std::string& name, const std::vector<std::string>& sprites, int w, int h, SDL_Color c) {
-    if (Exists(name + ".png") || Exists(name + ".atlas")) return;
+    if (Exists(name + ".png") | Exists(name + ".atlas")) return;
     const int n = static_cast<int>(sprites.size());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w * n, h, 32, SDL_PIXELFORMAT_RGBA32);
     std::vector<engine::gfx::AtlasSprite> table;
@@ -121,6 +130,7 @@ class FixtureResources {
   }
 
   std::filesystem::path root_;
+  bool standInsOnly_ = false;
   std::vector<std::string> standIns_;
 };
 
