@@ -3,7 +3,6 @@
 // crosses screens and scenes.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,15 +87,13 @@ class RVGameManager {
   // Seconds a status effect lasts; 0 for None and unknown values.
   float GetStateEffectTime(STATE_TYPE type) const;
   // The card whose numbers ReflectCardParam fills in, at level lv; -1 takes the player's own
-  // level of the card. A null card clears it (level 0).
+  // level of the card (the first level for a card the player does not own). A null card clears
+  // it (level 0).
   void SetCurrentCard(const RVcardDBDataCommand* card, int lv);
   // The text with the current card's "<HP>", "<ACT>", "<PRIT>" and "<ALV>" filled in.
   std::string ReflectCardParam(std::string text) const;
   const RVcardDBDataCommand* currentCard() const { return _currentCard; }
   int currentCardLv() const { return _currentCardLv; }
-  // Where SetCurrentCard(card, -1) asks for the player's level of a card (from 0, -1 when not
-  // owned); the player record's owner sets it. Unset: every card counts as not owned.
-  std::function<std::int32_t(DATA)> cardLevelSource;
 
   // --- card lotteries (game_manager_lottery.cpp) ---------------------------------------------
   // Nine cards from a shuffle-lottery sheet: one weighted row, its nine rarities dealt in a

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "data/game_data.h"
+#include "data/main_info.h"
+#include "data/network_manager.h"
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
 
@@ -98,7 +100,8 @@ void RVGameManager::SetCurrentCard(const RVcardDBDataCommand* card, int lv) {
     return;
   }
   if (lv == -1) {
-    lv = cardLevelSource ? cardLevelSource(card->id()) : -1;
+    RVNetworkManager* network = RVNetworkManager::instance();
+    lv = network ? network->mainInfo().GetCardLevel(card->id()) : -1;
     // A card the player does not own is shown at its first level, not below it.
     if (lv < 0) lv = 0;
   }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "data/main_info.h"
+#include "data/network_manager.h"
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
 #include "master_fixture.h"
@@ -162,15 +164,21 @@ TEST_F(CardMaths, TheCurrentCardAndItsLevel) {
   const std::string text = "<HP> <ACT> <PRIT> <ALV>";
   EXPECT_EQ(gm.ReflectCardParam(text), text);  // no current card: unchanged
 
+  RVNetworkManager::Load();
+  ASSERT_NE(RVNetworkManager::instance(), nullptr);
+  RVMainInfo& player = RVNetworkManager::instance()->mainInfo();
   const RVcardDBDataCommand card = Card(EFFECT_TYPE::Attack, kAttack, PRIORITY_TYPE::Near);
-  gm.cardLevelSource = [](DATA id) { return id == DATA::zonbi ? 9 : -1; };
+  player.AddCard(card.id());
+  player.SetCardLevel(card.id(), 9);
   gm.SetCurrentCard(&card, -1);  // the player's own level
   EXPECT_EQ(gm.currentCard(), &card);
   EXPECT_EQ(gm.currentCardLv(), 9);
   EXPECT_EQ(gm.ReflectCardParam("<HP>"), "190");
+  gm.SetCurrentCard(&card, 3);  // a level given
+  EXPECT_EQ(gm.currentCardLv(), 3);
 
   // A card the player does not own is shown at its first level.
-  gm.cardLevelSource = [](DATA) { return -1; };
+  player.ClearCard();
   gm.SetCurrentCard(&card, -1);
   EXPECT_EQ(gm.currentCardLv(), 0);
   EXPECT_EQ(gm.ReflectCardParam("<HP>"), "100");
