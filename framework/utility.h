@@ -20,6 +20,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "framework/nrbf.h"
 
 class RVUtility {
@@ -117,6 +118,20 @@ class RVUtility {
   static void SXorshift(std::uint64_t seed);
   // One step of Marsaglia's xorshift128; answers the new w.
   static std::uint32_t Xorshift();
+
+  // ---- Widgets and positions (utility_ui.cpp) ----------------------------------------------
+  // The widget of `o` gets `depth`, its children's depth + 1, their children's + 2, ...
+  static void SetDepth(engine::Object& o, int depth);
+  // Enables or disables every widget on `o` and below it.
+  static void SetEnabled(engine::Object& o, bool enabled);
+  // Sets the colour of every widget on `o` and below it.
+  static void SetColor(engine::Object& o, engine::Color color);
+  // The object's position in UI-root units: its local position carried through each ancestor's
+  // local transform, skipping objects that carry a UI root.
+  static engine::Vec3 GetWorldPosition(const engine::Object& o);
+  // The inverse: a point in UI-root units as a local position in the space of `o`'s children
+  // (through `o` and its ancestors, UI roots skipped).
+  static engine::Vec3 GetLocalPosition(const engine::Object& o, engine::Vec3 p);
 
   // ---- Vectors, colours, lists --------------------------------------------------------------
   static engine::Vec3 ToVector3(engine::Vec2 v) { return {v.x, v.y, 0}; }
