@@ -60,20 +60,16 @@ ClipRef RVSoundManager::LoadSound(const RVSoundData* row) const {
   return nullptr;
 }
 
-void RVSoundManager::PlayBgm(SOUND id, float fade) {
-  const RVSoundData* row = GetSoundData(id);
-  RVSoundPlayer* player = _bgmPlayer.get();
-  if (!row || !player) return;
-  if (row->isEquals(player->clipName())) return;
-  if (ClipRef clip = LoadSound(row)) player->Play(clip, true, fade);
-}
+void RVSoundManager::PlayBgm(SOUND id, float fade) { StartBgm(id, fade, true); }
+void RVSoundManager::PlayBgmOnce(SOUND id, float fade) { StartBgm(id, fade, false); }
 
-void RVSoundManager::PlayBgmOnce(SOUND id, float fade) {
+void RVSoundManager::StartBgm(SOUND id, float fade, bool loop) {
   const RVSoundData* row = GetSoundData(id);
   RVSoundPlayer* player = _bgmPlayer.get();
   if (!row || !player) return;
+  // The music that is on the channel goes on unchanged, also while it fades out or is paused.
   if (row->isEquals(player->clipName())) return;
-  if (ClipRef clip = LoadSound(row)) player->Play(clip, false, fade);
+  if (ClipRef clip = LoadSound(row)) player->Play(clip, loop, fade);
 }
 
 void RVSoundManager::PlayBgmSequence(SOUND start, SOUND loop, float fade) {

@@ -52,6 +52,7 @@ class RVSoundManager final : public RVSingletonBehaviour<RVSoundManager> {
 
  private:
   friend void BuildSoundManagerTemplate(engine::Object& root);
+  void StartBgm(SOUND id, float fade, bool loop);
   bool IsValidChannel(int channel) const { return channel >= 0 && channel < static_cast<int>(_sePlayers.size()); }
 
   std::string _bgmGroup = "Bgm";
