@@ -208,9 +208,12 @@ void Canvas::RoundRect(float x, float y, float w, float h, float radius, const P
   for (int py = std::max(0, static_cast<int>(y)); py < std::min(h_, static_cast<int>(std::ceil(y + h))); ++py)
     for (int px = std::max(0, static_cast<int>(x)); px < std::min(w_, static_cast<int>(std::ceil(x + w))); ++px) {
       float fx = static_cast<float>(px) + 0.5f, fy = static_cast<float>(py) + 0.5f;
-      float qx = std::max(std::abs(fx - (x + w / 2)) - (w / 2 - radius), 0.0f);
-      float qy = std::max(std::abs(fy - (y + h / 2)) - (h / 2 - radius), 0.0f);
-      float d = std::sqrt(qx * qx + qy * qy) - radius;
+      const float ix = std::abs(fx - (x + w / 2)) - (w / 2 - radius);
+      const float iy = std::abs(fy - (y + h / 2)) - (h / 2 - radius);
+      const float qx = std::max(ix, 0.0f), qy = std::max(iy, 0.0f);
+      // Signed distance to the rounded box: negative inside, so a square corner (radius 0) is
+      // solid all the way to its edge.
+      float d = std::sqrt(qx * qx + qy * qy) + std::min(std::max(ix, iy), 0.0f) - radius;
       float cov = Clamp01(0.5f - d);
       if (cov > 0) Put(px, py, Shade(paint, (fx - x) / w * 2 - 1, (fy - y) / h * 2 - 1, px, py), cov);
     }
