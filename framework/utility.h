@@ -126,6 +126,8 @@ class RVUtility {
   static void SetEnabled(engine::Object& o, bool enabled);
   // Sets the colour of every widget on `o` and below it.
   static void SetColor(engine::Object& o, engine::Color color);
+  // Stores the three colours on every button tint on `o` and below it (nothing is retinted now).
+  static void SetButtonColor(engine::Object& o, engine::Color normal, engine::Color pressed, engine::Color disabled);
   // The object's position in UI-root units: its local position carried through each ancestor's
   // local transform, skipping objects that carry a UI root.
   static engine::Vec3 GetWorldPosition(const engine::Object& o);

@@ -3,6 +3,7 @@
 
 #include "engine/ui/root.h"
 #include "engine/ui/widget.h"
+#include "framework/button_interaction.h"
 #include "framework/utility.h"
 
 namespace {
@@ -44,6 +45,14 @@ void RVUtility::SetEnabled(engine::Object& o, bool enabled) {
 
 void RVUtility::SetColor(engine::Object& o, engine::Color color) {
   ForEachWidget(o, [color](engine::ui::Widget& w) { w.color = color; });
+}
+
+void RVUtility::SetButtonColor(engine::Object& o, engine::Color normal, engine::Color pressed, engine::Color disabled) {
+  for (RVButtonInteraction* b : o.GetComponentsInChildren<RVButtonInteraction>(true)) {
+    b->SetNormalColor(normal);
+    b->SetPressedColor(pressed);
+    b->SetDisabledColor(disabled);
+  }
 }
 
 engine::Vec3 RVUtility::GetWorldPosition(const engine::Object& o) {

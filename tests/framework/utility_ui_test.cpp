@@ -2,6 +2,7 @@
 
 #include "engine/ui/root.h"
 #include "engine/ui/widget.h"
+#include "framework/button_interaction.h"
 #include "framework/utility.h"
 #include "support/headless.h"
 
@@ -35,6 +36,22 @@ TEST(UtilityUi, ColourAndEnabledReachEveryWidgetBelow) {
   EXPECT_EQ(b.color, (engine::Color{1, 0, 0, 0.5f}));
   EXPECT_FALSE(a.enabled());
   EXPECT_FALSE(b.enabled());
+}
+
+TEST(UtilityUi, ButtonColoursAreStoredOnEveryButtonBelowWithoutRetinting) {
+  Headless game;
+  engine::Object& root = game.world().CreateObject("root");
+  engine::Object& child = root.AddChild("child");
+  child.SetActive(false);
+  auto& a = root.AddComponent<RVButtonInteraction>();
+  auto& b = child.AddComponent<RVButtonInteraction>();
+  const engine::Color n{1, 0, 0, 1}, p{0, 1, 0, 1}, d{0, 0, 1, 1};
+  RVUtility::SetButtonColor(root, n, p, d);
+  for (RVButtonInteraction* x : {&a, &b}) {
+    EXPECT_EQ(x->normalColor(), n);
+    EXPECT_EQ(x->pressedColor(), p);
+    EXPECT_EQ(x->disabledColor(), d);
+  }
 }
 
 TEST(UtilityUi, WorldAndLocalPositionsSkipTheUiRootAndUndoEachOther) {
