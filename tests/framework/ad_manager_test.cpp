@@ -17,14 +17,7 @@ class AdManagerTest : public ::testing::Test {
     auto p = std::make_unique<ScriptedAdProvider>();
     provider = p.get();
     engine::services::SetAdProvider(std::move(p));
-    bool done = false;
-    auto load = [](bool& flag) -> engine::Routine {
-      co_await RVAdManager::Load();
-      flag = true;
-    };
-    game.world().StartRoutine(load(done));
-    for (int i = 0; i < 5 && !done; ++i) game.Step();
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(game.RunRoutine(RVAdManager::Load(), 5));
     ads = RVAdManager::instance();
     ASSERT_NE(ads, nullptr);
   }

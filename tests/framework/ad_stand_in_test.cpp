@@ -37,14 +37,7 @@ class AdStandInTest : public ::testing::Test {
     engine::Object& ui = game.world().CreateObject("UI Root");
     ui.AddComponent<engine::ui::Root>();
     ui.AddChild("Camera").AddComponent<engine::ui::Camera>();
-    bool done = false;
-    auto load = [](bool& flag) -> engine::Routine {
-      co_await RVAdManager::Load();
-      flag = true;
-    };
-    game.world().StartRoutine(load(done));
-    for (int i = 0; i < 5 && !done; ++i) game.Step();
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(game.RunRoutine(RVAdManager::Load(), 5));
     game.Step();  // the manager's first frame: it listens to the provider
     ads = RVAdManager::instance();
     ASSERT_NE(ads, nullptr);

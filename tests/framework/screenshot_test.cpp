@@ -28,16 +28,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenShotSize,
                          ::testing::Values(Size{2400, 1080, 432}, Size{1920, 1200, 600}, Size{1440, 1080, 720},
                                            Size{1280, 720, 540}));
 
-// Runs a routine of the game manager on a host component until it ends.
-struct Host : engine::Component {};
-
-bool RunToEnd(Headless& game, engine::Routine r, int maxFrames = 10) {
-  auto& host = game.world().CreateObject("host").AddComponent<Host>();
-  const int id = host.StartRoutine(std::move(r));
-  for (int i = 0; i < maxFrames && game.world().isRoutineRunning(id); ++i) game.Step();
-  return !game.world().isRoutineRunning(id);
-}
-
 class Sharing : public ::testing::Test {
  protected:
   Sharing() : game({.width = 2400, .height = 1080, .renderer = true}) {
@@ -52,7 +42,7 @@ class Sharing : public ::testing::Test {
 };
 
 TEST_F(Sharing, ACaptureIsANineSixtyWideJpeg) {
-  ASSERT_TRUE(RunToEnd(game, gm.ScreenShot([this] { ++calls; })));
+  ASSERT_TRUE(game.RunRoutine(gm.ScreenShot([this] { ++calls; })));
   EXPECT_EQ(calls, 1);
   const auto& jpeg = gm.screenShot();
   ASSERT_GT(jpeg.size(), 4u);
@@ -67,8 +57,8 @@ TEST_F(Sharing, ACaptureIsANineSixtyWideJpeg) {
 }
 
 TEST_F(Sharing, AShareWritesThePictureAndPostsItsPath) {
-  ASSERT_TRUE(RunToEnd(game, gm.ScreenShot()));
-  ASSERT_TRUE(RunToEnd(game, gm.Share(SNS::Twitter, "my deck", "ss", [this] { ++calls; })));
+  ASSERT_TRUE(game.RunRoutine(gm.ScreenShot()));
+  ASSERT_TRUE(game.RunRoutine(gm.Share(SNS::Twitter, "my deck", "ss", [this] { ++calls; })));
   EXPECT_EQ(calls, 1);
   const std::string path = game.dataDir() + "/ss.jpg";
   EXPECT_EQ(std::filesystem::file_size(path), gm.screenShot().size());
@@ -77,28 +67,28 @@ TEST_F(Sharing, AShareWritesThePictureAndPostsItsPath) {
   EXPECT_EQ(share->posts[0].text, "my deck");
   EXPECT_EQ(share->posts[0].picture, path);
 
-  ASSERT_TRUE(RunToEnd(game, gm.Share(SNS::Instagram, "", "ss", [this] { ++calls; })));
+  ASSERT_TRUE(game.RunRoutine(gm.Share(SNS::Instagram, "", "ss", [this] { ++calls; })));
   ASSERT_EQ(share->posts.size(), 2u);
   EXPECT_EQ(share->posts[1].network, 2);
   EXPECT_EQ(share->posts[1].picture, path);
 }
 
 TEST_F(Sharing, WithoutACaptureOrWithAFailedWriteThePostHasNoPicture) {
-  ASSERT_TRUE(RunToEnd(game, gm.Share(SNS::Facebook, "", "ss", [this] { ++calls; })));
+  ASSERT_TRUE(game.RunRoutine(gm.Share(SNS::Facebook, "", "ss", [this] { ++calls; })));
   EXPECT_EQ(calls, 1);
   ASSERT_EQ(share->posts.size(), 1u);
   EXPECT_EQ(share->posts[0].picture, "");
 
-  ASSERT_TRUE(RunToEnd(game, gm.ScreenShot()));
+  ASSERT_TRUE(game.RunRoutine(gm.ScreenShot()));
   engine::app::SetPersistentDataPath(game.dataDir() + "/no/such/folder");
-  ASSERT_TRUE(RunToEnd(game, gm.Share(SNS::Twitter, "t", "ss", [this] { ++calls; })));
+  ASSERT_TRUE(game.RunRoutine(gm.Share(SNS::Twitter, "t", "ss", [this] { ++calls; })));
   ASSERT_EQ(share->posts.size(), 2u);
   EXPECT_EQ(share->posts[1].picture, "");
   EXPECT_EQ(calls, 2);
 }
 
 TEST_F(Sharing, AnUnknownNetworkCallsBackWithoutPosting) {
-  ASSERT_TRUE(RunToEnd(game, gm.Share(static_cast<SNS>(3), "", "ss", [this] { ++calls; })));
+  ASSERT_TRUE(game.RunRoutine(gm.Share(static_cast<SNS>(3), "", "ss", [this] { ++calls; })));
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(share->posts.empty());
 }

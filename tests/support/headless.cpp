@@ -63,6 +63,12 @@ void Headless::Step(int frames) {
   for (int i = 0; i < frames; ++i) world_->Step(kStep);
 }
 
+bool Headless::RunRoutine(Routine routine, int maxFrames) {
+  const int id = world_->StartRoutine(std::move(routine));
+  for (int i = 0; i < maxFrames && world_->isRoutineRunning(id); ++i) Step();
+  return !world_->isRoutineRunning(id);
+}
+
 void Headless::LoadScene(const std::string& name) {
   world_->LoadSceneAsync(name);
   Step();

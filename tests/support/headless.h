@@ -27,6 +27,9 @@ class Headless {
 
   // Runs n frames of 1/60 s.
   void Step(int frames = 1);
+  // Starts a routine of the world and runs frames until it ends (at most maxFrames); answers
+  // whether it ended.
+  bool RunRoutine(Routine routine, int maxFrames = 60);
   // Loads a registered scene and runs the frame that applies it.
   void LoadScene(const std::string& name);
   // Instantiates a registered template at the top of the scene; fails the test when unknown.
