@@ -15,15 +15,6 @@ struct JsonFailure {
 
 constexpr int kMaxDepth = 64;
 
-// The single's shortest decimal form (0.1f shows as 0.1), which reads back as the same single.
-double Shortest(float f) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-  double d = f;
-  if (ec == std::errc()) std::from_chars(buf, end, d);
-  return d;
-}
-
 // A shared list prints once per place it stands in; the budget bounds what a small stream can
 // make the JSON grow to.
 constexpr std::size_t kMaxJsonValues = 1u << 24;
@@ -42,7 +33,7 @@ Json To(const Value& v, int depth, std::size_t& budget) {
   if (auto* i = As<std::int32_t>(v)) return Json{{"int32", *i}};
   if (auto* f = As<float>(v)) {
     if (!std::isfinite(*f)) throw JsonFailure{"a single that is not finite has no JSON form"};
-    return Json{{"single", Shortest(*f)}};
+    return Json{{"single", ShortestDouble(*f)}};
   }
   if (auto* u = As<std::uint64_t>(v)) return Json{{"uint64", *u}};
   if (auto* l = As<ArrayListPtr>(v)) {
@@ -144,6 +135,14 @@ std::optional<Value> FromJson(const nlohmann::ordered_json& json, std::string* e
     if (error) *error = f.message;
     return std::nullopt;
   }
+}
+
+double ShortestDouble(float f) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+  double d = f;
+  if (ec == std::errc()) std::from_chars(buf, end, d);
+  return d;
 }
 
 }  // namespace nrbf

@@ -21,4 +21,8 @@ std::optional<nlohmann::ordered_json> ToJson(const Value& value, std::string* er
 // Nothing (with `error` filled) for JSON that is no value of the form above.
 std::optional<Value> FromJson(const nlohmann::ordered_json& json, std::string* error = nullptr);
 
+// A single float as the double of its shortest decimal form (0.1f shows as 0.1), which reads
+// back as the same single.
+double ShortestDouble(float f);
+
 }  // namespace nrbf

@@ -7,30 +7,22 @@
 
 #include "data/command_list.h"
 #include "framework/utility.h"
+#include "framework/nrbf_json.h"
 #include "tools/rvtool/command.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The float's shortest decimal form, as a JSON number.
-double Shortest(float f) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-  double d = f;
-  if (ec == std::errc()) std::from_chars(buf, end, d);
-  return d;
-}
-
 class ColumnsToJson final : public RVColumnVisitor {
  public:
   explicit ColumnsToJson(Json& out) : _out(out) {}
   void Int(const char* name, std::int32_t& v) override { _out[name] = v; }
   void Enum(const char* name, std::int32_t& v) override { _out[name] = v; }
-  void Float(const char* name, float& v) override { _out[name] = Shortest(v); }
+  void Float(const char* name, float& v) override { _out[name] = nrbf::ShortestDouble(v); }
   void String(const char* name, std::string& v) override { _out[name] = v; }
   void Vector(const char* name, engine::Vec3& v) override {
-    _out[name] = Json::array({Shortest(v.x), Shortest(v.y), Shortest(v.z)});
+    _out[name] = Json::array({nrbf::ShortestDouble(v.x), nrbf::ShortestDouble(v.y), nrbf::ShortestDouble(v.z)});
   }
 
  private:
