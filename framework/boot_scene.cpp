@@ -2,11 +2,6 @@
 // carrying the scene controller, a UI camera and the full-screen "Partition" blocker.
 #include "engine/ui/camera.h"
 #include "engine/ui/root.h"
-#include "engine/ui/touch_area.h"
-#include "engine/ui/widget.h"
-#include "framework/const.h"
-#include "framework/fade_manager.h"
-#include "framework/game_manager.h"
 #include "framework/scene.h"
 
 namespace {
@@ -23,11 +18,7 @@ class RVBootScene final : public RVScene {
   // hold given back once the screen is clear.
   engine::Routine CLoad() {
     co_await CommonLoad();
-    if (RVFadeManager* fade = RVFadeManager::instance()) {
-      fade->FadeIn(0.5f);
-      co_await RVFadeManager::WaitFade();
-    }
-    RVGameManager::instance().releaseDisableTouch();
+    co_await CFadeInAndRelease();
   }
 };
 
@@ -37,13 +28,7 @@ void BuildBootScene(engine::World& world) {
   root.AddComponent<RVBootScene>();
   engine::Object& camera = root.AddChild("Camera");
   camera.AddComponent<engine::ui::Camera>();
-  engine::Object& partition = root.AddChild("Partition");
-  auto& widget = partition.AddComponent<engine::ui::Widget>();
-  widget.size = {RVConst::clientWidth, RVConst::clientHeight};
-  widget.depth = 10000;
-  auto& area = partition.AddComponent<engine::ui::TouchArea>();
-  area.size = {RVConst::clientWidth, RVConst::clientHeight};
-  area.SetEnabled(false);
+  RVScene::AddPartition(root);
 }
 
 engine::SceneRegistration s_scene("Title", BuildBootScene);

@@ -9,9 +9,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_area.h"
 #include "framework/const.h"
-#include "framework/fade_manager.h"
 #include "framework/filter.h"
-#include "framework/game_manager.h"
 #include "framework/message_manager.h"
 #include "framework/scene.h"
 
@@ -21,18 +19,9 @@ class RVDebugScene final : public RVScene {
  public:
   void OnFirstFrame() override {
     RVScene::OnFirstFrame();
-    StartRoutine(CFadeIn());
+    StartRoutine(CFadeInAndRelease());
   }
   void OnInputChanged() {}
-
- private:
-  engine::Routine CFadeIn() {
-    if (RVFadeManager* fade = RVFadeManager::instance()) {
-      fade->FadeIn(0.5f);
-      co_await RVFadeManager::WaitFade();
-    }
-    RVGameManager::instance().releaseDisableTouch();
-  }
 };
 
 constexpr const char* kInputs[] = {
@@ -73,13 +62,7 @@ void BuildDebugScene(engine::World& world) {
     input.AddComponent<engine::ui::TouchArea>().fitWidget = true;
     ++i;
   }
-  engine::Object& partition = root.AddChild("Partition");
-  auto& blocker = partition.AddComponent<engine::ui::Widget>();
-  blocker.size = {RVConst::clientWidth, RVConst::clientHeight};
-  blocker.depth = 10000;
-  auto& area = partition.AddComponent<engine::ui::TouchArea>();
-  area.size = {RVConst::clientWidth, RVConst::clientHeight};
-  area.SetEnabled(false);
+  RVScene::AddPartition(root);
 }
 
 engine::SceneRegistration s_scene("Debug", BuildDebugScene);

@@ -4,6 +4,9 @@
 #include "engine/core/statics.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/root.h"
+#include "engine/ui/touch_area.h"
+#include "engine/ui/widget.h"
+#include "framework/const.h"
 #include "framework/fade_manager.h"
 #include "framework/game_manager.h"
 #include "framework/input_manager.h"
@@ -55,6 +58,25 @@ engine::Routine RVScene::CommonLoad() {
   auto request = world().LoadTemplateAsync("Templates/SharePlugin");
   while (!request->isDone) co_await engine::WaitFrame{};
   RVSharePlugin::Load();
+}
+
+engine::Routine RVScene::CFadeInAndRelease(float seconds) {
+  if (RVFadeManager* fade = RVFadeManager::instance()) {
+    fade->FadeIn(seconds);
+    co_await RVFadeManager::WaitFade();
+  }
+  RVGameManager::instance().releaseDisableTouch();
+}
+
+engine::Object& RVScene::AddPartition(engine::Object& root) {
+  engine::Object& partition = root.AddChild("Partition");
+  auto& widget = partition.AddComponent<engine::ui::Widget>();
+  widget.size = {RVConst::clientWidth, RVConst::clientHeight};
+  widget.depth = 10000;  // above every other widget of the scene
+  auto& area = partition.AddComponent<engine::ui::TouchArea>();
+  area.size = {RVConst::clientWidth, RVConst::clientHeight};
+  area.SetEnabled(false);
+  return partition;
 }
 
 void RVScene::ChangeScene(SCENE nextScene) {

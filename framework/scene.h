@@ -19,6 +19,11 @@ class RVScene : public RVBase {
 
   // Stepped routine of every scene's load: the input and sound managers, then the share plugin.
   engine::Routine CommonLoad();
+  // Stepped routine: fades in from black over `seconds`, then gives back the hold the scene took
+  // in its first frame.
+  engine::Routine CFadeInAndRelease(float seconds = 0.5f);
+  // Adds the full-screen "Partition" blocker under a scene's UI root (its touch area off).
+  static engine::Object& AddPartition(engine::Object& root);
   // Leaves this scene for `nextScene` (values other than 0, 1, 2 are only recorded).
   void ChangeScene(SCENE nextScene);
 
