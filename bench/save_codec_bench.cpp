@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "framework/utility.h"
+#include "common/utility.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "data/data_id.h"
 #include "data/master_types.h"
 #include "data/table_row.h"
-#include "framework/message_id.h"
-#include "framework/texture_id.h"
+#include "common/message_id.h"
+#include "common/texture_id.h"
 
 // Columns in stream order: 54 four-byte values and 9 vectors, 324 bytes a row.
 #define RV_CARD_COLUMNS(X)                                                                       \

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "data/command_records.h"
-#include "framework/utility.h"
+#include "common/utility.h"
 
 namespace {
 

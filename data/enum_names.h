@@ -11,8 +11,8 @@
 
 #include "data/data_id.h"
 #include "data/master_types.h"
-#include "framework/sound_id.h"
-#include "framework/texture_id.h"
+#include "common/sound_id.h"
+#include "common/texture_id.h"
 
 template <class E>
 struct RVEnumEntry {

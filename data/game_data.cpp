@@ -5,7 +5,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
-#include "framework/utility.h"
+#include "common/utility.h"
 
 bool RVGameData::Fail(STATUS status, std::string error) {
   _status = status;

@@ -1,14 +1,14 @@
 #include "data/information.h"
 
-#include "framework/message_manager.h"
+#include "data/data_host.h"
 
 void RVInformation::Load(std::vector<RVInformation>& list) {
   list.clear();
   auto table = std::make_shared<nrbf::Hashtable>();
   table->Set("id", std::int64_t{1});
   table->Set("enabled", std::int64_t{1});
-  table->Set("title", RVMessageManager::instance().GetMessage(MSG::Network_InfoTitle));
-  table->Set("text", RVMessageManager::instance().GetMessage(MSG::Network_InfoText));
+  table->Set("title", RVDataHost::instance().GetMessage(MSG::Network_InfoTitle));
+  table->Set("text", RVDataHost::instance().GetMessage(MSG::Network_InfoText));
   list.emplace_back(std::move(table));
 }
 

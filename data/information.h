@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/nrbf.h"
+#include "common/nrbf.h"
 
 class RVInformation {
  public:

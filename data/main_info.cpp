@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "framework/const.h"
-#include "framework/game_manager.h"
+#include "common/const.h"
+#include "data/data_host.h"
 
 namespace {
 
@@ -250,23 +250,13 @@ void RVMainInfo::ReceivePresent(int index) {
   std::string msg;
   GetPresent(false, index, item, num, msg);
   if (num > 0) {
-    RVGameManager& gm = RVGameManager::instance();
     switch (item) {
-      case PRESENT_TYPE::Powder:
-        SetPowder(powder() + num);
-        gm.SetPowderCount(gm.powderCount() + num);
-        break;
-      case PRESENT_TYPE::Crumb:
-        SetCrumb(crumb() + num);
-        gm.SetCrumbCount(gm.crumbCount() + num);
-        break;
-      case PRESENT_TYPE::Diamond:
-        SetDiamond(diamond() + num);
-        gm.SetDiamondCount(gm.diamondCount() + num);
-        break;
-      case PRESENT_TYPE::None:
-        break;
+      case PRESENT_TYPE::Powder: SetPowder(powder() + num); break;
+      case PRESENT_TYPE::Crumb: SetCrumb(crumb() + num); break;
+      case PRESENT_TYPE::Diamond: SetDiamond(diamond() + num); break;
+      case PRESENT_TYPE::None: break;
     }
+    RVDataHost::instance().OnPresentReceived(item, num);
   }
   _historyList->Add(_presentBox->Get(index));
   _presentBox->RemoveAt(index);

@@ -20,7 +20,7 @@
 #include "data/info.h"
 #include "data/record_enum_names.h"
 #include "data/tutorial_id.h"
-#include "framework/message_id.h"
+#include "common/message_id.h"
 
 enum class PRESENT_TYPE : std::int32_t { None = 0, Diamond = 1, Crumb = 2, Powder = 3 };
 

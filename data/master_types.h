@@ -4,7 +4,7 @@
 // tools and the game read the same names.
 #include <cstdint>
 
-#include "framework/const.h"  // STATE_TYPE
+#include "common/const.h"  // STATE_TYPE
 
 #define RV_STATE_TYPE_IDS(X) \
   X(None, 0) X(AttackUp, 1) X(DefenceUp, 2) X(MoveUp, 3) X(AttackDown, 4) X(DefenceDown, 5) X(MoveDown, 6) \

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/nrbf.h"
+#include "common/nrbf.h"
 
 class RVMBObject {
  public:

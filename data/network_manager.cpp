@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 
+#include "data/data_host.h"
 #include "data/game_data.h"
 #include "data/main_info.h"
 #include "data/master_tables.h"
@@ -18,11 +19,8 @@
 #include "engine/core/statics.h"
 #include "engine/services/cloud.h"
 #include "engine/services/preferences.h"
-#include "framework/fade_manager.h"
-#include "framework/game_manager.h"
-#include "framework/manager_loader.h"
-#include "framework/message_manager.h"
-#include "framework/utility.h"
+#include "common/manager_loader.h"
+#include "common/utility.h"
 
 static engine::StaticReset s_reset([] { RVNetworkManager::_isLoaded = false; });
 static engine::TemplateRegistration s_template("Templates/NetworkManager", [](engine::Object& root) {
@@ -31,18 +29,9 @@ static engine::TemplateRegistration s_template("Templates/NetworkManager", [](en
 
 namespace {
 
-// The busy indicator of the fade manager, shown around every long operation (through a template,
-// so the relay compiles before the fade manager has its indicator).
-template <class Fade>
-void SetIndicator(Fade* fade, bool show) {
-  if constexpr (requires { fade->ShowIndicator(); fade->HideIndicator(); }) {
-    if (!fade) return;
-    if (show) fade->ShowIndicator();
-    else fade->HideIndicator();
-  }
-}
-void ShowIndicator() { SetIndicator(RVFadeManager::instance(), true); }
-void HideIndicator() { SetIndicator(RVFadeManager::instance(), false); }
+// The busy indicator, shown around every long operation.
+void ShowIndicator() { RVDataHost::instance().SetIndicator(true); }
+void HideIndicator() { RVDataHost::instance().SetIndicator(false); }
 
 // Wipes a password before its memory is given back.
 void Scrub(std::string& s) {
@@ -191,13 +180,13 @@ void RVNetworkManager::RPC(std::string_view methodName, const engine::Args& args
 bool RVNetworkManager::ExistSaveData() const { return !Prefs().GetString(kPrefId).empty(); }
 
 void RVNetworkManager::SetupDeck(int index, DATA deckId, std::vector<DATA>& cardList) {
-  const RVGameData* data = RVGameManager::instance().gameData();
+  const RVGameData* data = RVDataHost::instance().gameData();
   const RVdeckDBDataCommand* row = data ? data->GetData<RVdeckDBDataCommand>(deckId) : nullptr;
   if (!row) return;
   std::vector<DATA> cards;
   for (int k = 0; k < RVdeckDBDataCommand::kSlots; ++k)
     if (row->cardId(k) != DATA::none) cards.push_back(row->cardId(k));
-  RVGameManager::instance().SortDeckList(cards);
+  RVDataHost::instance().SortDeckList(cards);
   if (index != -1) {
     for (int k = 0; k < static_cast<int>(cards.size()); ++k) _mainInfo->SetDeck(index, k, cards[k]);
     _mainInfo->SetDeckName(index, row->name());
@@ -250,7 +239,7 @@ engine::Routine RVNetworkManager::LoadData(RVCallback<NETWORK_RESULT> callback) 
         _mainInfo->FromDictionary(request->documents.front().fields);
       } else {
         _mainInfo->OnInit();
-        SetupNewPlayer(RVMessageManager::instance().GetMessage(MSG::Title_DefaultName));
+        SetupNewPlayer(RVDataHost::instance().GetMessage(MSG::Title_DefaultName));
       }
       co_await SaveData(nullptr);
       Prefs().SetInt(kPrefHandoff, 1);

@@ -23,8 +23,8 @@
 #include "data/targetting.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
-#include "framework/callback.h"
-#include "framework/singleton_behaviour.h"
+#include "common/callback.h"
+#include "common/singleton_behaviour.h"
 
 class RVMainInfo;
 

@@ -6,8 +6,8 @@
 #include "data/data_id.h"
 #include "data/master_types.h"
 #include "data/table_row.h"
-#include "framework/message_id.h"
-#include "framework/sound_id.h"
+#include "common/message_id.h"
+#include "common/sound_id.h"
 
 // The stage's parameters: 22 columns, 88 bytes.
 #define RV_STAGE_HEAD_COLUMNS(X)                                                                \

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/const.h"
-#include "framework/nrbf.h"
+#include "common/const.h"
+#include "common/nrbf.h"
 
 class RVSystemData {
  public:

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "framework/ad_stand_in.h"
-#include "framework/manager_loader.h"
+#include "common/manager_loader.h"
 
 using engine::services::AdKind;
 

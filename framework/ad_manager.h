@@ -8,8 +8,8 @@
 
 #include "engine/core/routine.h"
 #include "engine/services/ads.h"
-#include "framework/callback.h"
-#include "framework/singleton_behaviour.h"
+#include "common/callback.h"
+#include "common/singleton_behaviour.h"
 
 enum class EAdResult : std::int32_t { None = 0, Finished = 1, Failed = 2, Closed = 3 };
 

@@ -15,7 +15,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/touch_area.h"
-#include "framework/const.h"
+#include "common/const.h"
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/routine.h"
 #include "framework/atlas_container.h"
-#include "framework/singleton_behaviour.h"
+#include "common/singleton_behaviour.h"
 
 class RVAnimationManager final : public RVSingletonBehaviour<RVAnimationManager> {
  public:

@@ -4,7 +4,7 @@
 // centred under the card.
 #include "data/card_table.h"
 #include "engine/core/handle.h"
-#include "framework/base.h"
+#include "common/base.h"
 #include "framework/label_holder.h"
 
 class RVCardCost : public RVBase {

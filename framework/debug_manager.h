@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/debug_field.h"
-#include "framework/singleton_behaviour.h"
+#include "common/singleton_behaviour.h"
 
 class RVDebugManager final : public RVSingletonBehaviour<RVDebugManager> {
  public:

@@ -8,7 +8,7 @@
 #include "engine/ui/root.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_area.h"
-#include "framework/const.h"
+#include "common/const.h"
 #include "framework/filter.h"
 #include "framework/message_manager.h"
 #include "framework/scene.h"

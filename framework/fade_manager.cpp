@@ -9,7 +9,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/ui/root.h"
 #include "framework/game_manager.h"
-#include "framework/manager_loader.h"
+#include "common/manager_loader.h"
 
 static engine::StaticReset s_reset([] { RVFadeManager::_isLoaded = false; });
 static engine::TemplateRegistration s_template("Templates/FadeManager", [](engine::Object& root) {

@@ -11,7 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/gfx/texture.h"
-#include "framework/singleton_behaviour.h"
+#include "common/singleton_behaviour.h"
 
 class RVFadeManager final : public RVSingletonBehaviour<RVFadeManager> {
  public:

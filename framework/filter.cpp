@@ -11,7 +11,7 @@
 #include "engine/ui/touch_area.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
-#include "framework/callbacker.h"
+#include "common/callbacker.h"
 
 std::shared_ptr<engine::gfx::Atlas> RVFilter::PlainAtlas() {
   static std::shared_ptr<engine::gfx::Atlas> atlas = [] {

@@ -10,7 +10,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "framework/callback.h"
+#include "common/callback.h"
 
 namespace engine::ui {
 class Sprite;

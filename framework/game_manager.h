@@ -12,8 +12,8 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/ui/touch_area.h"
-#include "framework/callback.h"
-#include "framework/const.h"
+#include "common/callback.h"
+#include "common/const.h"
 
 class RVGameData;
 class RVstageDBDataSubset;

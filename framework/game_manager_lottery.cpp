@@ -6,7 +6,7 @@
 
 #include "data/game_data.h"
 #include "framework/game_manager.h"
-#include "framework/utility.h"
+#include "common/utility.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "engine/core/application.h"
 #include "engine/core/statics.h"
 #include "engine/ui/touch_input.h"
-#include "framework/const.h"
+#include "common/const.h"
 #include "framework/game_manager.h"
-#include "framework/manager_loader.h"
+#include "common/manager_loader.h"
 
 static engine::StaticReset s_reset([] { RVInputManager::_isLoaded = false; });
 static engine::TemplateRegistration s_template("Templates/InputManager", [](engine::Object& root) {

@@ -10,7 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
-#include "framework/singleton_behaviour.h"
+#include "common/singleton_behaviour.h"
 
 namespace engine::ui {
 struct Touch;

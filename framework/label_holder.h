@@ -3,7 +3,7 @@
 #include "engine/core/handle.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "framework/base.h"
+#include "common/base.h"
 
 // An icon with its number (the cost badges, currency counters).
 class RVLabelIcon : public RVBase {

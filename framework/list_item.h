@@ -4,9 +4,9 @@
 // arguments to the list's callback when its button is tapped.
 #include "engine/core/handle.h"
 #include "engine/ui/scroll_view.h"
-#include "framework/base.h"
-#include "framework/callback.h"
-#include "framework/callbacker.h"
+#include "common/base.h"
+#include "common/callback.h"
+#include "common/callbacker.h"
 
 class RVIListItem : public RVBase {
  public:

@@ -11,9 +11,9 @@
 #include "engine/core/handle.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
-#include "framework/base.h"
-#include "framework/callback.h"
-#include "framework/callbacker.h"
+#include "common/base.h"
+#include "common/callback.h"
+#include "common/callbacker.h"
 #include "framework/list_item.h"
 
 // The parent of a list's rows, and their pool.

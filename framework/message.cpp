@@ -1,6 +1,6 @@
 #include "framework/message.h"
 
-#include "framework/utility.h"
+#include "common/utility.h"
 
 bool RVMessage::Read(std::span<const std::uint8_t> plain) {
   _container.clear();

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/message_id.h"
+#include "common/message_id.h"
 
 class RVMessage {
  public:

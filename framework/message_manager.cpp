@@ -12,7 +12,7 @@
 #include "engine/core/statics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "framework/utility.h"
+#include "common/utility.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "engine/core/math.h"
 #include "framework/message.h"
-#include "framework/message_id.h"
+#include "common/message_id.h"
 
 namespace engine::ui {
 class Button;

@@ -22,7 +22,7 @@
 #include "engine/core/routine.h"
 #include "engine/gfx/atlas.h"
 #include "engine/gfx/texture.h"
-#include "framework/callback.h"
+#include "common/callback.h"
 #include "framework/texture_data.h"
 
 // What a load delivered (at most one of the kinds is set).

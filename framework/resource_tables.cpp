@@ -2,8 +2,8 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
-#include "framework/nrbf.h"
-#include "framework/utility.h"
+#include "common/nrbf.h"
+#include "common/utility.h"
 
 namespace {
 

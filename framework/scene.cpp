@@ -6,7 +6,7 @@
 #include "engine/ui/root.h"
 #include "engine/ui/touch_area.h"
 #include "engine/ui/widget.h"
-#include "framework/const.h"
+#include "common/const.h"
 #include "framework/fade_manager.h"
 #include "framework/game_manager.h"
 #include "framework/input_manager.h"

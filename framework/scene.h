@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/routine.h"
-#include "framework/base.h"
+#include "common/base.h"
 
 enum class SCENE : std::int32_t { Title = 0, MainMenu = 1, MainGame = 2 };
 

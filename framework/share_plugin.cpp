@@ -1,7 +1,7 @@
 #include "framework/share_plugin.h"
 
 #include "engine/core/statics.h"
-#include "framework/manager_loader.h"
+#include "common/manager_loader.h"
 
 static engine::StaticReset s_reset([] { RVSharePlugin::_isLoaded = false; });
 static engine::TemplateRegistration s_template("Templates/SharePlugin", [](engine::Object& root) {

@@ -1,7 +1,7 @@
 #pragma once
 // The sharing service of the MVP screen (posts a picture to a network).
 #include "engine/core/routine.h"
-#include "framework/singleton_behaviour.h"
+#include "common/singleton_behaviour.h"
 
 class RVSharePlugin final : public RVSingletonBehaviour<RVSharePlugin> {
  public:

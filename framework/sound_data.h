@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/sound_id.h"
+#include "common/sound_id.h"
 
 class RVSoundData {
  public:

@@ -5,7 +5,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/core/statics.h"
-#include "framework/manager_loader.h"
+#include "common/manager_loader.h"
 #include "framework/resource_tables.h"
 
 using engine::audio::ClipRef;

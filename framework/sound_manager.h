@@ -7,7 +7,7 @@
 
 #include "engine/audio/clip.h"
 #include "engine/core/routine.h"
-#include "framework/singleton_behaviour.h"
+#include "common/singleton_behaviour.h"
 #include "framework/sound_data.h"
 #include "framework/sound_player.h"
 

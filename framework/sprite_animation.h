@@ -13,7 +13,7 @@
 #include "data/data_id.h"
 #include "engine/core/handle.h"
 #include "engine/ui/sprite.h"
-#include "framework/base.h"
+#include "common/base.h"
 
 class RVanimationDBDataCommand;
 

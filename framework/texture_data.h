@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/texture_id.h"
+#include "common/texture_id.h"
 
 enum class TEXTURE_TYPE : std::int32_t { Texture = 0, Atlas = 1 };
 

@@ -1,7 +1,7 @@
 #include "framework/texture_manager.h"
 
 #include "engine/core/statics.h"
-#include "framework/manager_loader.h"
+#include "common/manager_loader.h"
 #include "framework/resource_manager.h"
 
 using engine::gfx::Atlas;

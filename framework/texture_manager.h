@@ -17,7 +17,7 @@
 #include "engine/core/routine.h"
 #include "engine/gfx/atlas.h"
 #include "framework/atlas_container.h"
-#include "framework/singleton_behaviour.h"
+#include "common/singleton_behaviour.h"
 #include "framework/texture_data.h"
 
 class RVTextureManager final : public RVSingletonBehaviour<RVTextureManager> {

@@ -1,176 +1,25 @@
 #pragma once
-// RVUtility: the little helpers everything leans on.
-//
-// - Little-endian readers that walk a byte buffer with a position.
-// - The byte scrambler that hides every data file of the game: a linear congruential keystream,
-//   restarted with SaveKey for each buffer, added to the bytes on writing and subtracted on reading.
-// - The xorshift128 generator the card lotteries seed per draw.
-// - Small vector, colour and list helpers.
-//
-// The generators keep process-wide state (main thread only); every user restarts the generator it
-// needs before use.
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <span>
-#include <sstream>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "engine/core/log.h"
+// RVUtility's widget and position helpers (utility_ui.cpp), beside the byte readers, scrambler,
+// save codec and generators of common/utility.h.
+#include "common/utility.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "framework/nrbf.h"
 
-class RVUtility {
- public:
-  RVUtility() = delete;
+namespace RVUtility {
 
-  // The scrambler's seed, a build setting (CMake cache variable RV_SAVE_KEY). The shipped data
-  // files and the player's saves are all scrambled with it; files made with another value do not
-  // read.
-  static const std::uint32_t SaveKey;
-
-  // ---- Readers ------------------------------------------------------------------------------
-  // Each reads the value at `index` and moves `index` past it. A value that would run past the
-  // end of the buffer (or a read at a negative index) answers the zero value and sets `index` to
-  // kReadFailed; every later read then fails the same way, so a caller can read a whole record and
-  // check the position once at the end.
-  static constexpr int kReadFailed = -1;
-
-  static bool BytesToBool(std::span<const std::uint8_t> bytes, int& index);      // 1 byte, non-zero is true
-  static std::int16_t BytesToShort(std::span<const std::uint8_t> bytes, int& index);
-  static std::int32_t BytesToInt(std::span<const std::uint8_t> bytes, int& index);
-  static std::int64_t BytesToLong(std::span<const std::uint8_t> bytes, int& index);
-  static float BytesToFloat(std::span<const std::uint8_t> bytes, int& index);
-  static double BytesToDouble(std::span<const std::uint8_t> bytes, int& index);
-  // int16 byte count n, then n bytes of UTF-8. A negative count is damage and fails the read.
-  static std::string BytesToString(std::span<const std::uint8_t> bytes, int& index);
-  // int16 count n, then n int32 values; a count of 0 or less gives an empty list (+2 only).
-  static std::vector<std::int32_t> BytesToIntList(std::span<const std::uint8_t> bytes, int& index);
-  // Three floats x, y, z.
-  static engine::Vec3 BytesToVector(std::span<const std::uint8_t> bytes, int& index);
-
-  // ---- Scrambler ----------------------------------------------------------------------------
-  static void Srand(std::uint32_t seed);
-  // One keystream step: state = (state * 1103515245 + 12345) mod 2^32, AND 0x7FFFFFFF; answers it.
-  static std::uint32_t Rand();
-  // A new buffer of the same length with the keystream (restarted with SaveKey) subtracted.
-  static std::vector<std::uint8_t> DecodeBytes(std::span<const std::uint8_t> bytes);
-  // The writing direction: the keystream (restarted with SaveKey) added.
-  static std::vector<std::uint8_t> EncodeBytes(std::span<const std::uint8_t> bytes);
-  // The same two in place, for whole files held in memory.
-  static void DecodeInPlace(std::span<std::uint8_t> bytes);
-  static void EncodeInPlace(std::span<std::uint8_t> bytes);
-
-  // ---- Save codec (framework/save_codec.cpp) ------------------------------------------------
-  // A save container is scramble(S0 S1 ... Sn): S0 a binary object stream whose root is the
-  // record count n as a boxed 32-bit integer, then one stream per record. A resource table is
-  // scramble(S) with one stream holding a list of rows.
-  //
-  // Files are replaced safely: the bytes go to a temporary file in the same folder, which is
-  // flushed and then renamed over the old file, so a failed write leaves the old file as it was.
-  // The folder (and any missing parents) is made first.
-  static constexpr std::size_t kMaxFileBytes = 64u << 20;
-
-  // Writes a save container of the given records. True on success.
-  static bool EncryptSerialize(const std::string& path, std::span<const nrbf::Value> dbs);
-  // Reads a save container: true with `rets` holding the records in file order; false (and
-  // `rets` empty) for a missing, unreadable or damaged file, or one with fewer records than its
-  // count. Bytes after the last record are not looked at.
-  static bool DecryptDeserialize(const std::string& path, std::vector<nrbf::Value>& rets);
-  // The same two on bytes in memory (unscrambled), for tools and benchmarks.
-  static bool EncodeContainer(std::span<const nrbf::Value> dbs, std::vector<std::uint8_t>& plain,
-                              std::string* error = nullptr);
-  static bool DecodeContainer(std::span<const std::uint8_t> plain, std::vector<nrbf::Value>& rets,
-                              nrbf::Error* error = nullptr);
-
-  // A resource table from the bytes of a text resource: its root, or nothing on any error.
-  static std::optional<nrbf::Value> DecryptDeserializeBytes(std::span<const std::uint8_t> bytes);
-  // The root when it is a T (nrbf::ClassList, nrbf::Hashtable, ...), otherwise null.
-  template <class T>
-  static std::shared_ptr<T> DecryptDeserialize(std::span<const std::uint8_t> bytes) {
-    auto root = DecryptDeserializeBytes(bytes);
-    if (!root) return nullptr;
-    auto* p = std::get_if<std::shared_ptr<T>>(&*root);
-    return p ? *p : nullptr;
-  }
-  // A resource table that must be a list of `rowClass` rows; null otherwise.
-  static nrbf::ClassListPtr DecryptDeserializeList(std::span<const std::uint8_t> bytes, std::string_view rowClass);
-
-  // One object in one scrambled stream, no count (no caller in the game; completes the pair).
-  static bool EncryptSerialize(const std::string& path, const nrbf::Value& db);
-  template <class T>
-  static std::shared_ptr<T> DecryptDeserialize(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    if (!ReadFile(path, bytes)) return nullptr;
-    return DecryptDeserialize<T>(std::span<const std::uint8_t>(bytes));
-  }
-
-  // Whole-file helpers: ReadFile refuses files over kMaxFileBytes; WriteFileReplacing writes
-  // through a flushed temporary file renamed over `path`.
-  static bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes);
-  static bool WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
-
-  // ---- xorshift128 --------------------------------------------------------------------------
-  // x = 521288629, y = high 32 bits, z = low 32 bits, w = low 32 bits XOR 521288629.
-  static void SXorshift(std::uint64_t seed);
-  // One step of Marsaglia's xorshift128; answers the new w.
-  static std::uint32_t Xorshift();
-
-  // ---- Widgets and positions (utility_ui.cpp) ----------------------------------------------
   // The widget of `o` gets `depth`, its children's depth + 1, their children's + 2, ...
-  static void SetDepth(engine::Object& o, int depth);
+  void SetDepth(engine::Object& o, int depth);
   // Enables or disables every widget on `o` and below it.
-  static void SetEnabled(engine::Object& o, bool enabled);
+  void SetEnabled(engine::Object& o, bool enabled);
   // Sets the colour of every widget on `o` and below it.
-  static void SetColor(engine::Object& o, engine::Color color);
+  void SetColor(engine::Object& o, engine::Color color);
   // Stores the three colours on every button tint on `o` and below it (nothing is retinted now).
-  static void SetButtonColor(engine::Object& o, engine::Color normal, engine::Color pressed, engine::Color disabled);
+  void SetButtonColor(engine::Object& o, engine::Color normal, engine::Color pressed, engine::Color disabled);
   // The object's position in UI-root units: its local position carried through each ancestor's
   // local transform, skipping objects that carry a UI root.
-  static engine::Vec3 GetWorldPosition(const engine::Object& o);
+  engine::Vec3 GetWorldPosition(const engine::Object& o);
   // The inverse: a point in UI-root units as a local position in the space of `o`'s children
   // (through `o` and its ancestors, UI roots skipped).
-  static engine::Vec3 GetLocalPosition(const engine::Object& o, engine::Vec3 p);
+  engine::Vec3 GetLocalPosition(const engine::Object& o, engine::Vec3 p);
 
-  // ---- Vectors, colours, lists --------------------------------------------------------------
-  static engine::Vec3 ToVector3(engine::Vec2 v) { return {v.x, v.y, 0}; }
-  static engine::Vec3 VectorFlipX(engine::Vec3 v, bool isFlip) {
-    if (isFlip) v.x = -v.x;
-    return v;
-  }
-  static engine::Vec3 VectorFlipY(engine::Vec3 v, bool isFlip) {
-    if (isFlip) v.y = -v.y;
-    return v;
-  }
-  // "[RRGGBB]": each channel times 255, truncated, at least two upper-case hex digits; no alpha.
-  static std::string ColorToBBCode(engine::Color c);
-
-  // False when either list is missing or the counts differ; otherwise pairwise equality in order.
-  template <class T>
-  static bool EqualsList(const std::vector<T>* a, const std::vector<T>* b) {
-    if (!a || !b || a->size() != b->size()) return false;
-    for (std::size_t i = 0; i < a->size(); ++i)
-      if (!((*a)[i] == (*b)[i])) return false;
-    return true;
-  }
-
-  // Each item's text to the developer log (items must be streamable, enums as their numbers).
-  template <class T>
-  static void PrintArray(const std::vector<T>& items) {
-    for (const T& item : items) {
-      std::ostringstream s;
-      if constexpr (std::is_enum_v<T>)
-        s << static_cast<long long>(item);
-      else
-        s << item;
-      engine::LogInfo(s.str());
-    }
-  }
-
- private:
-  static std::uint32_t _sSeed;
-  static std::uint32_t _sRandX, _sRandY, _sRandZ, _sRandW;
-};
+}  // namespace RVUtility

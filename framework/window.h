@@ -22,7 +22,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/tween.h"
-#include "framework/callbacker.h"
+#include "common/callbacker.h"
 #include "framework/filter.h"
 #include "framework/game_manager.h"
 #include "framework/sound_manager.h"

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "framework/nrbf.h"
-#include "framework/nrbf_json.h"
+#include "common/nrbf.h"
+#include "common/nrbf_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);

@@ -9,7 +9,7 @@
 
 #include "data/enum_list.h"
 #include "data/info.h"
-#include "framework/utility.h"
+#include "common/utility.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "framework/utility.h"
+#include "common/utility.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);

@@ -9,7 +9,7 @@
 #include "data/enum_names.h"
 #include "engine/core/application.h"
 #include "framework/game_manager.h"
-#include "framework/utility.h"
+#include "common/utility.h"
 #include "support/headless.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/info.h"
-#include "framework/utility.h"
+#include "common/utility.h"
 
 namespace {
 

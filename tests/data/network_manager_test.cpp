@@ -14,7 +14,7 @@
 #include "engine/services/cloud_fake.h"
 #include "engine/services/preferences.h"
 #include "framework/game_manager.h"
-#include "framework/utility.h"
+#include "common/utility.h"
 #include "support/headless.h"
 
 namespace {

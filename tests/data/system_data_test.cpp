@@ -4,7 +4,7 @@
 
 #include "data/information.h"
 #include "framework/message_manager.h"
-#include "framework/utility.h"
+#include "common/utility.h"
 #include "support/headless.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/game_manager.h"
-#include "framework/utility.h"
+#include "common/utility.h"
 #include "master_fixture.h"
 #include "support/headless.h"
 

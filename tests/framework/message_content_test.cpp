@@ -7,7 +7,7 @@
 
 #include "engine/gfx/font.h"
 #include "framework/message.h"
-#include "framework/message_id.h"
+#include "common/message_id.h"
 #include "framework/message_manager.h"
 #include "support/headless.h"
 

@@ -15,8 +15,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/message.h"
-#include "framework/message_id.h"
-#include "framework/utility.h"
+#include "common/message_id.h"
+#include "common/utility.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/nrbf.h"
+#include "common/nrbf.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "framework/nrbf_json.h"
+#include "common/nrbf_json.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/core/application.h"
-#include "framework/base.h"
+#include "common/base.h"
 #include "support/headless.h"
 #include "tests/framework/atlas_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "framework/utility.h"
+#include "common/utility.h"
 
 namespace {
 

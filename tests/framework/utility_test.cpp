@@ -1,4 +1,4 @@
-#include "framework/utility.h"
+#include "common/utility.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@
 #include <SDL.h>
 
 #include "framework/resource_tables.h"
-#include "framework/texture_id.h"
+#include "common/texture_id.h"
 #include "tools/artgen/bestiary.h"
 #include "tools/artgen/pictures.h"
 

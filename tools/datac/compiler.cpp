@@ -13,7 +13,7 @@
 #include "data/enum_names.h"
 #include "data/master_tables.h"
 #include "data/stage_table.h"
-#include "framework/message_id.h"
+#include "common/message_id.h"
 
 namespace {
 

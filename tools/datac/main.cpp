@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "compiler.h"
-#include "framework/utility.h"
+#include "common/utility.h"
 
 int main(int argc, char** argv) {
   std::string out;

@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "framework/message.h"
-#include "framework/message_id.h"
-#include "framework/utility.h"
+#include "common/message_id.h"
+#include "common/utility.h"
 
 namespace fs = std::filesystem;
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/nrbf_json.h"
-#include "framework/utility.h"
+#include "common/nrbf_json.h"
+#include "common/utility.h"
 #include "tools/rvtool/command.h"
 
 // The schema, built into the tool from data/cloud_schema.sql (found on the include path; after an

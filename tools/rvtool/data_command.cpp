@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/command_list.h"
-#include "framework/utility.h"
-#include "framework/nrbf_json.h"
+#include "common/utility.h"
+#include "common/nrbf_json.h"
 #include "tools/rvtool/command.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <map>
 
-#include "framework/utility.h"
+#include "common/utility.h"
 #include "tools/rvtool/command.h"
 
 namespace rvtool {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "framework/message.h"
-#include "framework/message_id.h"
+#include "common/message_id.h"
 #include "framework/message_manager.h"
-#include "framework/utility.h"
+#include "common/utility.h"
 
 namespace {
 

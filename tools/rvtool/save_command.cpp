@@ -1,5 +1,5 @@
 // rvtool save dump FILE | save encode JSON OUT: scrambled save containers and resource tables.
-#include "framework/utility.h"
+#include "common/utility.h"
 #include "tools/rvtool/command.h"
 #include "tools/rvtool/streams.h"
 

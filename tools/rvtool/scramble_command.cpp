@@ -1,5 +1,5 @@
 // rvtool scramble --encode|--decode IN OUT: adds or removes the data files' keystream.
-#include "framework/utility.h"
+#include "common/utility.h"
 #include "tools/rvtool/command.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tools/rvtool/streams.h"
 
-#include "framework/nrbf.h"
-#include "framework/nrbf_json.h"
+#include "common/nrbf.h"
+#include "common/nrbf_json.h"
 #include "tools/rvtool/command.h"
 
 namespace rvtool {

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "framework/resource_tables.h"
-#include "framework/sound_id.h"
+#include "common/sound_id.h"
 #include "engine/audio/wav.h"
 #include "tools/soundgen/recipe.h"
 #include "tools/soundgen/synth.h"

@@ -1,4 +1,4 @@
-#include "framework/message_id.h"
+#include "common/message_id.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@ namespace {
 constexpr RVMessageRow kRows[] = {
 #define RV_MSG(file, row, name, args) \
   {MSG::file##_##name, MSG_TYPE::file, row, #file "_" #name, #name, args},
-#include "framework/message_names.h"
+#include "common/message_names.h"
 #undef RV_MSG
 };
 

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/nrbf.h"
+#include "common/nrbf.h"
 
 namespace nrbf {
 

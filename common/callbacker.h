@@ -6,8 +6,8 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/touch_area.h"
-#include "framework/base.h"
-#include "framework/callback.h"
+#include "common/base.h"
+#include "common/callback.h"
 
 // The argument array that travels with an event (empty when there is nothing to report).
 using RVArgs = engine::Args;

@@ -1,7 +1,7 @@
 #pragma once
 // Message ids. An id is (message file number << 16) | row; the file numbers are MSG_TYPE. Every id
 // is named after its file and its row ("System_NearAttack"); the names and rows come from the one
-// table in framework/message_names.h.
+// table in common/message_names.h.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -29,7 +29,7 @@ enum class MSG : std::int32_t {
   Invalid = -1,
 #define RV_MSG(file, row, name, args) \
   file##_##name = (static_cast<std::int32_t>(MSG_TYPE::file) << 16) | (row),
-#include "framework/message_names.h"
+#include "common/message_names.h"
 #undef RV_MSG
 };
 

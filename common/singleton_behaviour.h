@@ -2,7 +2,7 @@
 // The base of the game's manager components: one live instance per type, found on first use; a
 // second copy destroys its own scene object; the service managers survive scene loads.
 #include "engine/core/world.h"
-#include "framework/base.h"
+#include "common/base.h"
 
 template <class T>
 class RVSingletonBehaviour : public RVBase {

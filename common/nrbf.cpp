@@ -1,4 +1,4 @@
-#include "framework/nrbf.h"
+#include "common/nrbf.h"
 
 #include <bit>
 #include <cstring>

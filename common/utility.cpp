@@ -1,4 +1,4 @@
-#include "framework/utility.h"
+#include "common/utility.h"
 
 #include <bit>
 #include <cmath>
@@ -13,13 +13,11 @@
 
 const std::uint32_t RVUtility::SaveKey = static_cast<std::uint32_t>(RV_SAVE_KEY);
 
-std::uint32_t RVUtility::_sSeed = 0;
-std::uint32_t RVUtility::_sRandX = 0;
-std::uint32_t RVUtility::_sRandY = 0;
-std::uint32_t RVUtility::_sRandZ = 0;
-std::uint32_t RVUtility::_sRandW = 0;
-
 namespace {
+
+// The keystream's and the xorshift generator's state (main thread only).
+std::uint32_t _sSeed = 0;
+std::uint32_t _sRandX = 0, _sRandY = 0, _sRandZ = 0, _sRandW = 0;
 
 engine::StaticReset resetGenerators([] {
   RVUtility::Srand(0);

@@ -1,11 +1,11 @@
-// The save codec of RVUtility: save containers and resource tables (see framework/utility.h).
+// The save codec of RVUtility: save containers and resource tables (see common/utility.h).
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include <unistd.h>
 
-#include "framework/utility.h"
+#include "common/utility.h"
 
 namespace {
 

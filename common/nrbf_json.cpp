@@ -1,4 +1,4 @@
-#include "framework/nrbf_json.h"
+#include "common/nrbf_json.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "framework/manager_loader.h"
+#include "common/manager_loader.h"
 
 void RVMakeManager(const std::string& name, bool& loaded) {
   if (loaded) return;
