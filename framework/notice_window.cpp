@@ -1,5 +1,31 @@
 #include "framework/notice_window.h"
 
+#include "engine/core/world.h"
+
+namespace {
+engine::TemplateRegistration s_layout(RVNoticeLayout::kTemplate, RVNoticeLayout::Build);
+}  // namespace
+
+void RVNoticeLayout::Build(engine::Object& root) {
+  auto& bg = root.AddComponent<engine::ui::Sprite>();
+  bg.SetAtlas(engine::gfx::Atlas::Load(kAtlas));
+  bg.spriteName = kOneButtonSprite;
+  bg.type = engine::ui::Sprite::Type::Sliced;
+  bg.size = kSize;
+  // The window itself catches the taps that land on it, so the overlay below sees only the
+  // taps outside.
+  root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
+  engine::Object& text = root.AddChild(kText);
+  text.transform().localPosition = kTextPosition;
+  auto& label = text.AddComponent<engine::ui::Label>();
+  label.overflow = engine::ui::Label::Overflow::ShrinkContent;
+  label.size = kTextSize;
+  label.fontSize = kTextFontSize;
+  label.alignment = engine::ui::Label::Alignment::Center;
+  RVMakeWindowButton(root, kOkButton, kOkOneButton, 0);
+  RVMakeWindowButton(root, kCancelButton, kCancel, 0);
+}
+
 void RVSetLabelText(engine::ui::Label& label, const RVMessageArg& text) {
   RVMessageManager& messages = RVMessageManager::instance();
   if (text.isMessage()) messages.SetMessage(label, text.message());

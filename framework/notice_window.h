@@ -13,10 +13,16 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_area.h"
 #include "framework/message_manager.h"
+#include "framework/utility.h"
 #include "framework/window.h"
 
-// The notice window's look: its atlas, sprites and fixed positions.
+// The notice window's look: its registered layout, object names, atlas, sprites and fixed
+// positions. The layout holds the widgets only; the owner attaches its own RVNoticeWindow<T>.
 struct RVNoticeLayout {
+  static constexpr const char* kTemplate = "Layout/NoticeWindow";
+  static constexpr const char* kText = "Text";
+  static constexpr const char* kOkButton = "OkButton";
+  static constexpr const char* kCancelButton = "CancelButton";
   static constexpr const char* kAtlas = "Textures/UI";
   static constexpr const char* kOneButtonSprite = "NoticeWindow";
   static constexpr const char* kTwoButtonSprite = "NoticeWindowEx";
@@ -26,6 +32,13 @@ struct RVNoticeLayout {
   static constexpr engine::Vec3 kCancel{212, -79, 0};
   static constexpr engine::Vec2 kSize{680, 300};
   static constexpr engine::Vec2 kButtonSize{200, 64};
+  static constexpr engine::Vec3 kTextPosition{0, 40, 0};
+  static constexpr engine::Vec2 kTextSize{kSize.x - 80, 140};
+  static constexpr int kTextFontSize = 26;
+
+  // Builds the widgets on `root` (registered as kTemplate): the box, the text and both buttons,
+  // at depth 0 and 1 below it.
+  static void Build(engine::Object& root);
 };
 
 // Writes a text argument into a label, giving a label without a font the game's font first.
@@ -81,41 +94,38 @@ class RVNoticeWindow : public RVWindow<T> {
   T okEvent() const { return _okEvent; }
   T cancelEvent() const { return _cancelEvent; }
 
-  // Builds the notice window's widgets on `root` with the window component W (a subclass of this
-  // notice) and wires its buttons; `withCancel` false makes a notice without a cancel button.
+  // A copy of the notice layout under `parent`, with the window component W (a subclass of this
+  // notice) attached, its widgets at `depth` and up, its buttons wired; `withCancel` false makes a
+  // notice without a cancel button.
   template <class W>
-  static W& Build(engine::Object& root, int depth = 10, bool withCancel = true) {
-    auto& bg = root.template AddComponent<engine::ui::Sprite>();
-    bg.SetAtlas(engine::gfx::Atlas::Load(RVNoticeLayout::kAtlas));
-    bg.spriteName = RVNoticeLayout::kOneButtonSprite;
-    bg.type = engine::ui::Sprite::Type::Sliced;
-    bg.size = RVNoticeLayout::kSize;
-    bg.depth = depth;
-    // The window itself catches the taps that land on it, so the overlay below sees only the
-    // taps outside.
-    root.template AddComponent<engine::ui::TouchArea>().fitWidget = true;
+  static W& Create(engine::Object& parent, int depth = 10, bool withCancel = true) {
+    engine::Object* root = parent.world().Instantiate(RVNoticeLayout::kTemplate, &parent);
+    return Attach<W>(*root, depth, withCancel);
+  }
+  // The same on a layout copy already made.
+  template <class W>
+  static W& Attach(engine::Object& root, int depth = 10, bool withCancel = true) {
+    RVUtility::SetDepth(root, depth);
     W& window = root.template AddComponent<W>();
-    engine::Object& text = root.AddChild("Text");
-    text.transform().localPosition = {0, 40, 0};
-    auto& label = text.template AddComponent<engine::ui::Label>();
-    label.overflow = engine::ui::Label::Overflow::ShrinkContent;
-    label.size = {RVNoticeLayout::kSize.x - 80, 140};
-    label.fontSize = 26;
-    label.alignment = engine::ui::Label::Alignment::Center;
-    label.depth = depth + 1;
-    window._textLabel = &label;
+    if (engine::Object* text = root.Find(RVNoticeLayout::kText))
+      window._textLabel = text->template GetComponent<engine::ui::Label>();
     engine::Weak<W> weak(&window);
-    auto& ok = RVMakeWindowButton(root, "OkButton", RVNoticeLayout::kOkOneButton, depth + 1);
-    ok.AddOnClick([weak] {
+    auto wire = [&root](const char* name, auto onClick) -> engine::ui::Button* {
+      engine::Object* o = root.Find(name);
+      engine::ui::Button* button = o ? o->template GetComponent<engine::ui::Button>() : nullptr;
+      if (button) button->AddOnClick(onClick);
+      return button;
+    };
+    window._okButton = wire(RVNoticeLayout::kOkButton, [weak] {
       if (W* w = weak.get()) w->OnClickOkButton();
     });
-    window._okButton = &ok;
     if (withCancel) {
-      auto& cancel = RVMakeWindowButton(root, "CancelButton", RVNoticeLayout::kCancel, depth + 1);
-      cancel.AddOnClick([weak] {
+      window._cancelButton = wire(RVNoticeLayout::kCancelButton, [weak] {
         if (W* w = weak.get()) w->OnClickCancelButton();
       });
-      window._cancelButton = &cancel;
+    } else if (engine::Object* cancel = root.Find(RVNoticeLayout::kCancelButton)) {
+      cancel->SetActive(false);
+      root.world().Destroy(*cancel);
     }
     return window;
   }

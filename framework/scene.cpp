@@ -32,15 +32,18 @@ void RVScene::OnCreate() {
   RVGameManager& gm = RVGameManager::instance();
   gm.Initialize();
   gm.OnChangeScene();
+  FitWideScreen(object());
+}
+
+void RVScene::FitWideScreen(engine::Object& object) {
   const float ratio = static_cast<float>(engine::app::screenHeight()) / static_cast<float>(engine::app::screenWidth());
-  if (ratio < 0.5590062f) {  // wider than 966:540
-    engine::ui::Root* root = object().GetComponent<engine::ui::Root>();
-    if (!root) root = &object().AddComponent<engine::ui::Root>();
-    root->scaling = engine::ui::Root::Scaling::Flexible;
-    root->minimumHeight = 540;
-    root->maximumHeight = 540;
-    if (RVFadeManager* fade = RVFadeManager::instance()) fade->SetBlackBelt(true);
-  }
+  if (ratio >= 0.5590062f) return;  // not wider than 966:540
+  engine::ui::Root* root = object.GetComponent<engine::ui::Root>();
+  if (!root) root = &object.AddComponent<engine::ui::Root>();
+  root->scaling = engine::ui::Root::Scaling::Flexible;
+  root->minimumHeight = 540;
+  root->maximumHeight = 540;
+  if (RVFadeManager* fade = RVFadeManager::instance()) fade->SetBlackBelt(true);
 }
 
 void RVScene::OnFirstFrame() {

@@ -24,6 +24,9 @@ class RVScene : public RVBase {
   engine::Routine CFadeInAndRelease(float seconds = 0.5f);
   // Adds the full-screen "Partition" blocker under a scene's UI root (its touch area off).
   static engine::Object& AddPartition(engine::Object& root);
+  // On a screen wider than 966:540, fixes the UI root on `root` at a height of 540 and turns on
+  // the fade's black side bars.
+  static void FitWideScreen(engine::Object& root);
   // Leaves this scene for `nextScene` (values other than 0, 1, 2 are only recorded).
   void ChangeScene(SCENE nextScene);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/log.h"
@@ -10,13 +12,34 @@ namespace engine {
 namespace {
 World* g_world = nullptr;
 
-std::map<std::string, std::function<void(Object&)>>& GlobalTemplates() {
-  static std::map<std::string, std::function<void(Object&)>> m;
+template <class Builder>
+struct Registered {
+  Builder builder;
+  std::source_location where;
+};
+std::map<std::string, Registered<std::function<void(Object&)>>>& GlobalTemplates() {
+  static std::map<std::string, Registered<std::function<void(Object&)>>> m;
   return m;
 }
-std::map<std::string, std::function<void(World&)>>& GlobalScenes() {
-  static std::map<std::string, std::function<void(World&)>> m;
+std::map<std::string, Registered<std::function<void(World&)>>>& GlobalScenes() {
+  static std::map<std::string, Registered<std::function<void(World&)>>> m;
   return m;
+}
+
+std::string Place(const std::source_location& where) {
+  return std::string(where.file_name()) + ":" + std::to_string(where.line());
+}
+
+// A second registration of one name is a fault of the build: two places would each believe they
+// own it, and which one wins would depend on the link order. Stop before anything runs.
+template <class Map, class Builder>
+void RegisterOnce(Map& map, const char* kind, std::string name, Builder builder, std::source_location where) {
+  auto [it, added] = map.try_emplace(std::move(name), Registered<Builder>{std::move(builder), where});
+  if (added) return;
+  std::fprintf(stderr, "engine: %s \"%s\" is registered twice: at %s and at %s\n", kind, it->first.c_str(),
+               Place(it->second.where).c_str(), Place(where).c_str());
+  std::fflush(stderr);
+  std::_Exit(EXIT_FAILURE);
 }
 
 std::string LastPart(std::string_view path) {
@@ -25,11 +48,13 @@ std::string LastPart(std::string_view path) {
 }
 }  // namespace
 
-TemplateRegistration::TemplateRegistration(std::string path, std::function<void(Object&)> builder) {
-  GlobalTemplates()[std::move(path)] = std::move(builder);
+TemplateRegistration::TemplateRegistration(std::string path, std::function<void(Object&)> builder,
+                                           std::source_location where) {
+  RegisterOnce(GlobalTemplates(), "template", std::move(path), std::move(builder), where);
 }
-SceneRegistration::SceneRegistration(std::string name, std::function<void(World&)> builder) {
-  GlobalScenes()[std::move(name)] = std::move(builder);
+SceneRegistration::SceneRegistration(std::string name, std::function<void(World&)> builder,
+                                     std::source_location where) {
+  RegisterOnce(GlobalScenes(), "scene", std::move(name), std::move(builder), where);
 }
 std::vector<std::string> RegisteredTemplates() {
   std::vector<std::string> out;
@@ -43,8 +68,8 @@ std::vector<std::string> RegisteredScenes() {
 }
 
 World::World() {
-  for (auto& [k, v] : GlobalTemplates()) templates_[k] = v;
-  for (auto& [k, v] : GlobalScenes()) scenes_[k] = v;
+  for (auto& [k, v] : GlobalTemplates()) templates_[k] = v.builder;
+  for (auto& [k, v] : GlobalScenes()) scenes_[k] = v.builder;
   assert(!g_world && "one world at a time");
   g_world = this;
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,11 +34,14 @@ struct AsyncOperation {
 
 // Templates and scenes that register themselves when the program starts; every world knows them.
 // In a source file: `static engine::TemplateRegistration reg("Templates/FadeManager", Build);`
+// A name registered twice ends the program at start-up with a message naming both places.
 struct TemplateRegistration {
-  TemplateRegistration(std::string path, std::function<void(Object& root)> builder);
+  TemplateRegistration(std::string path, std::function<void(Object& root)> builder,
+                       std::source_location where = std::source_location::current());
 };
 struct SceneRegistration {
-  SceneRegistration(std::string name, std::function<void(World&)> builder);
+  SceneRegistration(std::string name, std::function<void(World&)> builder,
+                    std::source_location where = std::source_location::current());
 };
 // Paths of every registered template and name of every registered scene, sorted.
 std::vector<std::string> RegisteredTemplates();
@@ -84,7 +88,8 @@ class World {
 
   // --- scenes and templates ------------------------------------------------------------------
   using Builder = std::function<void(Object& root)>;
-  // A scene builder makes the scene's root objects with CreateObject.
+  // A scene builder makes the scene's root objects with CreateObject. Registering on a world (a
+  // test's stand-in) replaces a registration of the same name in that world only.
   void RegisterScene(std::string name, std::function<void(World&)> builder);
   bool HasScene(std::string_view name) const;
   // Loads the scene in place of the current one at the end of this frame.

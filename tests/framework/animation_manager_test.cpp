@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/headless.h"
-#include "tests/framework/atlas_fixture.h"
+#include "support/atlas_fixture.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "framework/resource_manager.h"
 #include "framework/texture_manager.h"
-#include "gallery/fixture_art.h"
+#include "support/fixture_art.h"
 #include "support/headless.h"
-#include "tests/framework/atlas_fixture.h"
+#include "support/atlas_fixture.h"
 
 namespace {
 

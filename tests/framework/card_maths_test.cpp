@@ -7,7 +7,7 @@
 #include "data/network_manager.h"
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
-#include "master_fixture.h"
+#include "support/master_fixture.h"
 #include "support/headless.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/gfx/renderer.h"
 #include "framework/game_manager.h"
-#include "gallery/fixture_art.h"
+#include "support/fixture_art.h"
 #include "support/headless.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/ui/sprite.h"
-#include "tests/framework/window_host.h"
+#include "support/screen_host.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class FilterTest : public ::testing::Test {
   }
   float Alpha(engine::Object& sender) { return RVFilter::SpriteOf(*host.filter->FindFilter(sender))->color.a; }
 
-  rvtest::WindowHost host;
+  rvtest::ScreenHost host;
 };
 
 TEST_F(FilterTest, DepthIsOneBelowTheLowestWidgetOfTheWholeSubtree) {

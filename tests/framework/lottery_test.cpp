@@ -9,7 +9,7 @@
 
 #include "framework/game_manager.h"
 #include "common/utility.h"
-#include "master_fixture.h"
+#include "support/master_fixture.h"
 #include "support/headless.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/window_host.h"
+#include "support/screen_host.h"
 
 namespace {
 
@@ -13,8 +13,7 @@ class TestNotice : public RVNoticeWindow<EV> {};
 class NoticeWindowTest : public ::testing::Test {
  protected:
   NoticeWindowTest() {
-    engine::Object& o = host.panel->AddChild("Notice");
-    notice = &RVNoticeWindow<EV>::Build<TestNotice>(o, 20);
+    notice = &RVNoticeWindow<EV>::Create<TestNotice>(*host.panel, 20);
     notice->SetCallback([this](EV ev, const RVArgs& args) {
       events.push_back(ev);
       argCounts.push_back(static_cast<int>(args.size()));
@@ -29,7 +28,7 @@ class NoticeWindowTest : public ::testing::Test {
     return {p.x, p.y};
   }
 
-  rvtest::WindowHost host;
+  rvtest::ScreenHost host;
   TestNotice* notice = nullptr;
   std::vector<EV> events;
   std::vector<int> argCounts;
@@ -79,8 +78,7 @@ TEST_F(NoticeWindowTest, TwoButtonsThenOneSwitchesTheFrameTheButtonsAndKeepsTheC
 }
 
 TEST_F(NoticeWindowTest, ANoticeWithoutACancelButtonOpensWithTwoButtonsAsOk) {
-  engine::Object& o = host.panel->AddChild("Single");
-  auto& single = RVNoticeWindow<EV>::Build<TestNotice>(o, 40, /*withCancel=*/false);
+  auto& single = RVNoticeWindow<EV>::Create<TestNotice>(*host.panel, 40, /*withCancel=*/false);
   host.game.Step();
   single.Open("Text", "OK", "ignored", EV::NetworkOk, EV::NetworkCancel);
   EXPECT_EQ(single.cancelButton(), nullptr);

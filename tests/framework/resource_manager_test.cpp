@@ -8,7 +8,7 @@
 #include "engine/core/application.h"
 #include "common/base.h"
 #include "support/headless.h"
-#include "tests/framework/atlas_fixture.h"
+#include "support/atlas_fixture.h"
 
 namespace {
 

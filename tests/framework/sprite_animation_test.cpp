@@ -6,7 +6,7 @@
 #include "data/network_manager.h"
 #include "framework/animation_manager.h"
 #include "support/headless.h"
-#include "tests/framework/atlas_fixture.h"
+#include "support/atlas_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "framework/resource_manager.h"
 #include "support/headless.h"
-#include "tests/framework/atlas_fixture.h"
+#include "support/atlas_fixture.h"
 
 namespace {
 

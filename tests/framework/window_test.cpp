@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/framework/window_host.h"
+#include "support/screen_host.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ class WindowTest : public ::testing::Test {
     return n;
   }
 
-  rvtest::WindowHost host;
+  rvtest::ScreenHost host;
   RecordingWindow* window = nullptr;
   std::vector<std::string> log;
 };

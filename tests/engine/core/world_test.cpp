@@ -170,3 +170,20 @@ TEST_F(WorldTest, ReparentingKeepsTheWorldPositionWhenAsked) {
 }
 
 }  // namespace
+
+TEST(WorldDeathTest, ANameRegisteredTwiceStopsTheProgramNamingBothPlaces) {
+  const auto build = [](engine::Object&) {};
+  EXPECT_EXIT(
+      {
+        engine::TemplateRegistration first("Templates/Twice", build);
+        engine::TemplateRegistration second("Templates/Twice", build);
+      },
+      ::testing::ExitedWithCode(1),
+      R"(template "Templates/Twice" is registered twice: at .*world_test.cpp:[0-9]+ and at .*world_test.cpp:[0-9]+)");
+  EXPECT_EXIT(
+      {
+        engine::SceneRegistration first("TwiceScene", [](engine::World&) {});
+        engine::SceneRegistration second("TwiceScene", [](engine::World&) {});
+      },
+      ::testing::ExitedWithCode(1), R"(scene "TwiceScene" is registered twice)");
+}

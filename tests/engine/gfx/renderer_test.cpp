@@ -9,7 +9,7 @@
 
 #include "engine/gfx/texture.h"
 #include "support/headless.h"
-#include "../ui/test_art.h"
+#include "support/test_art.h"
 
 namespace engine::gfx {
 namespace {

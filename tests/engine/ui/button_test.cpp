@@ -6,7 +6,7 @@
 #include "engine/ui/root.h"
 #include "engine/ui/sprite.h"
 #include "support/headless.h"
-#include "test_art.h"
+#include "support/test_art.h"
 
 namespace engine::ui {
 namespace {

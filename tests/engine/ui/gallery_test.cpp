@@ -21,7 +21,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/tween.h"
 #include "support/headless.h"
-#include "test_art.h"
+#include "support/test_art.h"
 
 namespace engine::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/sprite.h"
 #include "support/headless.h"
-#include "test_art.h"
+#include "support/test_art.h"
 
 namespace engine::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/gfx/missing.h"
 #include "engine/ui/root.h"
 #include "support/headless.h"
-#include "test_art.h"
+#include "support/test_art.h"
 
 namespace engine::ui {
 namespace {

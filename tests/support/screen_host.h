@@ -1,38 +1,39 @@
 #pragma once
-// A bare scene for the window, filter, notice and list tests: a UI root with a camera, the
-// "Partition" blocker of the touch lock, a panel holding a dimming-overlay pool, and the sound
-// manager, whose common effect channel records every one-shot.
+// The one screen the window, list and gallery tests stand on, built as a scene builds its own: a
+// UI root (fixed at a height of 540 on a wide screen), a UI camera, the scene's "Partition"
+// blocker of the touch lock, and a panel holding a dimming-overlay pool; with the sound manager,
+// whose common effect channel records every one-shot, and the fixture resources.
 #include <string>
 #include <vector>
 
 #include "engine/ui/camera.h"
+#include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/root.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_area.h"
 #include "framework/filter.h"
 #include "framework/game_manager.h"
+#include "framework/message_manager.h"
+#include "framework/scene.h"
 #include "framework/sound_manager.h"
-#include "gallery/fixture_art.h"
+#include "support/fixture_art.h"
 #include "support/headless.h"
 
 namespace rvtest {
 
-struct WindowHost {
-  explicit WindowHost(engine::testing::Headless::Options options = {})
-      : game(options), art(game.dataDir()) {
+struct ScreenHost {
+  static constexpr int kPanelDepth = 1;
+
+  explicit ScreenHost(engine::testing::Headless::Options options = {}) : game(options), art(game.dataDir()) {
+    RVGameManager::instance().ComputeScreenMetrics(options.width, options.height);
     root = &game.world().CreateObject("UI Root");
     root->AddComponent<engine::ui::Root>();
+    RVScene::FitWideScreen(*root);
     root->AddChild("Camera").AddComponent<engine::ui::Camera>();
-    engine::Object& partition = root->AddChild("Partition");
-    auto& blocker = partition.AddComponent<engine::ui::Widget>();
-    blocker.size = {960, 720};
-    blocker.depth = 10000;
-    auto& area = partition.AddComponent<engine::ui::TouchArea>();
-    area.size = {960, 720};
-    area.SetEnabled(false);
+    RVScene::AddPartition(*root);
     panel = &root->AddChild("Panel");
-    panel->AddComponent<engine::ui::Panel>().depth = 1;
+    panel->AddComponent<engine::ui::Panel>().depth = kPanelDepth;
     filter = &panel->AddChild("Filter").AddComponent<RVFilter>();
     RVGameManager::instance().OnChangeScene();
     sound = game.Instantiate("Templates/SoundManager").GetComponent<RVSoundManager>();
@@ -43,6 +44,26 @@ struct WindowHost {
          "SE_Common_04_ShuffleAndSabWindow", false},
     });
     game.Step();  // first frames: the pool makes its first overlay
+  }
+
+  // A striped backdrop with a caption below the panel, so that dimming and transparency show in
+  // pictures.
+  void AddBackdrop(const std::string& caption = "Gallery") {
+    engine::Object& backdrop = root->AddChild("Backdrop");
+    for (int i = 0; i < 12; ++i) {
+      auto& stripe = backdrop.AddChild("Stripe").AddComponent<engine::ui::Sprite>();
+      stripe.SetAtlas(RVFilter::PlainAtlas());
+      stripe.spriteName = "Filter";
+      stripe.size = {1400.0f / 12, 1600};
+      stripe.transform().localPosition = {-700 + 1400.0f / 12 * (static_cast<float>(i) + 0.5f), 0, 0};
+      const float k = 0.25f + 0.05f * static_cast<float>(i % 4);
+      stripe.color = {k, k + 0.15f, 0.55f, 1};
+    }
+    auto& label = backdrop.AddChild("Caption").AddComponent<engine::ui::Label>();
+    label.fontSize = 40;
+    label.depth = 1;
+    label.transform().localPosition = {0, 300, 0};
+    RVMessageManager::instance().SetMessage(label, caption);
   }
 
   // A window object under the panel with one plain sprite of `depth`, holding component W.
