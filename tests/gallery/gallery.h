@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct Shot {
   std::string state;
   ScreenSize size;
 };
+inline void PrintTo(const Shot& s, std::ostream* os) {
+  *os << s.key << (s.state.empty() ? "" : " " + s.state) << " at " << s.size.width << "x" << s.size.height;
+}
 // Every state of the subsystem's entries at every size.
 std::vector<Shot> Shots(const std::string& subsystem);
 std::string ShotName(const ::testing::TestParamInfo<Shot>& info);
