@@ -31,18 +31,14 @@ static engine::TemplateRegistration s_template("Templates/NetworkManager", [](en
 
 namespace {
 
-// The busy indicator of the fade manager, shown around every long operation (through a template,
-// so the relay compiles before the fade manager has its indicator).
-template <class Fade>
-void SetIndicator(Fade* fade, bool show) {
-  if constexpr (requires { fade->ShowIndicator(); fade->HideIndicator(); }) {
-    if (!fade) return;
-    if (show) fade->ShowIndicator();
-    else fade->HideIndicator();
-  }
+// The busy indicator of the fade manager, shown around every long operation (none without a
+// fade manager).
+void ShowIndicator() {
+  if (RVFadeManager* fade = RVFadeManager::instance()) fade->ShowIndicator();
 }
-void ShowIndicator() { SetIndicator(RVFadeManager::instance(), true); }
-void HideIndicator() { SetIndicator(RVFadeManager::instance(), false); }
+void HideIndicator() {
+  if (RVFadeManager* fade = RVFadeManager::instance()) fade->HideIndicator();
+}
 
 // Wipes a password before its memory is given back.
 void Scrub(std::string& s) {
