@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -32,21 +34,43 @@ std::string DefaultDataDir() {
   return out;
 }
 
+// A whole number written in decimal digits only, at most `max`; nullopt for anything else.
+std::optional<long> WholeNumber(const std::string& text, long max) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const long n = std::stol(text);
+  return n <= max ? std::optional<long>(n) : std::nullopt;
+}
+
+bool EndsWithPng(const std::string& name) {
+  if (name.size() <= 4) return false;
+  std::string ext = name.substr(name.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".png";
+}
+
+// Says what is wrong with the command line, and answers the exit status of a bad one.
+int BadFlag(const std::string& what) {
+  std::fprintf(stderr, "rvgame: %s\n", what.c_str());
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"rvgame: a card battle game"};
   std::string size = "1280x720";
   bool fullscreen = false, headless = false;
-  int frames = 0;
-  std::string screenshot, dataDir, resources, cloudUrl;
-  cli.add_option("--size", size, "window or screen size WxH")->default_val("1280x720");
+  std::string framesText, screenshot, dataDir, resources, cloudUrl;
+  cli.add_option("--size", size, "window or screen size WxH, 16 to 8192 each way")->default_val("1280x720");
   cli.add_flag("--fullscreen", fullscreen, "full screen window");
   cli.add_flag("--headless", headless, "no window: fixed 1/60 s frames, software renderer");
-  cli.add_option("--frames", frames, "with --headless: how many frames to run")->check(CLI::PositiveNumber);
-  cli.add_option("--screenshot", screenshot, "after the last frame, write the screen to this PNG file");
-  cli.add_option("--data-dir", dataDir, "folder of saves and preferences");
-  cli.add_option("--resources", resources, "resource root (default: resources beside the program)");
+  // Taken as text, so that a bad number is answered in our words.
+  auto* framesFlag = cli.add_option("--frames", framesText, "with --headless: how many frames to run (1 or more)");
+  auto* screenshotFlag =
+      cli.add_option("--screenshot", screenshot, "after the last frame, write the screen to this .png file");
+  auto* dataDirFlag = cli.add_option("--data-dir", dataDir, "folder of saves and preferences");
+  auto* resourcesFlag = cli.add_option("--resources", resources, "resource root (default: resources beside the program)");
   cli.add_option("--cloud", cloudUrl,
                  "cloud document database, a PostgreSQL URL (default: $RV_CLOUD_URL; none: the cloud is off)");
   try {
@@ -56,24 +80,23 @@ int main(int argc, char** argv) {
   }
 
   std::smatch m;
-  static const std::regex kSize(R"((\d{2,5})x(\d{2,5}))");
-  if (!std::regex_match(size, m, kSize)) {
-    std::fprintf(stderr, "rvgame: --size wants WIDTHxHEIGHT, such as 1280x720, not '%s'\n", size.c_str());
-    return 2;
+  static const std::regex kSize(R"((\d+)x(\d+))");
+  if (!std::regex_match(size, m, kSize)) return BadFlag("--size wants WIDTHxHEIGHT, such as 1280x720, not '" + size + "'");
+  const auto w = WholeNumber(m[1], 8192), h = WholeNumber(m[2], 8192);
+  if (!w || !h || *w < 16 || *h < 16) return BadFlag("--size " + size + " is out of range (16 to 8192 each way)");
+  const int width = static_cast<int>(*w), height = static_cast<int>(*h);
+  int frames = 0;
+  if (framesFlag->count() > 0) {
+    const auto n = WholeNumber(framesText, 1'000'000'000);
+    if (!n || *n < 1) return BadFlag("--frames wants a whole number of frames from 1 up, not '" + framesText + "'");
+    frames = static_cast<int>(*n);
   }
-  const int width = std::stoi(m[1]), height = std::stoi(m[2]);
-  if (width < 16 || height < 16 || width > 8192 || height > 8192) {
-    std::fprintf(stderr, "rvgame: --size %s is out of range (16 to 8192 each way)\n", size.c_str());
-    return 2;
-  }
-  if (headless && frames <= 0) {
-    std::fprintf(stderr, "rvgame: --headless needs --frames N\n");
-    return 2;
-  }
-  if (!headless && frames > 0) {
-    std::fprintf(stderr, "rvgame: --frames goes with --headless\n");
-    return 2;
-  }
+  if (headless && frames == 0) return BadFlag("--headless needs --frames N");
+  if (!headless && frames > 0) return BadFlag("--frames goes with --headless");
+  if (screenshotFlag->count() > 0 && !EndsWithPng(screenshot))
+    return BadFlag("--screenshot writes PNG: give a .png file name, not '" + screenshot + "'");
+  if (dataDirFlag->count() > 0 && dataDir.empty()) return BadFlag("--data-dir wants a folder, not an empty name");
+  if (resourcesFlag->count() > 0 && resources.empty()) return BadFlag("--resources wants a folder, not an empty name");
 
   if (headless) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);

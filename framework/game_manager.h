@@ -87,8 +87,8 @@ class RVGameManager {
   // Seconds a status effect lasts; 0 for None and unknown values.
   float GetStateEffectTime(STATE_TYPE type) const;
   // The card whose numbers ReflectCardParam fills in, at level lv; -1 takes the player's own
-  // level of the card (the first level for a card the player does not own). A null card clears
-  // it (level 0).
+  // level of the card (-1 again for a card the player does not own). A null card clears it
+  // (level 0).
   void SetCurrentCard(const RVcardDBDataCommand* card, int lv);
   // The text with the current card's "<HP>", "<ACT>", "<PRIT>" and "<ALV>" filled in.
   std::string ReflectCardParam(std::string text) const;

@@ -101,9 +101,9 @@ void RVGameManager::SetCurrentCard(const RVcardDBDataCommand* card, int lv) {
   }
   if (lv == -1) {
     RVNetworkManager* network = RVNetworkManager::instance();
+    // A card the player does not own answers -1, and the level maths is defined there: an HP
+    // row of 100, 190, ... reads 90.
     lv = network ? network->mainInfo().GetCardLevel(card->id()) : -1;
-    // A card the player does not own is shown at its first level, not below it.
-    if (lv < 0) lv = 0;
   }
   _currentCardLv = lv;
 }

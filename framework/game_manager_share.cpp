@@ -6,6 +6,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/gfx/jpeg.h"
 #include "engine/gfx/renderer.h"
 #include "engine/services/share.h"
@@ -18,6 +19,7 @@ void RVGameManager::ScreenShotSize(int w, int h, int& outW, int& outH) {
 
 engine::Routine RVGameManager::ScreenShot(RVCallback<> cb) {
   co_await engine::WaitEndOfFrame{};
+  engine::World::current().DrawIfSkipped();
   engine::gfx::Renderer* renderer = engine::gfx::Renderer::current();
   SDL_Surface* screen = renderer ? renderer->Capture() : nullptr;
   if (!screen) {

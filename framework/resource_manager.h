@@ -127,11 +127,16 @@ class RVResourceManager {
   const RVTextureData* GetTextureData(TEXTURE id) const;
 
   RVResource Load(const std::string& path, Kind kind = Kind::Any) const;
-  RVResource LoadAnimation(const std::string& atlasName) const { return Load("Animations/" + atlasName, Kind::Atlas); }
+  RVResource LoadAnimation(const std::string& atlasName) const { return Load(AnimationPath(atlasName), Kind::Atlas); }
+  // Only the sprite table of an animation atlas, without its picture.
+  static std::shared_ptr<const std::vector<engine::gfx::AtlasSprite>> LoadAnimationTable(const std::string& atlasName) {
+    return engine::gfx::Atlas::LoadTable(AnimationPath(atlasName));
+  }
+  static std::string AnimationPath(const std::string& atlasName) { return "Animations/" + atlasName; }
   RVResource LoadTemplate(const std::string& name) const { return Load("Templates/" + name, Kind::Template); }
   std::shared_ptr<RVResourceRequest> LoadAsync(const std::string& path, Kind kind = Kind::Any) const;
   std::shared_ptr<RVResourceRequest> LoadAnimationAsync(const std::string& atlasName) const {
-    return LoadAsync("Animations/" + atlasName, Kind::Atlas);
+    return LoadAsync(AnimationPath(atlasName), Kind::Atlas);
   }
   std::shared_ptr<RVResourceRequest> LoadAsync(TEXTURE id) const { return LoadAsync(GetTextureData(id)); }
   std::shared_ptr<RVResourceRequest> LoadAsync(const RVTextureData* row) const;

@@ -1,12 +1,11 @@
 #include "framework/sprite_animation.h"
 
-#include <algorithm>
-
 #include "data/game_data.h"
 #include "data/network_manager.h"
 #include "engine/core/world.h"
 #include "framework/animation_manager.h"
 #include "framework/game_manager.h"
+#include "framework/resource_manager.h"
 
 engine::ui::Sprite* RVSpriteAnimation::sprite() {
   if (!mSprite) mSprite = object().GetComponent<engine::ui::Sprite>();
@@ -21,68 +20,34 @@ void RVSpriteAnimation::SetNamePrefix(const std::string& prefix) {
 
 void RVSpriteAnimation::RebuildSpriteList() {
   engine::ui::Sprite* s = sprite();
-  mSpriteNames.clear();
-  if (!s || !s->atlas()) return;
-  for (const auto& entry : s->atlas()->sprites())
-    if (mPrefix.empty() || entry.name.starts_with(mPrefix)) mSpriteNames.push_back(entry.name);
-  std::sort(mSpriteNames.begin(), mSpriteNames.end());
+  const std::vector<engine::gfx::AtlasSprite>* table = s && s->atlas() ? &s->atlas()->sprites() : mFrameTable.get();
+  mSpriteNames = table ? engine::gfx::FrameNames(*table, mPrefix) : std::vector<std::string>{};
+  mClock.frames = frames();
 }
 
 void RVSpriteAnimation::OnFirstFrame() { RebuildSpriteList(); }
 
-float RVSpriteAnimation::rate() const {
-  if (mSpriteNames.empty() || mFPS <= 0) return 0;
-  return std::min(mTotal / (static_cast<float>(mSpriteNames.size()) / static_cast<float>(mFPS)), 1.0f);
-}
-
 void RVSpriteAnimation::Show() {
   engine::ui::Sprite* s = sprite();
-  if (!s || frameIndex_ < 0 || frameIndex_ >= frames()) return;
-  s->spriteName = mSpriteNames[static_cast<std::size_t>(frameIndex_)];
+  const int index = mClock.frameIndex();
+  if (!s || !s->atlas() || index < 0 || index >= frames()) return;
+  s->spriteName = mSpriteNames[static_cast<std::size_t>(index)];
   if (mSnap) s->MakePixelPerfect();
   s->transform().localScale = {mBaseScale, mBaseScale, mBaseScale};
 }
 
 void RVSpriteAnimation::ResetToBeginning() {
-  mActive = true;
-  frameIndex_ = mInvert ? std::max(frames() - 1, 0) : 0;
-  mDelta = 0;
-  mTotal = 0;
-  if (sprite() && !mSpriteNames.empty()) Show();
+  mClock.Reset();
+  Show();
 }
 
 void RVSpriteAnimation::OnFrame() {
-  if (!mActive || mSpriteNames.size() <= 1 || mFPS <= 0) return;
   float dt = engine::World::current().deltaTime();
   if (mIsNetworkTime) {
     RVNetworkManager* clock = RVNetworkManager::instance();
     dt = clock ? clock->deltaTime() : 0.0f;
   }
-  dt = std::min(dt, 1.0f);
-  mDelta += dt;
-  mTotal += dt;
-  const float step = 1.0f / static_cast<float>(mFPS);
-  const int last = frames() - 1;
-  while (mDelta > step) {
-    mDelta -= step;
-    bool wrapped = false;
-    if (mInvert) {
-      if (--frameIndex_ < 0) {
-        frameIndex_ = last;
-        wrapped = true;
-      }
-    } else if (++frameIndex_ > last) {
-      frameIndex_ = 0;
-      wrapped = true;
-    }
-    if (wrapped) {
-      mActive = mLoop;
-      if (mLoop) mTotal = 0;
-    }
-    // After the end of a run without loop nothing more is shown: its last frame stays on screen.
-    if (!mActive) break;
-    Show();
-  }
+  if (mClock.Advance(dt)) Show();
 }
 
 void RVAnimationController::Play(DATA id, bool loop) {
@@ -97,7 +62,11 @@ void RVAnimationController::Play(const RVanimationDBDataCommand* row, bool loop)
   RVSpriteAnimation* anim = _spriteAnimation.get();
   if (!s || !anim) return;
   RVAnimationManager* manager = RVAnimationManager::instance();
-  s->SetAtlas(manager ? manager->GetAtlas(_data->atlasName()) : nullptr);
+  std::shared_ptr<engine::gfx::Atlas> atlas = manager ? manager->GetAtlas(_data->atlasName()) : nullptr;
+  s->SetAtlas(atlas);
+  // Without its picture the animation still counts the frames of the atlas's table, so what
+  // waits on it (the moment an attack lands, the end of an action) goes on the same.
+  anim->SetFrameTable(atlas ? nullptr : RVResourceManager::LoadAnimationTable(_data->atlasName()));
   anim->SetEnabled(true);
   anim->SetFramesPerSecond(_data->framerate());
   anim->SetNamePrefix(_data->prefixName());

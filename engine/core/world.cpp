@@ -415,7 +415,7 @@ void World::TickRoutines(bool endOfFrame) {
 
 // --- the frame ------------------------------------------------------------------------------
 
-void World::Step(float deltaSeconds, float realSeconds) {
+void World::Step(float deltaSeconds, float realSeconds, bool draw) {
   ++frameCount_;
   deltaTime_ = deltaSeconds;
   time_ += deltaSeconds;
@@ -438,12 +438,19 @@ void World::Step(float deltaSeconds, float realSeconds) {
   ForEachLive([](Component* c) {
     if (c->started_) c->OnAfterFrame();
   });
-  if (draw_) draw_();
+  drawn_ = draw && draw_;
+  if (drawn_) draw_();
   inEndOfFrame_ = true;
   TickRoutines(true);
   inEndOfFrame_ = false;
   FlushDestroyed();
   ApplySceneLoads();
+}
+
+void World::DrawIfSkipped() {
+  if (drawn_ || !draw_) return;
+  drawn_ = true;
+  draw_();
 }
 
 void World::DrawOverlays() {

@@ -7,7 +7,8 @@
 //   2. the frame hook of every active component
 //   3. stepped routines waiting for a frame, a time or a condition
 //   4. the after-frame hook
-//   5. drawing, then the overlay hook
+//   5. drawing, then the overlay hook (a window runs the game logic in fixed steps and may run
+//      several before it draws once: only the last of them draws)
 //   6. stepped routines waiting for the end of the frame
 //   7. objects destroyed during the frame are removed (removal hooks, then freed)
 //   8. a requested scene load: every removal hook of the old scene, then the new scene is built
@@ -119,10 +120,14 @@ class World {
 
   // --- the frame -----------------------------------------------------------------------------
   // Runs one frame of `deltaSeconds` (the start-up clock advances by `realSeconds`, or by the
-  // same amount when it is negative).
-  void Step(float deltaSeconds, float realSeconds = -1.0f);
+  // same amount when it is negative). Without `draw` the frame skips its drawing phase, for a
+  // frame that another one right after it draws over.
+  void Step(float deltaSeconds, float realSeconds = -1.0f, bool draw = true);
   // What draws the frame (the renderer sets it; headless tests may leave it empty).
   void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+  // Draws now when this frame skipped its drawing phase: what reads the screen at the end of a
+  // frame needs the picture of that frame.
+  void DrawIfSkipped();
   // Calls every active component's overlay hook; the draw hook calls it after the UI.
   void DrawOverlays();
 
@@ -181,6 +186,7 @@ class World {
   int nextRoutineId_ = 1;
 
   std::function<void()> draw_;
+  bool drawn_ = false;  // this frame's drawing phase ran
   float deltaTime_ = 0;
   double time_ = 0;
   double realtime_ = 0;

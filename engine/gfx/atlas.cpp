@@ -16,7 +16,22 @@ std::unordered_map<std::string, std::shared_ptr<Atlas>>& Cache() {
   static std::unordered_map<std::string, std::shared_ptr<Atlas>> cache;
   return cache;
 }
-StaticReset s_reset([] { Cache().clear(); });
+using Table = std::shared_ptr<const std::vector<AtlasSprite>>;
+std::unordered_map<std::string, Table>& TableCache() {
+  static std::unordered_map<std::string, Table> cache;
+  return cache;
+}
+StaticReset s_reset([] {
+  Cache().clear();
+  TableCache().clear();
+});
+
+std::string ReadText(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 bool ReadInt(std::string_view word, int& out) {
   auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
@@ -109,11 +124,8 @@ std::shared_ptr<Atlas> Atlas::Load(const std::string& path) {
   const std::string tableFile = Texture::ResolvePath(path + ".atlas", nullptr);
   const std::string pngFile = Texture::ResolvePath(path, ".png");
   if (!tableFile.empty() && !pngFile.empty()) {
-    std::ifstream in(tableFile, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    auto sprites = ParseTable(text.str(), &error);
+    auto sprites = ParseTable(ReadText(tableFile), &error);
     if (!sprites) {
       LogError(tableFile + ": " + error);
     } else {
@@ -124,6 +136,33 @@ std::shared_ptr<Atlas> Atlas::Load(const std::string& path) {
   if (!atlas) ReportMissing("atlas", path);
   cache[path] = atlas;
   return atlas;
+}
+
+std::shared_ptr<const std::vector<AtlasSprite>> Atlas::LoadTable(const std::string& path) {
+  if (auto it = Cache().find(path); it != Cache().end() && it->second)
+    return Table(it->second, &it->second->sprites_);  // shares the atlas's own table
+  auto& cache = TableCache();
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  Table table;
+  const std::string tableFile = Texture::ResolvePath(path + ".atlas", nullptr);
+  if (!tableFile.empty()) {
+    std::string error;
+    if (auto sprites = ParseTable(ReadText(tableFile), &error))
+      table = std::make_shared<const std::vector<AtlasSprite>>(std::move(*sprites));
+    else
+      LogError(tableFile + ": " + error);
+  }
+  if (!table) ReportMissing("sprite table", path);
+  cache[path] = table;
+  return table;
+}
+
+std::vector<std::string> FrameNames(const std::vector<AtlasSprite>& table, std::string_view prefix) {
+  std::vector<std::string> names;
+  for (const auto& entry : table)
+    if (entry.name.starts_with(prefix)) names.push_back(entry.name);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 const AtlasSprite* Atlas::Find(std::string_view name) const {

@@ -40,6 +40,11 @@ class Atlas {
                                        std::vector<AtlasSprite> sprites, std::string* error = nullptr);
   // Makes Load(path) answer this atlas (an atlas built in memory under a resource path).
   static void Register(const std::string& path, std::shared_ptr<Atlas> atlas);
+  // Only the sprite table at a resource path, without its picture: the table of the atlas loaded
+  // or registered there, or else P.atlas read alone. Cached by path; null, reported once, when the
+  // table is missing or damaged. What needs only names and counts (the frames of an animation)
+  // reads this, so it works the same where no picture is loaded.
+  static std::shared_ptr<const std::vector<AtlasSprite>> LoadTable(const std::string& path);
   // Reads a sprite table; nullopt with `error` ("line N: ...") when it is damaged.
   static std::optional<std::vector<AtlasSprite>> ParseTable(std::string_view text, std::string* error);
   // Writes a sprite table in the form above.
@@ -59,5 +64,9 @@ class Atlas {
   std::vector<AtlasSprite> sprites_;
   std::vector<size_t> byName_;  // indices sorted by name
 };
+
+// The names in `table` that start with `prefix` (every name when it is empty), sorted: the frames
+// of a frame animation in the order they play.
+std::vector<std::string> FrameNames(const std::vector<AtlasSprite>& table, std::string_view prefix);
 
 }  // namespace engine::gfx

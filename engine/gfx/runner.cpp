@@ -28,14 +28,42 @@ void Runner::AddEventListener(std::function<void(const SDL_Event&)> listener) {
   listeners_.push_back(std::move(listener));
 }
 
-bool Runner::Frame(float deltaSeconds, float realSeconds) {
+int Runner::StepClock::Advance(World& world, double measuredSeconds) {
+  if (measuredSeconds < 0) measuredSeconds = 0;
+  carried_ += measuredSeconds;
+  real_ += measuredSeconds;
+  int steps = 0;
+  while (carried_ >= kFixedStep && steps < kMaxStepsPerFrame) {
+    carried_ -= kFixedStep;
+    ++steps;
+  }
+  if (carried_ >= kFixedStep) carried_ = 0;  // a stall: its excess is dropped
+  for (int i = 0; i < steps; ++i) {
+    const float real = i == 0 ? static_cast<float>(real_) : 0.0f;
+    world.Step(kFixedStep, real, /*draw=*/i == steps - 1);
+  }
+  if (steps > 0) real_ = 0;
+  return steps;
+}
+
+void Runner::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit_ = true;
     for (auto& l : listeners_) l(e);
   }
-  world_.Step(deltaSeconds, realSeconds);
+}
+
+bool Runner::Frame() {
+  PollEvents();
+  world_.Step(kFixedStep);
   if (renderer_) renderer_->Present();
+  return !quit_;
+}
+
+bool Runner::WindowedFrame(double measuredSeconds) {
+  PollEvents();
+  if (clock_.Advance(world_, measuredSeconds) > 0 && renderer_) renderer_->Present();
   return !quit_;
 }
 
@@ -44,14 +72,12 @@ void Runner::RunWindowed() {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   for (;;) {
     const Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>((now - last) / freq);
+    const double measured = static_cast<double>(now - last) / freq;
     last = now;
-    const float real = dt;
-    if (dt > 0.1f) dt = 0.1f;
-    if (!Frame(dt, real)) break;
+    if (!WindowedFrame(measured)) break;
     // Without vsync, keep to the target frame rate.
     const int fps = app::targetFrameRate() > 0 ? app::targetFrameRate() : 60;
-    const double spent = (SDL_GetPerformanceCounter() - now) / freq;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
     const double budget = 1.0 / fps;
     if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
   }
@@ -59,7 +85,7 @@ void Runner::RunWindowed() {
 
 void Runner::RunHeadless(int frames) {
   for (int i = 0; i < frames; ++i)
-    if (!Frame(kFixedStep)) break;
+    if (!Frame()) break;
 }
 
 }  // namespace engine::gfx

@@ -1,6 +1,7 @@
 #pragma once
-// The frame loop around a world: SDL events, fixed steps headless or measured steps in a window,
-// drawing and presenting.
+// The frame loop around a world: SDL events, steps of game logic, drawing and presenting. The game
+// logic always steps kFixedStep, headless and in a window alike, so a battle plays the same in
+// both; a window turns its measured frame times into whole steps and draws once a frame.
 #include <SDL_events.h>
 
 #include <functional>
@@ -15,6 +16,27 @@ namespace engine::gfx {
 
 class Runner {
  public:
+  static constexpr float kFixedStep = 1.0f / 60.0f;
+  // A frame that took longer than this many steps runs this many and drops the rest, so that a
+  // long stall costs a jump in game time, never a spiral of catching up.
+  static constexpr int kMaxStepsPerFrame = 4;
+
+  // The window's clock: measured frame times in, whole steps of game logic out, the remainder
+  // carried into the next frame.
+  class StepClock {
+   public:
+    // Runs on `world` the steps a frame of `measuredSeconds` brings, only the last of them drawn;
+    // the start-up clock takes the real time measured. Answers how many steps ran (0 when the
+    // frame was shorter than what was left of a step: nothing changed, nothing to draw).
+    int Advance(World& world, double measuredSeconds);
+    // Time gathered towards the next step, in seconds.
+    double carried() const { return carried_; }
+
+   private:
+    double carried_ = 0;
+    double real_ = 0;  // measured, not yet handed to the start-up clock
+  };
+
   // Makes the renderer; `error` says why when it answers false.
   bool Start(const RendererOptions& options, std::string* error);
 
@@ -27,16 +49,19 @@ class Runner {
   // calls the overlay hooks after.
   void SetUiDraw(std::function<void()> draw) { uiDraw_ = std::move(draw); }
 
-  // One frame: events, then the world's step. Answers false once the window was closed.
-  bool Frame(float deltaSeconds, float realSeconds = -1.0f);
-  // Runs until the window is closed (frame time measured, at most 0.1 s a frame).
+  // One headless frame: events, one fixed step, drawing. Answers false once the window was closed.
+  bool Frame();
+  // One frame of the window that took `measuredSeconds`: events, the steps it brings, drawing
+  // and presenting when any ran. Answers false once the window was closed.
+  bool WindowedFrame(double measuredSeconds);
+  // Runs until the window is closed.
   void RunWindowed();
-  // Runs `frames` fixed steps of 1/60 s.
+  // Runs `frames` fixed steps.
   void RunHeadless(int frames);
 
-  static constexpr float kFixedStep = 1.0f / 60.0f;
-
  private:
+  void PollEvents();
+  StepClock clock_;
   World world_;
   std::unique_ptr<Renderer> renderer_;
   std::vector<std::function<void(const SDL_Event&)>> listeners_;

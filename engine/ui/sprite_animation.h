@@ -1,10 +1,12 @@
 #pragma once
 // A sprite frame animation: the sprite on the same object shows, in turn, the sprites of its
 // atlas whose names start with the prefix (sorted by name), framesPerSecond a second, on frame
-// time. Without loop it stops on the last frame.
+// time, stepped by the frame clock (engine/core/frame_clock.h). Without loop it stops on the last
+// frame.
 #include <string>
 #include <vector>
 
+#include "engine/core/frame_clock.h"
 #include "engine/core/object.h"
 
 namespace engine::ui {
@@ -21,12 +23,12 @@ class SpriteAnimation : public Component {
   // A different prefix rebuilds the frame list.
   void SetNamePrefix(std::string prefix);
   int frames() const { return static_cast<int>(names_.size()); }
-  int frameIndex() const { return index_; }
-  bool isPlaying() const { return active_; }
+  int frameIndex() const { return clock_.frameIndex(); }
+  bool isPlaying() const { return clock_.isPlaying(); }
   const std::vector<std::string>& frameNames() const { return names_; }
 
-  void Play() { active_ = true; }
-  void Pause() { active_ = false; }
+  void Play() { clock_.Play(); }
+  void Pause() { clock_.Pause(); }
   // Restarts from the first frame (and shows it).
   void ResetToBeginning();
   void RebuildSpriteList();
@@ -36,12 +38,11 @@ class SpriteAnimation : public Component {
 
  private:
   void Show();
+  void Configure();
   Sprite* sprite();
   std::string prefix_;
   std::vector<std::string> names_;
-  int index_ = 0;
-  float delta_ = 0;
-  bool active_ = true;
+  FrameClock clock_;
 };
 
 }  // namespace engine::ui

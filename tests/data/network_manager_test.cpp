@@ -13,6 +13,7 @@
 #include "engine/core/application.h"
 #include "engine/services/cloud_fake.h"
 #include "engine/services/preferences.h"
+#include "framework/fade_manager.h"
 #include "framework/game_manager.h"
 #include "common/utility.h"
 #include "support/headless.h"
@@ -385,6 +386,22 @@ TEST_F(NetworkManager, SaveAccountKeepsNothingOfThePassword) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("secret-pw"), std::string::npos) << entry.path();
   }
+}
+
+TEST_F(NetworkManager, TheBusyIndicatorStaysUpWhileAnOperationRuns) {
+  RVFadeManager::Load();
+  RVFadeManager* fade = RVFadeManager::instance();
+  ASSERT_NE(fade, nullptr);
+  // A new player: the save and the notice check inside run under the same indicator.
+  const int id = net->StartRoutine(net->Initialize("Pat", nullptr));
+  int frames = 0;
+  for (; frames < 600 && game.world().isRoutineRunning(id); ++frames) {
+    EXPECT_GE(fade->indicatorCount(), 1) << "frame " << frames;
+    game.Step();
+  }
+  ASSERT_FALSE(game.world().isRoutineRunning(id));
+  EXPECT_GT(frames, 1);
+  EXPECT_EQ(fade->indicatorCount(), 0);
 }
 
 }  // namespace

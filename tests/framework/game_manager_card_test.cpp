@@ -70,7 +70,7 @@ class CardMaths : public ::testing::Test {
 TEST_F(CardMaths, ParameterInterpolatesBetweenTheLevelPoints) {
   const struct {
     int lv, value;
-  } cases[] = {{0, 100},  {4, 140},  {8, 180},  {9, 190},  {10, 200},  {15, 250},
+  } cases[] = {{-1, 90},  {0, 100},  {4, 140},  {8, 180},  {9, 190},  {10, 200},  {15, 250},
                {19, 290}, {20, 300}, {98, 1080}, {99, 1090}, {100, 1090}, {150, 1090}};
   for (const auto& c : cases) EXPECT_EQ(gm.CalculateParameter(kHp, c.lv), c.value) << "level " << c.lv;
   EXPECT_EQ(gm.CalculateParameter(kDamage, 10), 21);  // 0.9 x 20 + 0.1 x 30, truncated
@@ -164,10 +164,13 @@ TEST_F(CardMaths, TheCurrentCardAndItsLevel) {
   const std::string text = "<HP> <ACT> <PRIT> <ALV>";
   EXPECT_EQ(gm.ReflectCardParam(text), text);  // no current card: unchanged
 
+  const RVcardDBDataCommand card = Card(EFFECT_TYPE::Attack, kAttack, PRIORITY_TYPE::Near);
+  gm.SetCurrentCard(&card, -1);  // no player record yet: owned by nobody
+  EXPECT_EQ(gm.currentCardLv(), -1);
+
   RVNetworkManager::Load();
   ASSERT_NE(RVNetworkManager::instance(), nullptr);
   RVMainInfo& player = RVNetworkManager::instance()->mainInfo();
-  const RVcardDBDataCommand card = Card(EFFECT_TYPE::Attack, kAttack, PRIORITY_TYPE::Near);
   player.AddCard(card.id());
   player.SetCardLevel(card.id(), 9);
   gm.SetCurrentCard(&card, -1);  // the player's own level
@@ -177,11 +180,12 @@ TEST_F(CardMaths, TheCurrentCardAndItsLevel) {
   gm.SetCurrentCard(&card, 3);  // a level given
   EXPECT_EQ(gm.currentCardLv(), 3);
 
-  // A card the player does not own is shown at its first level.
+  // A card the player does not own has level -1, where the maths runs on below the first
+  // point: 100 - 90 / 9 for the HP, 10 - 10 / 9 truncated for the power.
   player.ClearCard();
   gm.SetCurrentCard(&card, -1);
-  EXPECT_EQ(gm.currentCardLv(), 0);
-  EXPECT_EQ(gm.ReflectCardParam("<HP>"), "100");
+  EXPECT_EQ(gm.currentCardLv(), -1);
+  EXPECT_EQ(gm.ReflectCardParam("<HP> <ACT>"), "90 8");
 
   gm.SetCurrentCard(nullptr, 5);
   EXPECT_EQ(gm.currentCard(), nullptr);
@@ -199,7 +203,7 @@ TEST(CardMathsContent, EveryCardDescriptionIsFilled) {
   const auto* cards = gm.gameData()->GetSubset<RVcardDBDataSubset>();
   ASSERT_NE(cards, nullptr);
   for (const auto& c : cards->data()) {
-    for (int lv : {0, 49, 99}) {
+    for (int lv : {-1, 0, 49, 99}) {  // -1: a card the player does not own
       gm.SetCurrentCard(c.get(), lv);
       const std::string text = gm.ReflectCardParam(RVMessageManager::instance().GetMessage(c->desc()));
       SCOPED_TRACE(std::to_string(static_cast<int>(c->id())) + " at " + std::to_string(lv) + ": " + text);

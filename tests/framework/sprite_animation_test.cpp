@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "data/master_tables.h"
 #include "data/network_manager.h"
+#include "engine/core/application.h"
+#include "engine/gfx/missing.h"
 #include "framework/animation_manager.h"
+#include "framework/resource_manager.h"
 #include "support/headless.h"
 #include "support/atlas_fixture.h"
 
@@ -49,9 +55,14 @@ TEST_F(SpriteAnimationTest, NamesWithThePrefixPlayInNameOrder) {
 TEST_F(SpriteAnimationTest, ARunWithoutLoopEndsOnItsLastFrame) {
   anim->SetFramesPerSecond(30);
   anim->SetLoop(false);
-  game.Step(22);  // a little over 1/3 s
+  game.Step(19);
+  EXPECT_TRUE(anim->isPlaying());
+  EXPECT_EQ(sprite->spriteName, "walk_09");
+  EXPECT_NEAR(anim->rate(), 0.95f, 1e-5);
+  game.Step(1);  // 1/3 s: the run's time is complete
   EXPECT_FALSE(anim->isPlaying());
   EXPECT_EQ(sprite->spriteName, "walk_09");
+  EXPECT_EQ(anim->frameIndex(), 9);
   EXPECT_FLOAT_EQ(anim->rate(), 1.0f);
 }
 
@@ -72,7 +83,7 @@ TEST_F(SpriteAnimationTest, InvertedItStartsOnTheLastNameAndEndsOnTheFirst) {
   anim->SetInvert(true);
   anim->ResetToBeginning();
   EXPECT_EQ(sprite->spriteName, "walk_09");
-  game.Step(22);
+  game.Step(20);
   EXPECT_FALSE(anim->isPlaying());
   EXPECT_EQ(sprite->spriteName, "walk_00");
 }
@@ -97,7 +108,7 @@ TEST_F(SpriteAnimationTest, NothingToPlayNeverDividesByZero) {
 TEST_F(SpriteAnimationTest, OneLongFrameCountsAsOneSecond) {
   anim->SetFramesPerSecond(2);
   game.world().Step(3.0f);
-  EXPECT_EQ(sprite->spriteName, "walk_01");  // 1 s at 2 fps: one change (the second needs more than 1 s)
+  EXPECT_EQ(sprite->spriteName, "walk_02");  // 1 s at 2 fps: two changes, not six
 }
 
 TEST(SpriteAnimationClock, FollowsTheGameClockThroughPauseAndBoost) {
@@ -159,6 +170,83 @@ TEST_F(SpriteAnimationTest, TheControllerPutsTheFootPointAtItsOrigin) {
   controller.Play(DATA::none, true);  // no such row: the sprite stays as it was
   EXPECT_EQ(controller.data(), nullptr);
   EXPECT_EQ(s.spriteName, "idle_00");
+}
+
+// A battler's action as the battle's rules will run it: the non-looping action animation starts,
+// the effect lands once its progress reaches the card's damage timing, and the action finishes
+// when the animation stops playing.
+class Attack : public engine::Component {
+ public:
+  Attack(RVAnimationController* controller, const RVanimationDBDataCommand* row) : controller_(controller), row_(row) {}
+  void OnFirstFrame() override { controller_->Play(row_, false); }
+  void OnFrame() override {
+    const int frame = static_cast<int>(world().frameCount());
+    if (landed < 0 && controller_->rate() >= 0.4f) landed = frame;
+    if (finished < 0 && !controller_->isPlaying()) finished = frame;
+  }
+  int landed = -1, finished = -1;
+
+ private:
+  RVAnimationController* controller_;
+  const RVanimationDBDataCommand* row_;
+};
+
+struct AttackRun {
+  int landed, finished;
+  bool pictureShown;
+  std::vector<std::string> missing;
+};
+
+// One attack on the game clock, its animation of 12 frames at 24 a second from an atlas whose
+// picture is loaded, or, without pictures, from nothing but the atlas's sprite table on disk.
+AttackRun RunAttack(bool pictures) {
+  engine::testing::Headless game;
+  RVNetworkManager::Load();
+  std::vector<std::string> names = Frames("act_", 12);
+  names.push_back("zz_idle");
+  RVanimationDBDataCommand row;
+  row._framerate = 24;
+  row._prefixName = "act_";
+  auto& manager = game.world().CreateObject("AnimationManager").AddComponent<RVAnimationManager>();
+  if (pictures) {
+    row._atlasName = "SaPicture";
+    rvtest::RegisterAtlas(RVResourceManager::AnimationPath(row._atlasName), names);
+    int key = 0;
+    manager.RegistLoad(&key, row._atlasName);
+    manager.ExecLoad(&key);
+  } else {
+    // A resource root holding the sprite table alone: no picture to load.
+    row._atlasName = "SaTableOnly";
+    const auto root = std::filesystem::path(game.dataDir()) / "resources";
+    std::filesystem::create_directories(root / "Animations");
+    std::vector<engine::gfx::AtlasSprite> table;
+    for (const auto& n : names) table.push_back({n, 0, 0, 8, 8});
+    std::ofstream(root / "Animations" / (row._atlasName + ".atlas")) << engine::gfx::Atlas::FormatTable(table);
+    engine::app::SetResourcePath(root.string());
+  }
+  engine::Object& battler = game.world().CreateObject("Battler");
+  auto& controller = battler.AddComponent<RVAnimationController>();
+  engine::Object& picture = battler.AddChild("Picture");
+  auto& sprite = picture.AddComponent<engine::ui::Sprite>();
+  controller.SetParts(&sprite, &picture.AddComponent<RVSpriteAnimation>());
+  auto& attack = battler.AddComponent<Attack>(&controller, &row);
+  game.Step(60);
+  return {attack.landed, attack.finished, sprite.atlas() != nullptr && sprite.spriteName == "act_11",
+          engine::gfx::MissingResources()};
+}
+
+TEST(SpriteAnimationWithoutPictures, ARuleThatWaitsOnTheAnimationRunsTheSame) {
+  const AttackRun shown = RunAttack(true);
+  const AttackRun unseen = RunAttack(false);
+  EXPECT_TRUE(shown.pictureShown);
+  EXPECT_FALSE(unseen.pictureShown);
+  EXPECT_TRUE(unseen.missing.empty()) << unseen.missing.front();
+  // 12 frames at 24 a second: a run of 0.5 s (30 steps), 0.4 of it after 12 steps; the
+  // animation starts in the first step and is stepped in it.
+  EXPECT_EQ(shown.landed, 12);
+  EXPECT_EQ(shown.finished, 30);
+  EXPECT_EQ(unseen.landed, shown.landed);
+  EXPECT_EQ(unseen.finished, shown.finished);
 }
 
 }  // namespace

@@ -113,6 +113,38 @@ TEST_F(WorldTest, DestructionWaitsForTheEndOfTheFrame) {
   EXPECT_EQ(game.world().Find("a"), nullptr);
 }
 
+TEST_F(WorldTest, AStepWithoutDrawingRunsEveryOtherPhase) {
+  // A window runs several logic steps and draws only the last: the others keep every phase,
+  // the end of the frame included, and only miss the drawing.
+  struct EndOfFrame : engine::Component {
+    void OnFirstFrame() override { StartRoutine(CEveryEnd()); }
+    engine::Routine CEveryEnd() {
+      for (;;) {
+        co_await engine::WaitEndOfFrame{};
+        g_log->push_back("end" + std::to_string(world().frameCount()));
+      }
+    }
+  };
+  game.world().SetDrawHook([&] { log.push_back("draw" + std::to_string(game.world().frameCount())); });
+  Object& a = game.world().CreateObject("a");
+  a.AddComponent<Recorder>("a");
+  a.AddComponent<EndOfFrame>();
+  log.clear();
+  game.world().Step(Headless::kStep, -1, /*draw=*/false);
+  game.world().Step(Headless::kStep, -1, /*draw=*/true);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:first", "a:frame", "a:after", "end1", "a:frame", "a:after", "draw2",
+                                           "end2"}));
+  // What reads the screen at the end of a step draws a skipped frame, once.
+  log.clear();
+  game.world().DrawIfSkipped();
+  EXPECT_TRUE(log.empty()) << "the frame was drawn already";
+  game.world().Step(Headless::kStep, -1, /*draw=*/false);
+  log.clear();
+  game.world().DrawIfSkipped();
+  game.world().DrawIfSkipped();
+  EXPECT_EQ(log, (std::vector<std::string>{"draw3"}));
+}
+
 TEST_F(WorldTest, SceneLoadRemovesTheOldSceneBeforeMakingTheNewOneAndKeepsPersistentObjects) {
   game.world().RegisterScene("One", [](engine::World& w) { w.CreateObject("one").AddComponent<Recorder>("one"); });
   game.world().RegisterScene("Two", [](engine::World& w) {

@@ -71,5 +71,35 @@ TEST(AtlasFiles, LoadFromTheResourceRootAndAMissingOneIsReportedOnce) {
   EXPECT_EQ(Atlas::Load("Textures/Bad"), nullptr);
 }
 
+TEST(AtlasFiles, ASpriteTableReadsWithoutItsPicture) {
+  Headless game;
+  const std::filesystem::path root = game.dataDir();
+  std::filesystem::create_directories(root / "Animations");
+  std::ofstream((root / "Animations/Walk.atlas").string()) << "walk_02 0 0 8 8\nidle 8 0 8 8\nwalk_00 16 0 8 8\nwalk_01 24 0 8 8\n";
+  std::ofstream((root / "Animations/Bad.atlas").string()) << "walk_00 0 0 8\n";
+  app::SetResourcePath(root.string());
+
+  auto table = Atlas::LoadTable("Animations/Walk");  // there is no Walk.png
+  ASSERT_TRUE(table);
+  EXPECT_EQ(FrameNames(*table, "walk_"), (std::vector<std::string>{"walk_00", "walk_01", "walk_02"}));
+  EXPECT_EQ(FrameNames(*table, "").size(), 4u);  // no prefix: every sprite
+  EXPECT_TRUE(FrameNames(*table, "run_").empty());
+  EXPECT_EQ(Atlas::LoadTable("Animations/Walk"), table);  // cached
+  EXPECT_EQ(Atlas::Load("Animations/Walk"), nullptr) << "the atlas itself needs its picture";
+
+  // The table of an atlas at hand is the atlas's own.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  auto atlas = Atlas::Create("Run", Texture::FromSurface(s, "Run"), {{"run_00", 0, 0, 8, 8}});
+  Atlas::Register("Animations/Run", atlas);
+  ASSERT_TRUE(Atlas::LoadTable("Animations/Run"));
+  EXPECT_EQ(Atlas::LoadTable("Animations/Run").get(), &atlas->sprites());
+
+  ClearMissingResources();
+  EXPECT_EQ(Atlas::LoadTable("Animations/Bad"), nullptr);
+  EXPECT_EQ(Atlas::LoadTable("Animations/None"), nullptr);
+  EXPECT_EQ(MissingResources(),
+            (std::vector<std::string>{"sprite table: Animations/Bad", "sprite table: Animations/None"}));
+}
+
 }  // namespace
 }  // namespace engine::gfx
