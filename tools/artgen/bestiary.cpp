@@ -20,9 +20,9 @@ struct Palette {
   const char* name;
   float hue, sat, lum;
 };
-constexpr Palette kPalettes[] = {{"flesh", 14, 0.18f, 0.52f}, {"stone", 48, 0.07f, 0.52f}, {"abyss", 200, 0.16f, 0.46f},
-                                 {"bone", 40, 0.14f, 0.64f},  {"moss", 80, 0.15f, 0.46f},  {"ash", 260, 0.07f, 0.50f},
-                                 {"bruise", 310, 0.14f, 0.47f}, {"rust", 22, 0.22f, 0.47f}};
+constexpr Palette kPalettes[] = {{"flesh", 14, 0.18f, 0.58f}, {"stone", 48, 0.07f, 0.58f}, {"abyss", 200, 0.16f, 0.55f},
+                                 {"bone", 40, 0.14f, 0.68f},  {"moss", 80, 0.15f, 0.54f},  {"ash", 260, 0.07f, 0.57f},
+                                 {"bruise", 310, 0.14f, 0.55f}, {"rust", 22, 0.22f, 0.55f}};
 
 const std::set<std::string>& Bodies() {
   static const std::set<std::string> kBodies = {"blob", "tentacled", "humanoid", "fishman", "quadruped", "flyer",
@@ -49,8 +49,8 @@ Look MakeLook(const Monster& m) {
     if (m.palette == p.name) pal = &p;
   const float lum = pal->lum + r.Range(-0.04f, 0.04f), hue = pal->hue + r.Range(-8, 8);
   l.body = Hsl(hue, pal->sat, lum);
-  l.dark = Hsl(hue, pal->sat * 0.9f, lum * 0.62f);
-  l.deep = Hsl(hue, pal->sat * 0.8f, lum * 0.45f);
+  l.dark = Hsl(hue, pal->sat * 0.9f, lum * 0.7f);
+  l.deep = Hsl(hue, pal->sat * 0.8f, lum * 0.55f);
   l.light = Hsl(hue + 6, pal->sat * 0.9f, std::min(0.86f, lum + 0.15f));
   l.belly = Hsl(hue + 18, pal->sat * 0.7f, std::min(0.86f, lum + 0.1f));
   l.bone = Hsl(45, 0.12f, 0.76f);
@@ -961,10 +961,10 @@ void Insect(Canvas& c, const Look& l, const Pose& p) {
 void Pincer(Part& part, P2 wrist, float size, float open, float angle) {
   const float cs = std::cos(angle), sn = std::sin(angle);
   auto at = [&](float x, float y) { return P2{wrist.x + (x * cs - y * sn) * size, wrist.y + (x * sn + y * cs) * size}; };
-  part.E(at(-0.5f, 0), 0.75f * size, 0.5f * size, angle);
+  part.E(at(-0.55f, 0), 0.9f * size, 0.62f * size, angle);
   // The fixed finger above, curving down at its tip, and the moving one below.
-  part.Chain({at(-1.0f, -0.25f), at(-1.7f, -0.45f - open * 0.3f), at(-2.2f, -0.1f - open * 0.5f)}, 0.28f * size, 0.08f * size);
-  part.Chain({at(-0.9f, 0.3f), at(-1.5f, 0.5f + open * 0.4f), at(-2.0f, 0.15f + open * 0.5f)}, 0.22f * size, 0.07f * size);
+  part.Chain({at(-1.1f, -0.3f), at(-1.8f, -0.5f - open * 0.3f), at(-2.3f, -0.1f - open * 0.5f)}, 0.36f * size, 0.09f * size);
+  part.Chain({at(-1.0f, 0.35f), at(-1.6f, 0.55f + open * 0.4f), at(-2.1f, 0.15f + open * 0.5f)}, 0.28f * size, 0.08f * size);
 }
 
 void Crustacean(Canvas& c, const Look& l, const Pose& p) {
@@ -986,7 +986,7 @@ void Crustacean(Canvas& c, const Look& l, const Pose& p) {
     Part far;
     const P2 wrist{shell.x - rx * 0.5f - 16 - p.reach * 8, shell.y - ry * 0.6f - 16};
     far.Chain({Add(shell, -rx * 0.3f, -ry * 0.3f), Add(shell, -rx * 0.45f, -ry * 0.8f), wrist}, 5, 5);
-    Pincer(far, wrist, l.limbs == 1 ? 13.0f : 9.0f, open * 0.6f, 0.3f);
+    Pincer(far, wrist, l.limbs == 1 ? 15.0f : 11.0f, open * 0.6f, 0.3f);
     far.Draw(c, Skin(l.dark, l), l.outline);
   }
   if (l.torso == 1) {
@@ -1017,7 +1017,7 @@ void Crustacean(Canvas& c, const Look& l, const Pose& p) {
   stalks.Draw(c, Skin(l.dark, l), l.outline, 1);
   Eyes(c, l, Add(eyeBase, 1, -23), 3.5f, 1);
   Part claw;
-  const float big = l.limbs == 2 ? 12.0f : 15.0f;
+  const float big = l.limbs == 2 ? 14.0f : 18.0f;
   const P2 wrist{shell.x - rx - 4 - p.reach * 12, shell.y - ry * 0.3f - 12 - p.reach * 8};
   claw.Chain({Add(shell, -rx * 0.6f, ry * 0.1f), Add(shell, -rx * 0.9f - 4, -ry * 0.1f + 8), wrist}, 7, 7);
   Pincer(claw, wrist, big * (l.limbs == 2 ? 0.8f : 1.0f), open, l.limbs == 2 ? 0.5f : -0.1f);

@@ -47,7 +47,7 @@ using namespace artgen;
 namespace {
 
 // Bump when the drawing code changes, so that every cached atlas is drawn again.
-constexpr const char* kArtVersion = "art-4";
+constexpr const char* kArtVersion = "art-5";
 
 std::string ReadText(const fs::path& p) {
   std::ifstream in(p);

@@ -38,7 +38,8 @@ void Arrow(Canvas& c, P2 at, float size, bool up, Col col) {
 Canvas CardBase(const ManaColour& m) {
   Canvas c(180, 240);
   c.RoundRect(2, 2, 176, 236, 14, Paint{Hsl(m.hue, m.sat * 0.8f, m.lum * 0.75f), 0.5f, 0.1f, 11, false});
-  c.RoundRect(12, 12, 156, 150, 8, Paint{Hsl(m.hue, m.sat * 0.5f, m.lum * 0.35f), 0.3f, 0.14f, 12, false});
+  // The art window, dark enough that the pale monsters stand out from it (3:1 and more).
+  c.RoundRect(12, 12, 156, 150, 8, Paint{Hsl(m.hue, m.sat * 0.5f, m.lum * 0.22f), 0.3f, 0.14f, 12, false});
   // A faint summoning circle behind the art.
   Canvas ring(180, 240);
   ring.Ellipse({90, 92}, 62, 62, 0, Flat(Hsl(m.hue, 0.6f, 0.7f, 0.18f)));
