@@ -89,6 +89,17 @@ void Canvas::SetTransform(P2 pivot, float sx, float sy, float angle, P2 shift) {
   xf_.scale = std::sqrt(std::abs(sx * sy));
 }
 
+void Canvas::SetShearTransform(P2 pivot, float sx, float sy, float shear, P2 shift) {
+  // p' = pivot + (sx (x - px) + shear sy (y - py), sy (y - py)) + shift
+  xf_.a = sx;
+  xf_.b = shear * sy;
+  xf_.c = 0;
+  xf_.d = sy;
+  xf_.tx = pivot.x + shift.x - (xf_.a * pivot.x + xf_.b * pivot.y);
+  xf_.ty = pivot.y + shift.y - xf_.d * pivot.y;
+  xf_.scale = std::sqrt(std::abs(sx * sy));
+}
+
 void Canvas::ResetTransform() { xf_ = Xf{}; }
 
 void Canvas::Put(int x, int y, Col c, float coverage) {
@@ -102,6 +113,15 @@ void Canvas::Put(int x, int y, Col c, float coverage) {
   p[1] = (c.g * sa + p[1] * da * (1 - sa)) / oa;
   p[2] = (c.b * sa + p[2] * da * (1 - sa)) / oa;
   p[3] = oa;
+}
+
+bool Canvas::Measured(float x0, float y0, float x1, float y1) {
+  if (!measuring_) return false;
+  bounds_.x0 = std::min(bounds_.x0, x0);
+  bounds_.y0 = std::min(bounds_.y0, y0);
+  bounds_.x1 = std::max(bounds_.x1, x1);
+  bounds_.y1 = std::max(bounds_.y1, y1);
+  return true;
 }
 
 Col Canvas::Shade(const Paint& p, float lx, float ly, int x, int y) const {
@@ -134,6 +154,11 @@ void Canvas::Ellipse(P2 c0, float rx, float ry, float angle, const Paint& paint)
   float ext = std::max(rx, ry) + 1.5f;
   int x0 = static_cast<int>(std::floor(c.x - ext)), x1 = static_cast<int>(std::ceil(c.x + ext));
   int y0 = static_cast<int>(std::floor(c.y - ext)), y1 = static_cast<int>(std::ceil(c.y + ext));
+  if (measuring_) {
+    const float hx = std::hypot(rx * cs, ry * sn) + 1, hy = std::hypot(rx * sn, ry * cs) + 1;
+    Measured(c.x - hx, c.y - hy, c.x + hx, c.y + hy);
+    return;
+  }
   float m = std::min(rx, ry);
   for (int y = std::max(0, y0); y <= std::min(h_ - 1, y1); ++y)
     for (int x = std::max(0, x0); x <= std::min(w_ - 1, x1); ++x) {
@@ -153,6 +178,7 @@ void Canvas::Capsule(P2 a0, P2 b0, float ra, float rb, const Paint& paint) {
   float ext = std::max(ra, rb) + 1.5f;
   int x0 = static_cast<int>(std::floor(std::min(a.x, b.x) - ext)), x1 = static_cast<int>(std::ceil(std::max(a.x, b.x) + ext));
   int y0 = static_cast<int>(std::floor(std::min(a.y, b.y) - ext)), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y) + ext));
+  if (Measured(std::min(a.x, b.x) - ext, std::min(a.y, b.y) - ext, std::max(a.x, b.x) + ext, std::max(a.y, b.y) + ext)) return;
   float vx = b.x - a.x, vy = b.y - a.y;
   float len2 = vx * vx + vy * vy;
   float len = std::sqrt(len2);
@@ -182,6 +208,7 @@ void Canvas::Polygon(const std::vector<P2>& points0, const Paint& paint) {
     minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
     miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
   }
+  if (Measured(minx - 1, miny - 1, maxx + 1, maxy + 1)) return;
   float cx = (minx + maxx) / 2, cy = (miny + maxy) / 2;
   float hx = std::max(1.0f, (maxx - minx) / 2), hy = std::max(1.0f, (maxy - miny) / 2);
   for (int y = std::max(0, static_cast<int>(miny) - 1); y <= std::min(h_ - 1, static_cast<int>(maxy) + 1); ++y)
@@ -255,8 +282,8 @@ void Canvas::Outline(Col color, int t) {
       for (int k = std::max(0, y - t); k <= std::min(h_ - 1, y + t); ++k) m = std::max(m, tmp[static_cast<std::size_t>(k) * w_ + x]);
       float* p = &px_[(static_cast<std::size_t>(y) * w_ + x) * 4];
       float da = p[3];
-      float oa = m * color.a;
-      if (oa <= 0) continue;
+      if (da >= 1 || m <= da) continue;
+      float oa = std::min(1.0f, (m - da) / (1 - da)) * color.a;
       // The shape over the outline.
       float outA = da + oa * (1 - da);
       p[0] = (p[0] * da + color.r * oa * (1 - da)) / outA;
@@ -264,6 +291,52 @@ void Canvas::Outline(Col color, int t) {
       p[2] = (p[2] * da + color.b * oa * (1 - da)) / outA;
       p[3] = outA;
     }
+}
+
+void Canvas::GlowSpot(P2 c0, float r, Col color, float strength) {
+  const P2 c = Map(c0);
+  r *= xf_.scale;
+  if (measuring_ || r <= 0.5f) return;
+  for (int y = std::max(0, static_cast<int>(c.y - r)); y <= std::min(h_ - 1, static_cast<int>(c.y + r)); ++y)
+    for (int x = std::max(0, static_cast<int>(c.x - r)); x <= std::min(w_ - 1, static_cast<int>(c.x + r)); ++x) {
+      float* p = &px_[(static_cast<std::size_t>(y) * w_ + x) * 4];
+      if (p[3] <= 0) continue;
+      const float dx = static_cast<float>(x) + 0.5f - c.x, dy = static_cast<float>(y) + 0.5f - c.y;
+      const float f = 1 - std::sqrt(dx * dx + dy * dy) / r;
+      if (f <= 0) continue;
+      const float k = strength * f * f;
+      p[0] = Clamp01(p[0] + color.r * k);
+      p[1] = Clamp01(p[1] + color.g * k);
+      p[2] = Clamp01(p[2] + color.b * k);
+    }
+}
+
+void Canvas::RimLight(Col color, int width, float strength) {
+  if (measuring_) return;
+  const std::vector<float> before = px_;
+  auto alpha = [&](int x, int y) { return x < 0 || y < 0 || x >= w_ || y >= h_ ? 0.0f : before[(static_cast<std::size_t>(y) * w_ + x) * 4 + 3]; };
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) {
+      float* p = &px_[(static_cast<std::size_t>(y) * w_ + x) * 4];
+      if (p[3] < 0.5f) continue;
+      // The nearer the open air up and behind, the brighter.
+      float k = 0;
+      for (int d = 1; d <= width; ++d)
+        if (alpha(x + d, y - d) < 0.5f) {
+          k = 1 - static_cast<float>(d - 1) / static_cast<float>(width);
+          break;
+        }
+      if (k <= 0) continue;
+      k *= strength;
+      p[0] = Clamp01(p[0] + color.r * k);
+      p[1] = Clamp01(p[1] + color.g * k);
+      p[2] = Clamp01(p[2] + color.b * k);
+    }
+}
+
+void Canvas::Flash(float amount) {
+  for (std::size_t i = 0; i < px_.size(); i += 4)
+    for (int k = 0; k < 3; ++k) px_[i + k] = Clamp01(px_[i + k] + amount);
 }
 
 void Canvas::Tint(Col tint, float amount) {
@@ -295,9 +368,13 @@ float Canvas::Text(const std::string& text, float x, float y, float scale, Col c
     for (int row = 0; row < 7; ++row)
       for (int col = 0; col < 5; ++col)
         if (it->second[static_cast<std::size_t>(row)] & (16 >> col)) {
-          int px0 = static_cast<int>(cx + static_cast<float>(col) * scale), py0 = static_cast<int>(y + static_cast<float>(row) * scale);
-          for (int yy = 0; yy < static_cast<int>(scale); ++yy)
-            for (int xx = 0; xx < static_cast<int>(scale); ++xx) Put(px0 + xx, py0 + yy, color, 1);
+          // Each font pixel covers the whole pixels between its edges, so scaled text has no seams.
+          const int px0 = static_cast<int>(std::floor(cx + static_cast<float>(col) * scale));
+          const int px1 = static_cast<int>(std::floor(cx + static_cast<float>(col + 1) * scale));
+          const int py0 = static_cast<int>(std::floor(y + static_cast<float>(row) * scale));
+          const int py1 = static_cast<int>(std::floor(y + static_cast<float>(row + 1) * scale));
+          for (int yy = py0; yy < std::max(py1, py0 + 1); ++yy)
+            for (int xx = px0; xx < std::max(px1, px0 + 1); ++xx) Put(xx, yy, color, 1);
         }
     cx += 6 * scale;
   }

@@ -39,6 +39,9 @@ class Canvas {
 
   // The transform applied to every shape: scale about a pivot, a rotation, then a shift.
   void SetTransform(P2 pivot, float scaleX, float scaleY, float angle, P2 shift);
+  // Scale about a pivot with the top sheared sideways by `shear` (x moves by -shear times the
+  // height above the pivot), then a shift: a lean that keeps the feet on the ground.
+  void SetShearTransform(P2 pivot, float scaleX, float scaleY, float shear, P2 shift);
   void ResetTransform();
 
   void Ellipse(P2 c, float rx, float ry, float angle, const Paint& paint);
@@ -55,8 +58,18 @@ class Canvas {
   void BlitAtop(const Canvas& other);
   // Clears what lies under `mask` (same size), by the mask's alpha.
   void EraseWhere(const Canvas& mask);
-  // A dark outline of `thickness` pixels around everything drawn so far (drawn beneath it).
+  // A dark outline of `thickness` pixels around everything drawn so far, drawn only where the
+  // picture is less covered than its surroundings: beneath an edge, never through a translucent
+  // wing or bubble.
   void Outline(Col color, int thickness);
+  // Light added to the colour of what is drawn (alpha untouched): a soft spot of `color` around
+  // `c` (through the transform) of radius `r`, the glow of eyes and markings.
+  void GlowSpot(P2 c, float r, Col color, float strength);
+  // A rim of `color` added along the edges that face up and back (the upper right), `width` pixels
+  // deep: the light of the card's colour behind the monster.
+  void RimLight(Col color, int width, float strength);
+  // White added to every drawn pixel (alpha untouched): the hit flash.
+  void Flash(float amount);
   // Multiplies every pixel's colour toward `tint` by `amount` (hit flashes, silhouettes).
   void Tint(Col tint, float amount);
   // Every pixel's colour replaced, alpha kept and scaled.
@@ -68,6 +81,14 @@ class Canvas {
 
   bool SavePng(const std::string& path) const;
 
+  // In measuring mode shapes only grow `Bounds` and draw nothing: the extent of a drawing at the
+  // cost of its geometry.
+  struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  };
+  void SetMeasuring(bool on) { measuring_ = on; }
+  const Box& Bounds() const { return bounds_; }
+
  private:
   struct Xf {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // x' = a x + b y + tx, y' = c x + d y + ty
@@ -75,11 +96,15 @@ class Canvas {
   };
   P2 Map(P2 p) const { return {xf_.a * p.x + xf_.b * p.y + xf_.tx, xf_.c * p.x + xf_.d * p.y + xf_.ty}; }
   void Put(int x, int y, Col c, float coverage);
+  // In measuring mode: grows the bounds by the box and answers true (the shape draws nothing).
+  bool Measured(float x0, float y0, float x1, float y1);
   Col Shade(const Paint& p, float lx, float ly, int x, int y) const;
 
   int w_, h_;
   std::vector<float> px_;
   Xf xf_;
+  bool measuring_ = false;
+  Box bounds_;
 };
 
 // A small deterministic generator for the art.

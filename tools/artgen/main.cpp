@@ -9,18 +9,25 @@
 //   Textures/ResultLogo.png + .atlas              the game-clear and game-over logos
 //   Textures/Card_<no>_<monster>.png + .atlas     one card picture (and its shadow), with the
 //                                                 battler gauges and status icons
-//   Animations/<monster>.png + .atlas             wait_, walk_, ready_, action_, damage_ frames
+//   Textures/Guide.png + .atlas                   the guide's figure, sprite "Nyarlathotep"
+//   Animations/<monster>.png + .atlas             wait_, walk_, ready_, action_, damage_ frames,
+//                                                 and .mask, its idle silhouette for the checks
 //   Animations/Projectile, Animations/Effect      the prefixes the animation table names
 //   Data/texture                                  the texture table
 // An atlas whose recipe is unchanged since the last run (its .hash file) is not drawn again.
+//
+// It fails, naming what to change, on a frame or logo that is cut off at its edge, on walk frames
+// that repeat, and on two monsters outside one evolution line with nearly the same silhouette.
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -31,6 +38,7 @@
 #include "framework/resource_tables.h"
 #include "common/texture_id.h"
 #include "tools/artgen/bestiary.h"
+#include "tools/artgen/check.h"
 #include "tools/artgen/pictures.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +47,7 @@ using namespace artgen;
 namespace {
 
 // Bump when the drawing code changes, so that every cached atlas is drawn again.
-constexpr const char* kArtVersion = "art-3";
+constexpr const char* kArtVersion = "art-5";
 
 std::string ReadText(const fs::path& p) {
   std::ifstream in(p);
@@ -113,6 +121,45 @@ bool Cached(const fs::path& base, const std::string& recipe, const std::function
   return true;
 }
 
+// One complaint a line on stderr, whole lines even when the workers complain at once.
+void Complain(const std::string& text) {
+  static std::mutex lock;
+  std::lock_guard<std::mutex> hold(lock);
+  std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+// False, saying which, when a sprite has anything drawn on its outermost pixels.
+bool CheckEdges(const std::string& atlas, const std::vector<Sprite>& sprites) {
+  bool ok = true;
+  for (const Sprite& s : sprites)
+    if (!EdgeClear(s.picture)) {
+      Complain("rvartgen: " + atlas + " " + s.name + " is cut off at its edge");
+      ok = false;
+    }
+  return ok;
+}
+
+// A monster's idle silhouette, kept beside its atlas so that a run which draws nothing can still
+// compare every monster: 64 rows of 64 characters, 1 where the silhouette is.
+bool SaveMask(const fs::path& file, const Mask& m) {
+  std::ofstream out(file);
+  for (int y = 0; y < kMaskSize; ++y) {
+    for (int x = 0; x < kMaskSize; ++x) out << (m.cells[static_cast<std::size_t>(y * kMaskSize + x)] ? '1' : '0');
+    out << '\n';
+  }
+  return static_cast<bool>(out);
+}
+std::optional<Mask> LoadMask(const fs::path& file) {
+  std::istringstream in(ReadText(file));
+  Mask m;
+  std::string row;
+  for (int y = 0; y < kMaskSize; ++y) {
+    if (!std::getline(in, row) || row.size() != kMaskSize) return std::nullopt;
+    for (int x = 0; x < kMaskSize; ++x) m.cells[static_cast<std::size_t>(y * kMaskSize + x)] = row[static_cast<std::size_t>(x)] == '1';
+  }
+  return m;
+}
+
 bool SavePicture(const fs::path& base, const Canvas& c) {
   std::error_code ec;
   fs::create_directories(base.parent_path(), ec);
@@ -123,7 +170,8 @@ bool SavePicture(const fs::path& base, const Canvas& c) {
 
 std::string MonsterKey(const Monster& m) {
   std::ostringstream s;
-  s << m.name << ' ' << m.body << ' ' << m.hue << ' ' << m.size << ' ' << m.seed;
+  s << m.name << ' ' << m.body << ' ' << m.palette << ' ' << m.hue << ' ' << m.size << ' ' << m.seed << ' ' << m.line << ' ' << m.stage << '/'
+    << m.lastStage;
   return s.str();
 }
 
@@ -251,7 +299,16 @@ int main(int argc, char** argv) {
   });
   tasks.push_back([&] { return Cached(outDir / "Textures/UI", "ui", [&] { return WriteAtlas(outDir / "Textures/UI", UiSprites()); }); });
   tasks.push_back([&] {
-    return Cached(outDir / "Textures/ResultLogo", "logo", [&] { return WriteAtlas(outDir / "Textures/ResultLogo", ResultLogoSprites(), 1040); });
+    return Cached(outDir / "Textures/ResultLogo", "logo", [&] {
+      auto logos = ResultLogoSprites();
+      return CheckEdges("ResultLogo", logos) && WriteAtlas(outDir / "Textures/ResultLogo", std::move(logos), 1040);
+    });
+  });
+  tasks.push_back([&] {
+    return Cached(outDir / "Textures/Guide", "guide", [&] {
+      std::vector<Sprite> guide{{"Nyarlathotep", DrawGuide()}};
+      return CheckEdges("Guide", guide) && WriteAtlas(outDir / "Textures/Guide", std::move(guide));
+    });
   });
   std::string projectileKey, effectKey;
   for (const auto& p : projectiles) projectileKey += p + " ";
@@ -261,7 +318,7 @@ int main(int argc, char** argv) {
       std::vector<Sprite> all;
       for (const auto& p : projectiles)
         for (auto& s : ProjectileFrames(p)) all.push_back(std::move(s));
-      return WriteAtlas(outDir / "Animations/Projectile", std::move(all), 1024);
+      return CheckEdges("Projectile", all) && WriteAtlas(outDir / "Animations/Projectile", std::move(all), 1024);
     });
   });
   tasks.push_back([&] {
@@ -269,21 +326,41 @@ int main(int argc, char** argv) {
       std::vector<Sprite> all;
       for (const auto& p : effects)
         for (auto& s : EffectFrames(p)) all.push_back(std::move(s));
-      return WriteAtlas(outDir / "Animations/Effect", std::move(all), 1560);
+      return CheckEdges("Effect", all) && WriteAtlas(outDir / "Animations/Effect", std::move(all), 1560);
     });
   });
-  for (const Monster& m : *bestiary) {
-    tasks.push_back([&outDir, &m] {
-      return Cached(outDir / "Animations" / m.name, MonsterKey(m), [&] {
+  std::vector<std::optional<Mask>> masks(bestiary->size());
+  for (std::size_t k = 0; k < bestiary->size(); ++k) {
+    tasks.push_back([&outDir, &masks, &bestiary, k] {
+      const Monster& m = (*bestiary)[k];
+      const fs::path base = outDir / "Animations" / m.name;
+      fs::path maskFile = base;
+      maskFile += ".mask";
+      // A missing silhouette draws the atlas again.
+      std::error_code ec;
+      if (!fs::exists(maskFile, ec)) fs::remove(fs::path(base).concat(".hash"), ec);
+      const bool ok = Cached(base, MonsterKey(m), [&] {
         std::vector<Sprite> frames;
-        for (const AnimationSpec& a : kMonsterAnimations)
+        for (const AnimationSpec& a : kMonsterAnimations) {
+          const std::size_t first = frames.size();
           for (int i = 0; i < a.frames; ++i) {
             char n[64];
             std::snprintf(n, sizeof n, "%s%02d", a.prefix, i);
             frames.push_back({n, DrawMonster(m, PoseFor(a.prefix, i, a.frames))});
           }
-        return WriteAtlas(outDir / "Animations" / m.name, std::move(frames), 1010);
+          if (std::string(a.prefix) != "walk_") continue;
+          for (std::size_t i = first; i < frames.size(); ++i)
+            for (std::size_t j = i + 1; j < frames.size(); ++j)
+              if (frames[i].picture.pixels() == frames[j].picture.pixels()) {
+                Complain("rvartgen: " + m.name + " " + frames[i].name + " and " + frames[j].name + " are the same picture");
+                return false;
+              }
+        }
+        if (!CheckEdges(m.name, frames)) return false;
+        return SaveMask(maskFile, SilhouetteMask(frames[0].picture)) && WriteAtlas(base, std::move(frames), 1010);
       });
+      masks[k] = LoadMask(maskFile);
+      return ok && masks[k];
     });
   }
   for (const auto& [name, art] : cards) {
@@ -316,9 +393,20 @@ int main(int argc, char** argv) {
   for (unsigned k = 0; k < n; ++k) threads.emplace_back(work);
   for (auto& t : threads) t.join();
   if (failed) {
-    std::fprintf(stderr, "rvartgen: a picture could not be written: %s\n", SDL_GetError());
+    std::fprintf(stderr, "rvartgen: a picture failed its check or could not be written (%s)\n", SDL_GetError());
     return 1;
   }
+
+  // Monsters a player must tell apart: any two outside one line.
+  std::vector<Mask> silhouettes;
+  for (const auto& m : masks) silhouettes.push_back(*m);
+  const auto alike = LookAlikes(*bestiary, silhouettes, kLookAlike);
+  for (const LookAlike& p : alike) {
+    const Monster &a = (*bestiary)[p.a], &b = (*bestiary)[p.b];
+    std::fprintf(stderr, "%s:%d: %s looks like %s (line %d): their silhouettes overlap %.0f%%; change a seed\n", argv[1], b.row,
+                 b.name.c_str(), a.name.c_str(), a.row, std::floor(p.overlap * 100));
+  }
+  if (!alike.empty()) return 1;
 
   // The texture table: every card picture, in its card's atlas file under its own name.
   std::vector<RVTextureData> table;

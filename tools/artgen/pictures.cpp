@@ -38,7 +38,8 @@ void Arrow(Canvas& c, P2 at, float size, bool up, Col col) {
 Canvas CardBase(const ManaColour& m) {
   Canvas c(180, 240);
   c.RoundRect(2, 2, 176, 236, 14, Paint{Hsl(m.hue, m.sat * 0.8f, m.lum * 0.75f), 0.5f, 0.1f, 11, false});
-  c.RoundRect(12, 12, 156, 150, 8, Paint{Hsl(m.hue, m.sat * 0.5f, m.lum * 0.35f), 0.3f, 0.14f, 12, false});
+  // The art window, dark enough that the pale monsters stand out from it (3:1 and more).
+  c.RoundRect(12, 12, 156, 150, 8, Paint{Hsl(m.hue, m.sat * 0.5f, m.lum * 0.22f), 0.3f, 0.14f, 12, false});
   // A faint summoning circle behind the art.
   Canvas ring(180, 240);
   ring.Ellipse({90, 92}, 62, 62, 0, Flat(Hsl(m.hue, 0.6f, 0.7f, 0.18f)));
@@ -109,11 +110,12 @@ Canvas Button(float hue, float lum) {
   return c;
 }
 
-// A title in the pixel font, gold with a dark edge, scaled by `k` about its centre.
+// A title in the pixel font, gold with a dark edge, scaled by `k` about its centre. At its largest
+// (k 1.15, the pop of the clear logo) "GAME CLEAR" with its shadow and edge still fits the canvas.
 Canvas Logo(const std::string& text, Col color, float k, float alpha, float shine, float drop) {
   Canvas c(512, 128);
   Canvas t(512, 128);
-  const float scale = 8 * k;
+  const float scale = 7 * k;
   const float w = Canvas::TextWidth(text, scale);
   const float x = 256 - w / 2, y = 64 - 3.5f * scale + drop;
   t.Text(text, x + scale * 0.5f, y + scale * 0.5f, scale, color.Scaled(0.35f));
@@ -263,7 +265,8 @@ std::vector<Sprite> ResultLogoSprites() {
     std::snprintf(n, sizeof n, "GameClearLoop_%02d", i);
     out.push_back({n, Logo("GAME CLEAR", gold, 1, 1, 60.0f + static_cast<float>(i) * 100, 0)});
   }
-  const float drops[] = {-90, -60, -30, 0, 8, 0, 3, 0};
+  // The game-over logo drops in from above, inside its canvas, fading in as it falls.
+  const float drops[] = {-30, -21, -11, 0, 6, 0, 2, 0};
   for (int i = 0; i < 8; ++i) {
     char n[32];
     std::snprintf(n, sizeof n, "GameOverIn_%02d", i);
@@ -295,7 +298,7 @@ std::vector<Sprite> ProjectileFrames(const std::string& prefix) {
     if (prefix == "fire_" || prefix == "light_" || prefix == "dark_" || prefix == "poison_") {
       const float hue = prefix == "fire_" ? 20.0f : prefix == "light_" ? 52.0f : prefix == "dark_" ? 280.0f : 110.0f;
       for (int k = 0; k < 4; ++k)
-        c.Circle({m.x + 8 + static_cast<float>(k) * 6 + r.Range(-2, 2), m.y + r.Range(-4, 4)}, 9 - k * 2.0f, Flat(Hsl(hue, 0.9f, 0.5f, 0.5f)));
+        c.Circle({m.x + 6 + static_cast<float>(k) * 5 + r.Range(-2, 2), m.y + r.Range(-4, 4)}, 9 - k * 2.0f, Flat(Hsl(hue, 0.9f, 0.5f, 0.5f)));
       c.Circle(m, 14 + 2 * std::sin(2 * kPi * t), Flat(Hsl(hue, 0.9f, 0.5f)));
       c.Circle({m.x - 2, m.y}, 8, Flat(Hsl(hue + 15, 0.9f, 0.8f)));
       if (prefix == "dark_") c.Polygon(Star(m, 16, 6, 4, t * kPi), Flat(Hsl(290, 0.7f, 0.3f, 0.6f)));
@@ -309,7 +312,16 @@ std::vector<Sprite> ProjectileFrames(const std::string& prefix) {
       c.Polygon({{8, 32}, {18, 26}, {18, 38}}, Lit(Hsl(0, 0, 0.8f)));
       c.Polygon({{50, 32}, {58, 26 + t * 2}, {56, 32}, {58, 38 - t * 2}}, Lit(Hsl(0, 0.7f, 0.5f)));
     } else if (prefix == "bubble_") {
-      c.Circle(m, 13 + std::sin(2 * kPi * t) * 1.5f, Flat(Hsl(200, 0.8f, 0.7f, 0.45f)));
+      const float r0 = 13 + std::sin(2 * kPi * t) * 1.5f;
+      c.Circle(m, r0, Flat(Hsl(200, 0.8f, 0.7f, 0.4f)));
+      // A brighter skin at its rim, so the bubble reads as a bubble over any ground.
+      Canvas rim(64, 64);
+      rim.Circle(m, r0, Flat(Hsl(195, 0.7f, 0.85f, 0.8f)));
+      rim.Circle(m, r0 - 2, Flat(Col{1, 1, 1, 1}));
+      Canvas inner(64, 64);
+      inner.Circle(m, r0 - 2, Flat(Col{1, 1, 1, 1}));
+      rim.EraseWhere(inner);
+      c.Blit(rim, 0, 0);
       c.Circle({m.x - 5, m.y - 5}, 4, Flat(Col{1, 1, 1, 0.85f}));
     } else if (prefix == "star_") {
       c.Polygon(Star(m, 16, 7, 5, t * 2 * kPi / 5), Lit(Hsl(50, 0.95f, 0.6f)));
@@ -386,7 +398,7 @@ std::vector<Sprite> EffectFrames(const std::string& prefix) {
         c.Capsule({64, 44}, {64, 84}, 7, 7, Flat(Hsl(hue, 0.8f, 0.65f, fade * 0.8f)));
         c.Capsule({44, 64}, {84, 64}, 7, 7, Flat(Hsl(hue, 0.8f, 0.65f, fade * 0.8f)));
       }
-      if (prefix == "holy_") c.RoundRect(48, 0, 32, 128, 12, Flat(Hsl(hue, 0.9f, 0.85f, 0.35f * fade)));
+      if (prefix == "holy_") c.RoundRect(48, 4, 32, 120, 12, Flat(Hsl(hue, 0.9f, 0.85f, 0.35f * fade)));
     } else if (prefix == "poison_") {
       for (int k = 0; k < 8; ++k)
         c.Circle({r.Range(30, 98), 100 - 60 * t - r.Range(0, 20)}, r.Range(4, 9), Flat(Hsl(hue + r.Range(-10, 30), 0.7f, 0.45f, fade)));
