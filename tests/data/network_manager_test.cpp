@@ -6,16 +6,19 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "data/game_data.h"
 #include "data/main_info.h"
 #include "data/master_tables.h"
 #include "engine/core/application.h"
 #include "engine/services/cloud_fake.h"
+#include "engine/services/durable_file.h"
 #include "engine/services/preferences.h"
 #include "framework/game_manager.h"
 #include "framework/utility.h"
 #include "support/headless.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -228,6 +231,154 @@ TEST_F(NetworkManager, ADamagedSaveFallsBackToItsCopy) {
     EXPECT_EQ(r, NETWORK_RESULT::None);
     EXPECT_EQ(net->mainInfo().lv(), 6) << damage;
   }
+}
+
+// A record that is no table, or an empty one, is as damaged as a file that does not read: the
+// copy is tried.
+TEST_F(NetworkManager, ASaveWhoseRecordIsNoTableOrEmptyFallsBackToItsCopy) {
+  net->mainInfo().SetLv(6);
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  prefs().SetInt("handoff", 1);
+  prefs().SetInt("viewed", 1);
+  for (nrbf::Value record : {nrbf::Value(std::int32_t{5}), nrbf::Value(std::make_shared<nrbf::Hashtable>()),
+                             nrbf::Value(std::string("lv"))}) {
+    ASSERT_TRUE(RVUtility::EncryptSerialize(RVNetworkManager::GetSaveDataPath(), std::vector<nrbf::Value>{record}));
+    net->mainInfo().OnInit();
+    Run(net->LoadData(nullptr));
+    EXPECT_EQ(net->mainInfo().lv(), 6);
+    EXPECT_FALSE(net->isSaveUnreadable());
+  }
+}
+
+// The files in the data folder whose names start with `prefix`, sorted.
+std::vector<std::string> FilesStartingWith(const std::string& dir, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Neither file reads: the pair is kept aside before anything is written, the player is told (the
+// title shows the notice), and the record comes over as on a first start instead of an empty one.
+TEST_F(NetworkManager, BothSaveFilesUnreadableAreKeptAsideAndTheTitleIsTold) {
+  struct Damage {
+    const char* name;
+    std::function<void(const std::string&)> apply;
+  };
+  const Damage damages[] = {
+      {"cut short", [](const std::string& p) { fs::resize_file(p, 10); }},
+      {"scrambled", [](const std::string& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << "not a save"; }},
+      {"record is no table",
+       [](const std::string& p) { RVUtility::EncryptSerialize(p, std::vector<nrbf::Value>{nrbf::Value(std::int32_t{5})}); }},
+      {"record is empty",
+       [](const std::string& p) {
+         RVUtility::EncryptSerialize(p, std::vector<nrbf::Value>{nrbf::Value(std::make_shared<nrbf::Hashtable>())});
+       }},
+      {"missing", [](const std::string& p) { fs::remove(p); }},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    for (const std::string& f : FilesStartingWith(game.dataDir(), "save.dat")) fs::remove(game.dataDir() + "/" + f);
+    net->ClearSaveUnreadable();
+    net->mainInfo().OnInit();
+    net->mainInfo().SetLv(6);
+    ASSERT_EQ(Save(), NETWORK_RESULT::None);
+    prefs().SetString("id", "p-lost");
+    prefs().SetInt("handoff", 1);
+    prefs().SetInt("viewed", 1);
+    d.apply(RVNetworkManager::GetSaveDataPath());
+    d.apply(RVNetworkManager::GetBackupDataPath());
+    std::vector<std::uint8_t> damaged;
+    const bool present = RVUtility::ReadFile(RVNetworkManager::GetSaveDataPath(), damaged);
+    NETWORK_RESULT r = NETWORK_RESULT::Error;
+    Run(net->LoadData([&](NETWORK_RESULT x) { r = x; }));
+    EXPECT_EQ(r, NETWORK_RESULT::None);
+    EXPECT_TRUE(net->isSaveUnreadable());
+    if (present) {
+      EXPECT_EQ(FilesStartingWith(game.dataDir(), "save.dat."),
+                (std::vector<std::string>{"save.dat.bak", "save.dat.bak.unreadable1", "save.dat.unreadable1"}));
+      std::vector<std::uint8_t> kept;
+      ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetSaveDataPath() + ".unreadable1", kept));
+      EXPECT_EQ(kept, damaged) << "the unreadable bytes are kept as they were";
+    }
+    // Not an empty record: the cloud does not know the id, so a new player with the starter cards.
+    EXPECT_GT(net->mainInfo().cardListNum(), 0);
+    EXPECT_EQ(cloud->calls.back(), "FindById p-lost");
+    EXPECT_EQ(prefs().GetInt("handoff"), 1);
+    EXPECT_TRUE(Readable(RVNetworkManager::GetSaveDataPath()));
+  }
+}
+
+TEST_F(NetworkManager, AnUnreadablePairBringsTheCloudDocumentOverWhenThereIsOne) {
+  cloud->Put("p1", {{"lv", 5}, {"userId", "ann"}});
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  prefs().SetString("id", "p1");
+  prefs().SetInt("handoff", 1);
+  fs::resize_file(RVNetworkManager::GetSaveDataPath(), 3);
+  fs::resize_file(RVNetworkManager::GetBackupDataPath(), 3);
+  cloud->failAll = true;
+  NETWORK_RESULT r = NETWORK_RESULT::None;
+  Run(net->LoadData([&](NETWORK_RESULT x) { r = x; }));
+  EXPECT_EQ(r, NETWORK_RESULT::Error) << "the title offers a retry";
+  EXPECT_TRUE(net->isSaveUnreadable());
+  EXPECT_FALSE(prefs().HasKey("handoff")) << "the retry asks the cloud again";
+  cloud->failAll = false;
+  Run(net->LoadData([&](NETWORK_RESULT x) { r = x; }));
+  EXPECT_EQ(r, NETWORK_RESULT::None);
+  EXPECT_EQ(net->mainInfo().lv(), 5);
+  EXPECT_TRUE(net->isSaveUnreadable()) << "until the title has shown the notice";
+  EXPECT_TRUE(fs::exists(RVNetworkManager::GetSaveDataPath() + ".unreadable1"));
+}
+
+// A new player is never written over another's save: the old pair is moved aside and logged.
+TEST_F(NetworkManager, ANewPlayerKeepsAnExistingSaveAside) {
+  net->mainInfo().SetLv(7);
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  engine::testing::LogCapture log;
+  NETWORK_RESULT r = NETWORK_RESULT::Error;
+  Run(net->Initialize("New", [&](NETWORK_RESULT x) { r = x; }));
+  EXPECT_EQ(r, NETWORK_RESULT::None);
+  std::int32_t lv = -1;
+  ASSERT_TRUE(Readable(RVNetworkManager::GetSaveDataPath() + ".previous1", &lv));
+  EXPECT_EQ(lv, 7);
+  ASSERT_TRUE(Readable(RVNetworkManager::GetBackupDataPath() + ".previous1", &lv));
+  EXPECT_EQ(lv, 7);
+  EXPECT_TRUE(log.Contains("save.dat.previous1"));
+  EXPECT_TRUE(Readable(RVNetworkManager::GetSaveDataPath(), &lv));
+  EXPECT_EQ(lv, 0);
+  Run(net->Initialize("Newer", nullptr));
+  EXPECT_TRUE(Readable(RVNetworkManager::GetSaveDataPath() + ".previous2"));
+  EXPECT_TRUE(Readable(RVNetworkManager::GetSaveDataPath() + ".previous1", &lv));
+  EXPECT_EQ(lv, 7) << "an earlier pair kept aside stays";
+}
+
+// The preference store survives one damaged write: the player id, "handoff" and "viewed" are read
+// from its copy, so the start goes on with the local save instead of a new player.
+TEST_F(NetworkManager, ADamagedPreferenceStoreStillKnowsThePlayer) {
+  Run(net->Initialize("Ann", nullptr));
+  prefs().SetInt("viewed", 1);
+  ASSERT_TRUE(prefs().Save());
+  const std::string id = prefs().GetString("id");
+  net->mainInfo().SetLv(3);
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  std::ofstream(engine::app::persistentDataPath() + "/prefs.json", std::ios::trunc) << "{\"id\": \"01";
+  engine::services::SetPreferencesForTesting(nullptr);  // the next start reads the store again
+  EXPECT_TRUE(net->ExistSaveData());
+  EXPECT_EQ(prefs().GetString("id"), id);
+  net->mainInfo().OnInit();
+  Run(net->LoadData(nullptr));
+  EXPECT_EQ(net->mainInfo().lv(), 3);
+  EXPECT_TRUE(cloud->calls.empty());
+  EXPECT_TRUE(net->informations().empty()) << "\"viewed\" was kept too";
+}
+
+// A rename is on the disk only once its folder is flushed: each save file's rename is followed by
+// a flush of the data folder.
+TEST_F(NetworkManager, EverySaveFlushesTheFolderAfterItsRenames) {
+  const std::uint64_t before = engine::services::FolderSyncCount();
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  EXPECT_GE(engine::services::FolderSyncCount() - before, 2u);
 }
 
 // The write of each file fails at every byte offset in turn (the file size limit stops it there):
