@@ -335,6 +335,7 @@ TEST_F(NetworkManager, AnUnreadablePairBringsTheCloudDocumentOverWhenThereIsOne)
 TEST_F(NetworkManager, ANewPlayerKeepsAnExistingSaveAside) {
   net->mainInfo().SetLv(7);
   ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  net->mainInfo().OnInit();  // a start without a player id: the record holds the defaults
   engine::testing::LogCapture log;
   NETWORK_RESULT r = NETWORK_RESULT::Error;
   Run(net->Initialize("New", [&](NETWORK_RESULT x) { r = x; }));
@@ -367,6 +368,7 @@ TEST_F(NetworkManager, ADamagedPreferenceStoreStillKnowsThePlayer) {
   EXPECT_TRUE(net->ExistSaveData());
   EXPECT_EQ(prefs().GetString("id"), id);
   net->mainInfo().OnInit();
+  net->informations().clear();
   Run(net->LoadData(nullptr));
   EXPECT_EQ(net->mainInfo().lv(), 3);
   EXPECT_TRUE(cloud->calls.empty());
