@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <functional>
 
 #include "data/game_data.h"
@@ -432,6 +433,76 @@ TEST_F(NetworkManager, ASaveInterruptedAnywhereLeavesAReadablePair) {
     fs::remove(RVNetworkManager::GetSaveDataPath() + ".tmp");
     fs::remove(RVNetworkManager::GetBackupDataPath() + ".tmp");
   }
+}
+
+// Every byte of a real save damaged in turn (all its bits flipped) while the copy is whole: the
+// load never crashes and never loses the copy, and either refuses the file (reading the copy) or
+// accepts it. The format carries no checksum, so a damaged file that still parses is accepted as
+// if whole; the test says how many were.
+TEST_F(NetworkManager, EveryByteOfASaveDamagedInTurn) {
+  Run(net->Initialize("Ann", nullptr));
+  RVMainInfo& info = net->mainInfo();
+  info.SetLv(17);
+  info.SetExp(1234);
+  info.SetDiamond(50);
+  info.SetCardLevel(DATA::zonbi, 9);
+  info.AddCard(DATA::zonbi);
+  info.SetStageClear(SHEET::stage_0001);
+  info.SetTutorialClear(TUTORIAL_ID::BattleA);
+  info.AddPresent(PRESENT_TYPE::Crumb, 30, std::string("thanks"));
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  prefs().SetInt("viewed", 1);
+  std::vector<std::uint8_t> whole, backup;
+  ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetSaveDataPath(), whole));
+  ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetBackupDataPath(), backup));
+  std::vector<std::uint8_t> wholeRecord;
+  {
+    std::vector<nrbf::Value> records;
+    info.Save(records);
+    ASSERT_TRUE(RVUtility::EncodeContainer(records, wholeRecord));
+  }
+  int accepted = 0, acceptedChanged = 0, refused = 0;
+  engine::testing::LogCapture log;
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    std::vector<std::uint8_t> damaged = whole;
+    damaged[i] ^= 0xFF;
+    std::ofstream(RVNetworkManager::GetSaveDataPath(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
+    log.lines.clear();
+    net->mainInfo().OnInit();
+    NETWORK_RESULT r = NETWORK_RESULT::Error;
+    Run(net->LoadData([&](NETWORK_RESULT x) { r = x; }));
+    ASSERT_EQ(r, NETWORK_RESULT::None) << "byte " << i;
+    ASSERT_FALSE(net->isSaveUnreadable()) << "byte " << i;
+    std::vector<std::uint8_t> copy;
+    ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetBackupDataPath(), copy)) << "byte " << i;
+    ASSERT_EQ(copy, backup) << "the copy is never touched by a load, byte " << i;
+    // Whatever was read, the record's readers stay inside it.
+    RVMainInfo& loaded = net->mainInfo();
+    for (int k = -1; k <= loaded.cardListNum(); ++k) loaded.GetCardLevel(loaded.GetCardIdFromIndex(k));
+    for (int d = 0; d < 10; ++d)
+      for (int k = 0; k < 14; ++k) loaded.GetDeck(d, k);
+    PRESENT_TYPE item;
+    std::int32_t num;
+    std::string msg;
+    for (int k = 0; k < loaded.GetPresentNum(); ++k) loaded.GetPresent(false, k, item, num, msg);
+    if (log.Contains("is missing or damaged")) {
+      ++refused;
+      EXPECT_EQ(loaded.lv(), 17) << "read from the copy, byte " << i;
+    } else {
+      ++accepted;
+      std::vector<nrbf::Value> records;
+      loaded.Save(records);
+      std::vector<std::uint8_t> record;
+      if (!RVUtility::EncodeContainer(records, record) || record != wholeRecord) ++acceptedChanged;
+    }
+  }
+  std::cout << "damaged saves accepted as if whole: " << accepted << " of " << whole.size() << " (" << acceptedChanged
+            << " of them with a changed record); refused and read from the copy: " << refused << "\n";
+  RecordProperty("damagedSaves", static_cast<int>(whole.size()));
+  RecordProperty("acceptedAsWhole", accepted);
+  RecordProperty("acceptedWithAChangedRecord", acceptedChanged);
+  EXPECT_EQ(accepted + refused, static_cast<int>(whole.size()));
 }
 
 // ---- the cloud, through the recording fake ------------------------------------------------------
