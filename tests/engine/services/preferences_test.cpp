@@ -136,12 +136,13 @@ TEST(Preferences, AValueOfTheWrongKindIsLoggedNotDroppedOrCut) {
   std::ofstream(path, std::ios::trunc) << R"({"id": 12345, "handoff": 1.5, "viewed": 4294967297, "big": -2147483649})";
   engine::testing::LogCapture log;
   auto p = MakeFilePreferences(path);
-  for (const char* key : {"\"id\"", "\"handoff\"", "\"viewed\"", "\"big\""}) EXPECT_TRUE(log.Contains(key)) << key;
   EXPECT_TRUE(p->HasKey("viewed"));
   EXPECT_EQ(p->GetString("id", "none"), "none");
   EXPECT_EQ(p->GetInt("handoff", -1), -1);
   EXPECT_EQ(p->GetInt("viewed", -1), -1) << "not cut to its low 32 bits";
   EXPECT_EQ(p->GetInt("big", -1), -1);
+  for (const char* key : {"\"id\" is not a text", "\"handoff\" holds 1.5", "\"viewed\" holds 4294967297", "\"big\""})
+    EXPECT_TRUE(log.Contains(key)) << key;
   p->SetInt("other", 2);
   ASSERT_TRUE(p->Save());
   std::ifstream in(path);
