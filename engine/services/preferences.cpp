@@ -84,7 +84,7 @@ class FilePreferences final : public Preferences {
     if (!j) {
       std::optional<nlohmann::json> copy = ReadStore(backup_, &backupPresent);
       if (copy) {
-        if (present) LogWarning("preferences: " + path_ + " cannot be read; read its copy " + backup_);
+        LogWarning("preferences: " + path_ + (present ? " cannot be read" : " is missing") + "; read its copy " + backup_);
         j = std::move(copy);
       } else if (present || backupPresent) {
         LogWarning("preferences: neither " + path_ + " nor its copy can be read; starting from an empty store");

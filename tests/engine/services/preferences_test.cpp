@@ -122,7 +122,7 @@ TEST(Preferences, ADamagedStoreIsReadFromItsCopy) {
     EXPECT_EQ(again->GetString("id"), "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(again->GetInt("handoff"), 1);
     EXPECT_EQ(again->GetInt("viewed"), 1);
-    if (std::string(d.name) != "missing") EXPECT_TRUE(log.Contains("read its copy"));
+    EXPECT_TRUE(log.Contains("read its copy"));
     ASSERT_TRUE(again->Save());  // the store is whole again
     EXPECT_EQ(MakeFilePreferences(path)->GetString("id"), "0123456789abcdef0123456789abcdef");
   }
