@@ -1641,6 +1641,8 @@ RV_MSG(Network, 8, SessionTokenError, 0)
 RV_MSG(Network, 9, SessionTokenErrorOK, 0)
 RV_MSG(Network, 10, InfoTitle, 0)
 RV_MSG(Network, 11, InfoText, 0)
+RV_MSG(Network, 12, SaveUnreadable, 0)
+RV_MSG(Network, 13, SaveUnreadableOk, 0)
 
 // System (file 99)
 RV_MSG(System, 0, Diamond, 0)

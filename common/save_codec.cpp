@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "common/utility.h"
+#include "engine/services/durable_file.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ bool RVUtility::WriteFileReplacing(const std::string& path, std::span<const std:
   ok = std::fflush(f) == 0 && ok;
   ok = ::fsync(::fileno(f)) == 0 && ok;
   ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+  // The new name is only on the disk once the folder is flushed too.
+  if (ok) ok = engine::services::RenameDurably(temp, path);
   if (!ok) std::remove(temp.c_str());
   return ok;
 }

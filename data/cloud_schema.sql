@@ -1,11 +1,18 @@
 -- The cloud document database of the game: the collection "main", one document per player id.
 -- Each document is a JSON object holding the player record's keys and a "userId" text field. The
 -- takeover credential lives beside the document in a column of its own, as a bcrypt hash made by
--- pgcrypto; the game's role can read ids and documents but not that column, and the password is
--- checked by the server in find_account, which answers the one matching document or nothing.
+-- pgcrypto. The game's role reads nothing of the table itself: it may only call find_document
+-- (the one document of a player id) and find_account (the takeover's look-up, whose password the
+-- server checks, answering the one matching document or nothing), so nobody holding the game's
+-- connection string can list the players.
+--
+-- Failed takeover checks are counted per user id; after takeover_max_failures of them within
+-- takeover_failure_window the user id is locked for takeover_lockout, during which every check of
+-- it answers nothing without looking at the password. The limits and the bcrypt cost are the
+-- settings of rvcloud.settings, which an operator may change (UPDATE rvcloud.settings SET ...).
 --
 -- Applied by `rvtool cloud schema URL`, connected as a user that may create schemas, extensions
--- and roles. Running it again changes nothing.
+-- and roles. Running it again changes nothing (the settings an operator chose stay).
 
 CREATE SCHEMA IF NOT EXISTS rvcloud;
 CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA rvcloud;
@@ -13,9 +20,31 @@ CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA rvcloud;
 CREATE TABLE IF NOT EXISTS rvcloud.main (
   id text PRIMARY KEY,
   doc jsonb NOT NULL CHECK (jsonb_typeof(doc) = 'object'),
-  credential text  -- crypt(password, gen_salt('bf')); null: the account cannot be taken over
+  credential text  -- crypt(password, gen_salt('bf', bcrypt_cost)); null: the account cannot be taken over
 );
 CREATE INDEX IF NOT EXISTS main_user_id ON rvcloud.main ((doc ->> 'userId'));
+
+-- One row: the settings of the schema.
+CREATE TABLE IF NOT EXISTS rvcloud.settings (
+  only_row boolean PRIMARY KEY DEFAULT true CHECK (only_row),
+  bcrypt_cost integer NOT NULL DEFAULT 10 CHECK (bcrypt_cost BETWEEN 10 AND 20),
+  takeover_max_failures integer NOT NULL DEFAULT 10 CHECK (takeover_max_failures > 0),
+  takeover_failure_window interval NOT NULL DEFAULT '15 minutes' CHECK (takeover_failure_window > interval '0'),
+  takeover_lockout interval NOT NULL DEFAULT '15 minutes' CHECK (takeover_lockout > interval '0')
+);
+INSERT INTO rvcloud.settings DEFAULT VALUES ON CONFLICT DO NOTHING;
+
+-- The failed takeover checks of each user id (any text a player typed, whether a document has it
+-- or not, so that a lock says nothing about which user ids exist). A row is forgotten once it
+-- expires: its failures are out of the window and its lock is over.
+CREATE TABLE IF NOT EXISTS rvcloud.takeover_failures (
+  user_id text PRIMARY KEY,
+  failures integer NOT NULL DEFAULT 0,
+  first_failure timestamptz,
+  locked_until timestamptz,
+  expires_at timestamptz NOT NULL
+);
+CREATE INDEX IF NOT EXISTS takeover_failures_expiry ON rvcloud.takeover_failures (expires_at);
 
 -- The role the game connects as. Roles belong to the whole cluster: another database may have
 -- made it already, maybe at this very moment.
@@ -27,32 +56,82 @@ EXCEPTION WHEN duplicate_object OR unique_violation THEN
 END
 $$;
 
+-- The document of one player id, or no row.
+CREATE OR REPLACE FUNCTION rvcloud.find_document(p_id text)
+RETURNS TABLE (id text, doc jsonb)
+LANGUAGE sql STABLE SECURITY DEFINER
+AS $$
+  SELECT m.id, m.doc FROM rvcloud.main m WHERE m.id = p_id;
+$$;
+
 -- Account look-up of the takeover: the one document whose "userId" is p_user_id, when it is the
--- only one with that user id, has a credential, and p_password matches it. Otherwise no row.
+-- only one with that user id, has a credential, and p_password matches it. Otherwise no row, and
+-- the failure is counted; a locked user id answers no row without a check.
 CREATE OR REPLACE FUNCTION rvcloud.find_account(p_user_id text, p_password text)
 RETURNS TABLE (id text, doc jsonb)
-LANGUAGE plpgsql STABLE SECURITY DEFINER
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 AS $$
 DECLARE
+  s rvcloud.settings;
+  f rvcloud.takeover_failures;
   matches integer;
+  found_id text;
+  found_doc jsonb;
 BEGIN
   IF p_user_id IS NULL OR p_user_id = '' OR p_password IS NULL OR p_password = '' THEN
     RETURN;
   END IF;
-  SELECT count(*) INTO matches FROM rvcloud.main m WHERE m.doc ->> 'userId' = p_user_id;
-  IF matches <> 1 THEN
+  SELECT * INTO s FROM rvcloud.settings;
+  DELETE FROM rvcloud.takeover_failures t WHERE t.expires_at < now();
+  -- One check of a user id at a time: parallel guesses wait for each other's count.
+  LOOP
+    SELECT * INTO f FROM rvcloud.takeover_failures t WHERE t.user_id = p_user_id FOR UPDATE;
+    EXIT WHEN FOUND;
+    INSERT INTO rvcloud.takeover_failures (user_id, expires_at) VALUES (p_user_id, now())
+      ON CONFLICT (user_id) DO NOTHING;
+  END LOOP;
+  IF f.locked_until IS NOT NULL AND f.locked_until > now() THEN
     RETURN;
   END IF;
-  RETURN QUERY
-    SELECT m.id, m.doc FROM rvcloud.main m
-    WHERE m.doc ->> 'userId' = p_user_id
-      AND m.credential IS NOT NULL
-      AND m.credential = crypt(p_password, m.credential);
+
+  SELECT count(*) INTO matches FROM rvcloud.main m WHERE m.doc ->> 'userId' = p_user_id;
+  IF matches = 1 THEN
+    SELECT m.id, m.doc INTO found_id, found_doc FROM rvcloud.main m
+     WHERE m.doc ->> 'userId' = p_user_id
+       AND m.credential IS NOT NULL
+       AND m.credential = crypt(p_password, m.credential);
+  END IF;
+  IF found_id IS NOT NULL THEN
+    DELETE FROM rvcloud.takeover_failures t WHERE t.user_id = p_user_id;
+    id := found_id;
+    doc := found_doc;
+    RETURN NEXT;
+    RETURN;
+  END IF;
+
+  -- A failure: counted within the window; the last one allowed locks the user id.
+  IF f.first_failure IS NULL OR f.first_failure < now() - s.takeover_failure_window THEN
+    f.failures := 1;
+    f.first_failure := now();
+  ELSE
+    f.failures := f.failures + 1;
+  END IF;
+  IF f.failures >= s.takeover_max_failures THEN
+    UPDATE rvcloud.takeover_failures t
+       SET failures = 0, first_failure = NULL, locked_until = now() + s.takeover_lockout,
+           expires_at = now() + s.takeover_lockout
+     WHERE t.user_id = p_user_id;
+  ELSE
+    UPDATE rvcloud.takeover_failures t
+       SET failures = f.failures, first_failure = f.first_failure, locked_until = NULL,
+           expires_at = f.first_failure + s.takeover_failure_window
+     WHERE t.user_id = p_user_id;
+  END IF;
 END
 $$;
 
--- The operator's: sets (or with a null password removes) the credential of document p_id.
--- Answers whether the document exists.
+-- The operator's: sets (or with a null password removes) the credential of document p_id, hashed
+-- at the cost of the settings. Answers whether the document exists.
 CREATE OR REPLACE FUNCTION rvcloud.set_credential(p_id text, p_password text)
 RETURNS boolean
 LANGUAGE plpgsql VOLATILE
@@ -60,13 +139,13 @@ AS $$
 BEGIN
   UPDATE rvcloud.main
      SET credential = CASE WHEN p_password IS NULL OR p_password = '' THEN NULL
-                           ELSE crypt(p_password, gen_salt('bf')) END
+                           ELSE crypt(p_password, gen_salt('bf', (SELECT bcrypt_cost FROM rvcloud.settings))) END
    WHERE id = p_id;
   RETURN FOUND;
 END
 $$;
 
--- Both functions find pgcrypto where it is installed (rvcloud, or a schema an older set-up chose)
+-- The functions find pgcrypto where it is installed (rvcloud, or a schema an older set-up chose)
 -- and nothing else: no schema a user could put look-alike functions into.
 DO $$
 DECLARE
@@ -75,6 +154,7 @@ BEGIN
   SELECT n.nspname INTO s
     FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace
    WHERE e.extname = 'pgcrypto';
+  EXECUTE format('ALTER FUNCTION rvcloud.find_document(text) SET search_path = pg_catalog, %I, pg_temp', s);
   EXECUTE format('ALTER FUNCTION rvcloud.find_account(text, text) SET search_path = pg_catalog, %I, pg_temp', s);
   EXECUTE format('ALTER FUNCTION rvcloud.set_credential(text, text) SET search_path = pg_catalog, %I, pg_temp', s);
 END
@@ -82,8 +162,10 @@ $$;
 
 REVOKE ALL ON SCHEMA rvcloud FROM PUBLIC;
 GRANT USAGE ON SCHEMA rvcloud TO rvgame_reader;
-REVOKE ALL ON rvcloud.main FROM PUBLIC, rvgame_reader;
-GRANT SELECT (id, doc) ON rvcloud.main TO rvgame_reader;
+-- The game's role reads no table (an older set-up gave it SELECT on main's id and doc).
+REVOKE ALL ON rvcloud.main, rvcloud.settings, rvcloud.takeover_failures FROM PUBLIC, rvgame_reader;
+REVOKE ALL ON FUNCTION rvcloud.find_document(text) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION rvcloud.find_document(text) TO rvgame_reader;
 REVOKE ALL ON FUNCTION rvcloud.find_account(text, text) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION rvcloud.find_account(text, text) TO rvgame_reader;
 REVOKE ALL ON FUNCTION rvcloud.set_credential(text, text) FROM PUBLIC;

@@ -63,9 +63,12 @@ class RVEnumList {
   }
 
   // Rebuilds the values from the stored names. Elements that are not texts, or texts that name
-  // no value, are skipped with a developer log line and stay in the stored list.
+  // no value, are skipped with a developer log line and stay in the stored list; each value
+  // remembers its stored position, so the lists kept beside this one by position (a card's level
+  // and copies) and every write stay with the right element.
   void PostLoad() {
     _enumList.clear();
+    _positions.clear();
     if (nrbf::IsNull(_target->Get(_name))) {
       _target->Set(_name, std::make_shared<nrbf::ArrayList>());
       return;
@@ -80,6 +83,7 @@ class RVEnumList {
       std::optional<T> v = text ? RVEnumParse<T>(*text) : std::nullopt;
       if (v) {
         _enumList.push_back(*v);
+        _positions.push_back(static_cast<int>(i));
       } else {
         engine::LogWarning("enum list \"" + _name + "\": element " + std::to_string(i) +
                            (text ? " \"" + *text + "\" names no value; skipped" : " is not a text; skipped"));
@@ -92,6 +96,7 @@ class RVEnumList {
     items->items.push_back(RVEnumName(value));
     _target->Set(_name, items);
     _enumList.push_back(value);
+    _positions.push_back(static_cast<int>(items->items.size()) - 1);
   }
   void AddUnique(T value) {
     if (!Contains(value)) Add(value);
@@ -99,28 +104,24 @@ class RVEnumList {
   void Remove(T value) {
     const int i = IndexOf(value);
     if (i < 0) return;
-    nrbf::ArrayListPtr items = Items();
-    const std::string name = RVEnumName(value);
-    for (auto it = items->items.begin(); it != items->items.end(); ++it) {
-      if (const std::string* s = nrbf::As<std::string>(*it); s && *s == name) {
-        items->items.erase(it);
-        break;
-      }
-    }
-    _target->Set(_name, items);
-    _enumList.erase(_enumList.begin() + i);
+    RemoveAt(i);
   }
   // An index at or past Count (or negative) does nothing.
   void RemoveAt(int index) {
     if (index < 0 || index >= Count()) return;
     nrbf::ArrayListPtr items = Items();
-    if (static_cast<std::size_t>(index) < items->items.size()) items->items.erase(items->items.begin() + index);
+    const int at = _positions[static_cast<std::size_t>(index)];
+    if (static_cast<std::size_t>(at) < items->items.size()) items->items.erase(items->items.begin() + at);
     _target->Set(_name, items);
     _enumList.erase(_enumList.begin() + index);
+    _positions.erase(_positions.begin() + index);
+    for (int& p : _positions)
+      if (p > at) --p;
   }
   void Clear() {
     _target->Set(_name, std::make_shared<nrbf::ArrayList>());
     _enumList.clear();
+    _positions.clear();
   }
   bool Contains(T value) const { return IndexOf(value) >= 0; }
   int IndexOf(T value) const {
@@ -132,7 +133,8 @@ class RVEnumList {
   virtual void Set(int index, T value) {
     if (index < 0 || index >= Count()) return;
     nrbf::ArrayListPtr items = Items();
-    if (static_cast<std::size_t>(index) < items->items.size()) items->items[index] = RVEnumName(value);
+    const auto at = static_cast<std::size_t>(_positions[static_cast<std::size_t>(index)]);
+    if (at < items->items.size()) items->items[at] = RVEnumName(value);
     _target->Set(_name, items);
     _enumList[index] = value;
   }
@@ -143,6 +145,11 @@ class RVEnumList {
   }
   int Count() const { return static_cast<int>(_enumList.size()); }
   const std::vector<T>& values() const { return _enumList; }
+  // Where value `index` stands in the stored list (later than `index` when names before it were
+  // skipped), or -1 outside the list.
+  int StoredIndex(int index) const {
+    return index >= 0 && index < Count() ? _positions[static_cast<std::size_t>(index)] : -1;
+  }
 
  private:
   nrbf::ArrayListPtr Items() {
@@ -157,6 +164,7 @@ class RVEnumList {
   std::string _name;
   std::shared_ptr<RVMBObject> _target;
   std::vector<T> _enumList;
+  std::vector<int> _positions;  // of each value in the stored list
 };
 
 template <class T>

@@ -5,6 +5,7 @@
 
 #include "common/const.h"
 #include "data/data_host.h"
+#include "engine/core/log.h"
 
 namespace {
 
@@ -62,6 +63,17 @@ void RVMainInfo::PostLoad() {
   _cardList->PostLoad();
   _cardLevels->PostLoad();
   _cardNums->PostLoad();
+  // The levels and copies stand beside the stored card names, position by position: a record
+  // whose lists are shorter (a cloud document without them) gets level 0 and no spare copy for
+  // the rest, and values past the last card belong to no card.
+  const nrbf::ArrayListPtr names = _cardList->list();
+  const int stored = names ? static_cast<int>(names->items.size()) : 0;
+  for (RVList* list : {_cardLevels.get(), _cardNums.get()}) {
+    if (list->Count() != stored)
+      engine::LogWarning("player record: " + std::to_string(list->Count()) + " values beside " + std::to_string(stored) +
+                         " cards; " + (list->Count() < stored ? "the missing ones start at 0" : "the extra ones are dropped"));
+    list->Fit(stored);
+  }
   for (auto& deck : _deckList) deck->PostLoad();
   _tutorialClears->PostLoad();
   _cgList->PostLoad();
@@ -95,7 +107,7 @@ void RVMainInfo::SetText(std::string_view key, std::string v) { _object->Set(key
 
 // ---- cards --------------------------------------------------------------------------------------
 
-int RVMainInfo::CardIndex(DATA cardId) const { return _cardList->IndexOf(cardId); }
+int RVMainInfo::CardIndex(DATA cardId) const { return _cardList->StoredIndex(_cardList->IndexOf(cardId)); }
 
 void RVMainInfo::AddCard(DATA cardId) {
   if (!IsCard(cardId)) return;

@@ -117,7 +117,7 @@ class RVMainInfo final : public RVInfo {
   void SetInt(std::string_view key, std::int32_t v);
   std::string GetText(std::string_view key) const;
   void SetText(std::string_view key, std::string v);
-  // The index of an owned card in cardList, or -1.
+  // Where an owned card stands in the stored cardList (and so in cardLevels and cardNums), or -1.
   int CardIndex(DATA cardId) const;
   DATA CardGetItem(int i) const;
 

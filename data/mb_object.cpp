@@ -1,5 +1,6 @@
 #include "data/mb_object.h"
 
+#include <algorithm>
 #include <limits>
 
 void RVMBObject::Set(std::string_view key, nrbf::Value value) {
@@ -171,6 +172,15 @@ template <class Element>
 int RVListView<Element>::Count() const {
   nrbf::ArrayListPtr items = list();
   return items ? static_cast<int>(items->items.size()) : 0;
+}
+
+template <class Element>
+void RVListView<Element>::Fit(int count) {
+  nrbf::ArrayListPtr items = Items();
+  const auto n = static_cast<std::size_t>(std::max(0, count));
+  if (items->items.size() == n) return;
+  items->items.resize(n, Store(Element{}));
+  StoreAgain(items);
 }
 
 template class RVListView<std::int32_t>;

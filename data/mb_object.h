@@ -69,6 +69,8 @@ class RVListView {
   virtual void Set(int index, const Element& value);
   virtual Element Get(int index) const;
   int Count() const;
+  // Makes the list hold exactly `count` elements: zero values appended, or the last ones dropped.
+  void Fit(int count);
 
  protected:
   // The stored list, made (and stored) when the key holds none.

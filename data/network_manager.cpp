@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/services/cloud.h"
+#include "engine/services/durable_file.h"
 #include "engine/services/preferences.h"
 #include "common/manager_loader.h"
 #include "common/utility.h"
@@ -140,20 +141,54 @@ engine::Routine RVNetworkManager::SaveData(RVCallback<NETWORK_RESULT> callback) 
   HideIndicator();
 }
 
-bool RVNetworkManager::LoadSaveFile() {
+namespace {
+
+// The player record of one save file: a table with at least one key. A file that does not read,
+// holds no record, or whose record is no table or an empty one, is damaged.
+bool ReadRecord(const std::string& path, nrbf::Value& record) {
   std::vector<nrbf::Value> records;
-  if (RVUtility::DecryptDeserialize(GetSaveDataPath(), records) && !records.empty()) {
-    _mainInfo->Load(records[0]);
+  if (!RVUtility::DecryptDeserialize(path, records) || records.empty()) return false;
+  const nrbf::HashtablePtr* table = nrbf::As<nrbf::HashtablePtr>(records[0]);
+  if (!table || !*table || (*table)->entries.empty()) return false;
+  record = records[0];
+  return true;
+}
+
+}  // namespace
+
+bool RVNetworkManager::LoadSaveFile() {
+  nrbf::Value record;
+  if (ReadRecord(GetSaveDataPath(), record)) {
+    _mainInfo->Load(record);
     return true;
   }
-  if (RVUtility::DecryptDeserialize(GetBackupDataPath(), records) && !records.empty()) {
+  if (ReadRecord(GetBackupDataPath(), record)) {
     engine::LogWarning("network: " + GetSaveDataPath() + " is missing or damaged; the player record was read from " +
                        GetBackupDataPath());
-    _mainInfo->Load(records[0]);
+    _mainInfo->Load(record);
     return true;
   }
-  engine::LogWarning("network: neither " + GetSaveDataPath() + " nor its copy can be read; the record stays as it is");
+  engine::LogWarning("network: neither " + GetSaveDataPath() + " nor its copy can be read");
   return false;
+}
+
+bool RVNetworkManager::KeepSavePairAside(std::string_view why) {
+  const std::string files[2] = {GetSaveDataPath(), GetBackupDataPath()};
+  if (!FileExists(files[0]) && !FileExists(files[1])) return true;
+  std::error_code ec;
+  for (int n = 1;; ++n) {
+    const std::string suffix = "." + std::string(why) + std::to_string(n);
+    if (std::filesystem::exists(files[0] + suffix, ec) || std::filesystem::exists(files[1] + suffix, ec)) continue;
+    for (const std::string& file : files) {
+      if (!FileExists(file)) continue;
+      if (!engine::services::RenameDurably(file, file + suffix)) {
+        engine::LogError("network: cannot move " + file + " aside to " + file + suffix + ": " + std::strerror(errno));
+        return false;
+      }
+      engine::LogWarning("network: " + file + " is kept as " + file + suffix);
+    }
+    return true;
+  }
 }
 
 // ---- targeting relay ----------------------------------------------------------------------------
@@ -212,6 +247,12 @@ void RVNetworkManager::SetupNewPlayer(std::string playerName) {
 
 engine::Routine RVNetworkManager::Initialize(std::string playerName, RVCallback<NETWORK_RESULT> callback) {
   ShowIndicator();
+  // A new player is never written over the save of another: that pair is moved aside first.
+  if (!KeepSavePairAside("previous")) {
+    if (callback) callback(NETWORK_RESULT::Error);
+    HideIndicator();
+    co_return;
+  }
   _userName = NewPlayerId();
   Prefs().SetString(kPrefId, _userName);
   Prefs().SetInt(kPrefHandoff, 1);
@@ -227,7 +268,21 @@ engine::Routine RVNetworkManager::LoadData(RVCallback<NETWORK_RESULT> callback) 
   ShowIndicator();
   NETWORK_RESULT result = NETWORK_RESULT::None;
   _userName = Prefs().GetString(kPrefId);
-  if (!Prefs().HasKey(kPrefHandoff)) {
+  bool fromCloud = !Prefs().HasKey(kPrefHandoff);
+  if (!fromCloud && !LoadSaveFile()) {
+    // Neither save file reads. The pair is kept aside before anything new is written, the title
+    // tells the player, and the record comes over as on a first start on this device (the cloud
+    // document of the player id, or a new player).
+    _isSaveUnreadable = true;
+    if (KeepSavePairAside("unreadable")) {
+      Prefs().DeleteKey(kPrefHandoff);
+      Prefs().Save();
+      fromCloud = true;
+    } else {
+      result = NETWORK_RESULT::Error;
+    }
+  }
+  if (fromCloud) {
     // The first load of this player on this device: the record comes from the cloud.
     auto request = engine::services::cloud().FindById(_userName);
     while (!request->isDone()) co_await engine::WaitFrame{};
@@ -245,8 +300,6 @@ engine::Routine RVNetworkManager::LoadData(RVCallback<NETWORK_RESULT> callback) 
       Prefs().SetInt(kPrefHandoff, 1);
       Prefs().Save();
     }
-  } else {
-    LoadSaveFile();
   }
   if (!Prefs().HasKey(kPrefViewed)) co_await CheckInformation(nullptr);
   if (callback) callback(result);

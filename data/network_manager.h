@@ -11,6 +11,8 @@
 //                    damaged (the fallback is logged);
 //   "/system.dat"    the settings.
 // Every file is replaced atomically, so an interrupted save leaves the previous one readable.
+// A pair that must not be written over (another player's, or one that cannot be read) is first
+// moved aside to "/save.dat.<why>N" and "/save.dat.bak.<why>N", N the first number free.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,10 +87,13 @@ class RVNetworkManager final : public RVSingletonBehaviour<RVNetworkManager> {
   // ---- players ----------------------------------------------------------------------------------
   // Whether the preference store holds a player id.
   bool ExistSaveData() const;
-  // A new player with the starter decks; always reports None.
+  // A new player with the starter decks. An existing save pair is moved aside first (logged);
+  // reports None, or Error (and writes nothing) when it cannot be moved.
   engine::Routine Initialize(std::string playerName, RVCallback<NETWORK_RESULT> callback);
   // Loads the player record: the first time on this device from the cloud document of the player
-  // id, afterwards from the local save. Reports None, or Error when the cloud could not answer.
+  // id, afterwards from the local save. When neither save file reads, the pair is moved aside,
+  // isSaveUnreadable is set and the record comes over as on the first time. Reports None, or Error
+  // when the cloud could not answer (or the unreadable pair could not be moved).
   engine::Routine LoadData(RVCallback<NETWORK_RESULT> callback);
   // Fills the notice list with the built-in notice. Does not call the callback.
   engine::Routine CheckInformation(RVCallback<NETWORK_RESULT> callback);
@@ -114,6 +119,11 @@ class RVNetworkManager final : public RVSingletonBehaviour<RVNetworkManager> {
   // Where a confirmed takeover moves the save it replaces.
   static std::string GetReplacedSaveDataPath();
 
+  // LoadData found neither save file readable and kept them aside: the title tells the player
+  // with the notice MSG Network_SaveUnreadable, then clears it.
+  bool isSaveUnreadable() const { return _isSaveUnreadable; }
+  void ClearSaveUnreadable() { _isSaveUnreadable = false; }
+
   static inline bool _isLoaded = false;
 
  private:
@@ -122,10 +132,13 @@ class RVNetworkManager final : public RVSingletonBehaviour<RVNetworkManager> {
   void SetupNewPlayer(std::string playerName);
   // The player record from "/save.dat", or from "/save.dat.bak" when that one cannot be read.
   bool LoadSaveFile();
+  // Moves the save pair aside (see the file list above); true when nothing was there or all moved.
+  bool KeepSavePairAside(std::string_view why);
 
   bool _cloudChecked = false;
   // LoadAccount found an account that FinishedLoadAccount may take over.
   bool _accountPending = false;
+  bool _isSaveUnreadable = false;
 
   std::unique_ptr<RVMainInfo> _mainInfo;
   std::vector<RVInformation> _informations;

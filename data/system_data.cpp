@@ -1,5 +1,8 @@
 #include "data/system_data.h"
 
+#include <algorithm>
+#include <cmath>
+
 RVSystemData::RVSystemData() : _data(std::make_shared<nrbf::Hashtable>()) {
   _data->Set("bgmVolume", 1.0f);
   _data->Set("seVolume", 1.0f);
@@ -20,6 +23,11 @@ float RVSystemData::GetFloat(std::string_view key, float fallback) const {
   const nrbf::Value* v = _data->Find(key);
   const float* f = v ? nrbf::As<float>(*v) : nullptr;
   return f ? *f : fallback;
+}
+
+float RVSystemData::GetVolume(std::string_view key) const {
+  const float v = GetFloat(key, 1.0f);
+  return std::isnan(v) ? 1.0f : std::clamp(v, 0.0f, 1.0f);
 }
 
 std::uint64_t RVSystemData::GetWord(std::string_view key) const {

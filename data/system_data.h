@@ -18,9 +18,10 @@ class RVSystemData {
 
   RVSystemData();
 
-  float bgmVolume() const { return GetFloat("bgmVolume", 1.0f); }
+  // Volumes read back within 0 to 1 (a file edited by hand may hold anything).
+  float bgmVolume() const { return GetVolume("bgmVolume"); }
   void SetBgmVolume(float v) { _data->Set("bgmVolume", v); }
-  float seVolume() const { return GetFloat("seVolume", 1.0f); }
+  float seVolume() const { return GetVolume("seVolume"); }
   void SetSeVolume(float v) { _data->Set("seVolume", v); }
   std::uint64_t cardFilterDuplicate() const { return GetWord("cardFilterDuplicate"); }
   void SetCardFilterDuplicate(std::uint64_t v) { _data->Set("cardFilterDuplicate", v); }
@@ -48,6 +49,8 @@ class RVSystemData {
  private:
   // A value of another kind under a key (a file edited by hand) reads as the default.
   float GetFloat(std::string_view key, float fallback) const;
+  // Clamped to [0, 1]; not a number reads as the default 1.
+  float GetVolume(std::string_view key) const;
   std::uint64_t GetWord(std::string_view key) const;
   bool GetBool(std::string_view key) const;
 

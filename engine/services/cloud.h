@@ -46,8 +46,9 @@ class CloudClient {
   // The document with this id, or NotFound.
   virtual std::shared_ptr<CloudRequest> FindById(const std::string& id) = 0;
   // The one document whose "userId" is `userId` and whose credential matches `password`, checked
-  // by the server. No document, several, no credential or a wrong password: NotFound. The client
-  // keeps nothing of the password once it has been sent.
+  // by the server. No document, several, no credential or a wrong password: NotFound; so is any
+  // check while the server has locked the user id after too many failed ones. The client keeps
+  // nothing of the password once it has been sent.
   virtual std::shared_ptr<CloudRequest> FindAccount(const std::string& userId, std::string password) = 0;
   // Advances the requests in flight and answers those that completed. Once a frame.
   virtual void Poll() = 0;

@@ -17,8 +17,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The game's read-only view of the collection "main" (tools/rvtool/cloud_schema.sql).
-constexpr const char* kFindById = "SELECT id, doc::text FROM rvcloud.main WHERE id = $1";
+// The game's two calls into the collection "main" (data/cloud_schema.sql): its role may read no
+// table, only call these.
+constexpr const char* kFindById = "SELECT id, doc::text FROM rvcloud.find_document($1)";
 constexpr const char* kFindAccount = "SELECT id, doc::text FROM rvcloud.find_account($1, $2)";
 
 std::string Trimmed(const char* text) {

@@ -4,15 +4,19 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/services/durable_file.h"
 
 namespace engine::services {
 namespace {
@@ -40,55 +44,99 @@ bool WriteAtomically(const std::string& path, const std::string& bytes) {
   }
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
+  if (ok && !RenameDurably(temp, path)) ok = false;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+// A store larger than this is no store the game wrote: it is read as damaged.
+constexpr std::uintmax_t kMaxStoreBytes = 1u << 20;
+
+// The store's values: an object, or nothing when the file is missing, too large or not one.
+std::optional<nlohmann::json> ReadStore(const std::string& path, bool* present) {
+  std::error_code ec;
+  *present = std::filesystem::exists(path, ec);
+  if (!*present) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxStoreBytes) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (!j.is_object()) return std::nullopt;
+  return j;
+}
+
+bool IsInt32(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::uint64_t(INT32_MAX);
+  if (!v.is_number_integer()) return false;
+  const std::int64_t n = v.get<std::int64_t>();
+  return n >= INT32_MIN && n <= INT32_MAX;
 }
 
 class FilePreferences final : public Preferences {
  public:
-  explicit FilePreferences(std::string path) : path_(std::move(path)) {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // no store yet
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) {
-      LogWarning("preferences: " + path_ + " cannot be read; starting from an empty store");
-      return;
+  // The store is kept twice, as the save files are: a damaged or missing "prefs.json" is read from
+  // its copy "prefs.json.bak", so one damaged write forgets nothing.
+  explicit FilePreferences(std::string path) : path_(std::move(path)), backup_(path_ + ".bak") {
+    bool present = false, backupPresent = false;
+    std::optional<nlohmann::json> j = ReadStore(path_, &present);
+    if (!j) {
+      std::optional<nlohmann::json> copy = ReadStore(backup_, &backupPresent);
+      if (copy) {
+        LogWarning("preferences: " + path_ + (present ? " cannot be read" : " is missing") + "; read its copy " + backup_);
+        j = std::move(copy);
+      } else if (present || backupPresent) {
+        LogWarning("preferences: neither " + path_ + " nor its copy can be read; starting from an empty store");
+      }
     }
-    for (auto& [key, value] : j.items())
-      if (value.is_string() || value.is_number_integer()) data_[key] = value;
+    if (!j) return;  // no store yet
+    // Every value is kept (and written back); one the game cannot read as a text or a 32-bit
+    // integer is said once here, and reads as absent.
+    data_ = std::move(*j);
+    for (auto& [key, value] : data_.items())
+      if (!value.is_string() && !IsInt32(value))
+        LogWarning("preferences: \"" + key + "\" holds " + value.dump() + ", which is neither a text nor a 32-bit integer");
   }
 
   bool HasKey(std::string_view key) const override { return data_.contains(std::string(key)); }
   std::string GetString(std::string_view key, std::string_view fallback) const override {
     auto it = data_.find(std::string(key));
-    return it != data_.end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
+    if (it == data_.end()) return std::string(fallback);
+    if (it->is_string()) return it->get<std::string>();
+    WrongKind(key, "a text");
+    return std::string(fallback);
   }
   int GetInt(std::string_view key, int fallback) const override {
     auto it = data_.find(std::string(key));
-    if (it == data_.end() || !it->is_number_integer()) return fallback;
-    return static_cast<int>(it->get<std::int64_t>());
+    if (it == data_.end()) return fallback;
+    if (IsInt32(*it)) return static_cast<int>(it->get<std::int64_t>());
+    WrongKind(key, "a 32-bit integer");
+    return fallback;
   }
   void SetString(std::string_view key, std::string_view value) override { data_[std::string(key)] = value; }
   void SetInt(std::string_view key, int value) override { data_[std::string(key)] = value; }
   void DeleteKey(std::string_view key) override { data_.erase(std::string(key)); }
   bool Save() override {
-    if (WriteAtomically(path_, data_.dump(2) + "\n")) return true;
-    LogWarning("preferences: cannot write " + path_ + ": " + std::strerror(errno));
-    return false;
+    const std::string text = data_.dump(2) + "\n";
+    if (!WriteAtomically(path_, text)) {
+      LogWarning("preferences: cannot write " + path_ + ": " + std::strerror(errno));
+      return false;
+    }
+    if (!WriteAtomically(backup_, text)) {
+      LogWarning("preferences: cannot write the copy " + backup_ + ": " + std::strerror(errno));
+      return false;
+    }
+    return true;
   }
 
  private:
-  std::string path_;
+  void WrongKind(std::string_view key, const char* wanted) const {
+    LogOnce("preferences-kind-" + std::string(key), LogLevel::Warning,
+            "preferences: \"" + std::string(key) + "\" is not " + wanted + "; read as absent");
+  }
+
+  std::string path_, backup_;
   nlohmann::json data_ = nlohmann::json::object();
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // The preference store: a few small named values (texts and integers) that outlive the program,
-// kept in one file of the persistent data folder. Changes stay in memory until Save(), which
-// writes the whole store atomically (a temporary file, flushed, renamed over the old one), so a
-// failed or interrupted save leaves the previous store readable.
+// kept in one file of the persistent data folder and in a copy beside it. Changes stay in memory
+// until Save(), which writes the whole store atomically (a temporary file, flushed, renamed over
+// the old one, the folder flushed), first the file and then its copy, so a failed, interrupted or
+// damaged write leaves one of the two readable; a damaged or missing file is read from its copy.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ class Preferences {
   virtual ~Preferences() = default;
 
   virtual bool HasKey(std::string_view key) const = 0;
-  // The value under the key, or the fallback when it is absent or of the other kind.
+  // The value under the key, or the fallback when it is absent or of another kind (a text, a
+  // 32-bit integer); a value of another kind is logged once.
   virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
   virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
@@ -25,7 +27,8 @@ class Preferences {
   virtual bool Save() = 0;
 };
 
-// The process's store, read on first use from the file "prefs.json" in the persistent data folder;
+// The process's store, read on first use from the file "prefs.json" in the persistent data folder
+// (or its copy "prefs.json.bak"; a file over 1 MiB is no store and reads as damaged);
 // ResetStatics drops it.
 Preferences& preferences();
 // Tests put their own store in place; null goes back to the file store.

@@ -256,4 +256,27 @@ TEST_F(MasterContent, DecksFitTheTutorialAndTheStarters) {
   EXPECT_NE(data->GetData<RVdeckDBDataCommand>(DATA::deckStart3), nullptr);
 }
 
+// A deck holds each card at most once, and the player owns one copy of each starter card: every
+// authored deck names a card once, and the starter decks are full. The first battle's deck is
+// the one exception: it is dealt in that battle only, and only four cards cost one yellow.
+TEST_F(MasterContent, EveryAuthoredDeckHoldsEachCardOnce) {
+  int decks = 0;
+  for (const auto& deck : data->GetSubset<RVdeckDBDataSubset>()->data()) {
+    SCOPED_TRACE(std::string(EnumName(deck->id())));
+    ++decks;
+    std::set<DATA> cards;
+    int slots = 0;
+    for (int i = 0; i < RVdeckDBDataCommand::kSlots; ++i) {
+      if (deck->cardId(i) == DATA::none) continue;
+      ++slots;
+      const bool first = cards.insert(deck->cardId(i)).second;
+      if (deck->id() != DATA::deckTutorial0) EXPECT_TRUE(first) << EnumName(deck->cardId(i)) << " twice";
+    }
+    if (deck->id() == DATA::deckStart0 || deck->id() == DATA::deckStart1 || deck->id() == DATA::deckStart2)
+      EXPECT_EQ(cards.size(), 14u);
+    if (deck->id() == DATA::deckTutorial0) EXPECT_EQ(slots, 14);
+  }
+  EXPECT_EQ(decks, 5);
+}
+
 }  // namespace

@@ -238,4 +238,68 @@ TEST_F(MainInfo, ACloudDocumentFillsTheRecordOverTheDefaults) {
   EXPECT_TRUE(cloud.data().ContainsKey("userId"));
 }
 
+// A card a later version no longer knows keeps its level and copies with it, and so does every
+// card after it: the three lists stay aligned by stored position, and the name is written back.
+TEST_F(MainInfo, ACardNameThatNoLongerReadsKeepsEveryLaterCardsLevelAndCopies) {
+  auto table = std::make_shared<nrbf::Hashtable>();
+  auto list = [](std::vector<nrbf::Value> items) {
+    auto l = std::make_shared<nrbf::ArrayList>();
+    l->items = std::move(items);
+    return l;
+  };
+  table->Set("cardList", list({std::string("retiredCard"), std::string("zonbi"), std::string("doll")}));
+  table->Set("cardLevels", list({std::int64_t{5}, std::int64_t{9}, std::int64_t{3}}));
+  table->Set("cardNums", list({std::int64_t{0}, std::int64_t{2}, std::int64_t{4}}));
+  table->Set("deckList0", list({std::string("retiredCard"), std::string("zonbi"), std::string("doll")}));
+  RVMainInfo loaded;
+  loaded.Load(table);
+  EXPECT_EQ(loaded.cardListNum(), 2);
+  EXPECT_EQ(loaded.GetCardLevel(DATA::zonbi), 9);
+  EXPECT_EQ(loaded.GetCardNum(DATA::zonbi), 2);
+  EXPECT_EQ(loaded.GetCardLevel(DATA::doll), 3);
+  EXPECT_EQ(loaded.GetCardNum(DATA::doll), 4);
+  loaded.SetCardLevel(DATA::doll, 20);
+  loaded.AddCard(DATA::zonbi);
+  loaded.RemoveCard(DATA::doll);
+  loaded.AddCard(DATA::munbi);
+  EXPECT_EQ(Ints(loaded, "cardLevels"), (std::vector<std::int64_t>{5, 9, 20, 0}));
+  EXPECT_EQ(Ints(loaded, "cardNums"), (std::vector<std::int64_t>{0, 3, 3, 0}));
+  EXPECT_EQ(Names(loaded, "cardList"), (std::vector<std::string>{"retiredCard", "zonbi", "doll", "munbi"}));
+  EXPECT_EQ(loaded.GetCardLevel(DATA::munbi), 0);
+  // A deck slot written after a skipped name lands on the card it names.
+  EXPECT_EQ(loaded.GetDeck(0, 1), DATA::doll);
+  loaded.SetDeck(0, 1, DATA::munbi);
+  EXPECT_EQ(Names(loaded, "deckList0"), (std::vector<std::string>{"retiredCard", "zonbi", "munbi"}));
+}
+
+// A cloud document may carry cards without their levels and copies (or with fewer of them):
+// the missing ones are filled in at 0, so later level-ups and copies are kept.
+TEST_F(MainInfo, ShortLevelAndCopyListsAreFilledToTheCardList) {
+  struct Case {
+    const char* name;
+    nlohmann::json fields;
+  };
+  const Case cases[] = {
+      {"none", {{"cardList", {"zonbi", "doll"}}}},
+      {"short", {{"cardList", {"zonbi", "doll"}}, {"cardLevels", {4}}, {"cardNums", nlohmann::json::array()}}},
+      {"not lists", {{"cardList", {"zonbi", "doll"}}, {"cardLevels", "x"}, {"cardNums", 3}}},
+      {"long", {{"cardList", {"zonbi", "doll"}}, {"cardLevels", {4, 0, 7}}, {"cardNums", {0, 0, 1, 1}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RVMainInfo cloud;
+    cloud.FromDictionary(c.fields);
+    EXPECT_EQ(Ints(cloud, "cardLevels").size(), 2u);
+    EXPECT_EQ(Ints(cloud, "cardNums").size(), 2u);
+    EXPECT_EQ(cloud.GetCardLevel(DATA::doll), 0);
+    cloud.SetCardLevel(DATA::doll, 6);
+    cloud.AddCard(DATA::doll);
+    EXPECT_EQ(cloud.GetCardLevel(DATA::doll), 6);
+    EXPECT_EQ(cloud.GetCardNum(DATA::doll), 1);
+    cloud.AddCard(DATA::munbi);
+    EXPECT_EQ(cloud.GetCardLevel(DATA::munbi), 0);
+    EXPECT_EQ(Ints(cloud, "cardLevels").size(), 3u);
+  }
+}
+
 }  // namespace

@@ -6,17 +6,21 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <functional>
 
 #include "data/game_data.h"
 #include "data/main_info.h"
 #include "data/master_tables.h"
 #include "engine/core/application.h"
 #include "engine/services/cloud_fake.h"
+#include "engine/services/durable_file.h"
 #include "engine/services/preferences.h"
 #include "framework/fade_manager.h"
 #include "framework/game_manager.h"
 #include "common/utility.h"
 #include "support/headless.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -231,6 +235,156 @@ TEST_F(NetworkManager, ADamagedSaveFallsBackToItsCopy) {
   }
 }
 
+// A record that is no table, or an empty one, is as damaged as a file that does not read: the
+// copy is tried.
+TEST_F(NetworkManager, ASaveWhoseRecordIsNoTableOrEmptyFallsBackToItsCopy) {
+  net->mainInfo().SetLv(6);
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  prefs().SetInt("handoff", 1);
+  prefs().SetInt("viewed", 1);
+  for (nrbf::Value record : {nrbf::Value(std::int32_t{5}), nrbf::Value(std::make_shared<nrbf::Hashtable>()),
+                             nrbf::Value(std::string("lv"))}) {
+    ASSERT_TRUE(RVUtility::EncryptSerialize(RVNetworkManager::GetSaveDataPath(), std::vector<nrbf::Value>{record}));
+    net->mainInfo().OnInit();
+    Run(net->LoadData(nullptr));
+    EXPECT_EQ(net->mainInfo().lv(), 6);
+    EXPECT_FALSE(net->isSaveUnreadable());
+  }
+}
+
+// The files in the data folder whose names start with `prefix`, sorted.
+std::vector<std::string> FilesStartingWith(const std::string& dir, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Neither file reads: the pair is kept aside before anything is written, the player is told (the
+// title shows the notice), and the record comes over as on a first start instead of an empty one.
+TEST_F(NetworkManager, BothSaveFilesUnreadableAreKeptAsideAndTheTitleIsTold) {
+  struct Damage {
+    const char* name;
+    std::function<void(const std::string&)> apply;
+  };
+  const Damage damages[] = {
+      {"cut short", [](const std::string& p) { fs::resize_file(p, 10); }},
+      {"scrambled", [](const std::string& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << "not a save"; }},
+      {"record is no table",
+       [](const std::string& p) { RVUtility::EncryptSerialize(p, std::vector<nrbf::Value>{nrbf::Value(std::int32_t{5})}); }},
+      {"record is empty",
+       [](const std::string& p) {
+         RVUtility::EncryptSerialize(p, std::vector<nrbf::Value>{nrbf::Value(std::make_shared<nrbf::Hashtable>())});
+       }},
+      {"missing", [](const std::string& p) { fs::remove(p); }},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    for (const std::string& f : FilesStartingWith(game.dataDir(), "save.dat")) fs::remove(game.dataDir() + "/" + f);
+    net->ClearSaveUnreadable();
+    net->mainInfo().OnInit();
+    net->mainInfo().SetLv(6);
+    ASSERT_EQ(Save(), NETWORK_RESULT::None);
+    prefs().SetString("id", "p-lost");
+    prefs().SetInt("handoff", 1);
+    prefs().SetInt("viewed", 1);
+    d.apply(RVNetworkManager::GetSaveDataPath());
+    d.apply(RVNetworkManager::GetBackupDataPath());
+    std::vector<std::uint8_t> damaged;
+    const bool present = RVUtility::ReadFile(RVNetworkManager::GetSaveDataPath(), damaged);
+    NETWORK_RESULT r = NETWORK_RESULT::Error;
+    Run(net->LoadData([&](NETWORK_RESULT x) { r = x; }));
+    EXPECT_EQ(r, NETWORK_RESULT::None);
+    EXPECT_TRUE(net->isSaveUnreadable());
+    if (present) {
+      EXPECT_EQ(FilesStartingWith(game.dataDir(), "save.dat."),
+                (std::vector<std::string>{"save.dat.bak", "save.dat.bak.unreadable1", "save.dat.unreadable1"}));
+      std::vector<std::uint8_t> kept;
+      ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetSaveDataPath() + ".unreadable1", kept));
+      EXPECT_EQ(kept, damaged) << "the unreadable bytes are kept as they were";
+    }
+    // Not an empty record: the cloud does not know the id, so a new player with the starter cards.
+    EXPECT_GT(net->mainInfo().cardListNum(), 0);
+    EXPECT_EQ(cloud->calls.back(), "FindById p-lost");
+    EXPECT_EQ(prefs().GetInt("handoff"), 1);
+    EXPECT_TRUE(Readable(RVNetworkManager::GetSaveDataPath()));
+  }
+}
+
+TEST_F(NetworkManager, AnUnreadablePairBringsTheCloudDocumentOverWhenThereIsOne) {
+  cloud->Put("p1", {{"lv", 5}, {"userId", "ann"}});
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  prefs().SetString("id", "p1");
+  prefs().SetInt("handoff", 1);
+  fs::resize_file(RVNetworkManager::GetSaveDataPath(), 3);
+  fs::resize_file(RVNetworkManager::GetBackupDataPath(), 3);
+  cloud->failAll = true;
+  NETWORK_RESULT r = NETWORK_RESULT::None;
+  Run(net->LoadData([&](NETWORK_RESULT x) { r = x; }));
+  EXPECT_EQ(r, NETWORK_RESULT::Error) << "the title offers a retry";
+  EXPECT_TRUE(net->isSaveUnreadable());
+  EXPECT_FALSE(prefs().HasKey("handoff")) << "the retry asks the cloud again";
+  cloud->failAll = false;
+  Run(net->LoadData([&](NETWORK_RESULT x) { r = x; }));
+  EXPECT_EQ(r, NETWORK_RESULT::None);
+  EXPECT_EQ(net->mainInfo().lv(), 5);
+  EXPECT_TRUE(net->isSaveUnreadable()) << "until the title has shown the notice";
+  EXPECT_TRUE(fs::exists(RVNetworkManager::GetSaveDataPath() + ".unreadable1"));
+}
+
+// A new player is never written over another's save: the old pair is moved aside and logged.
+TEST_F(NetworkManager, ANewPlayerKeepsAnExistingSaveAside) {
+  net->mainInfo().SetLv(7);
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  net->mainInfo().OnInit();  // a start without a player id: the record holds the defaults
+  engine::testing::LogCapture log;
+  NETWORK_RESULT r = NETWORK_RESULT::Error;
+  Run(net->Initialize("New", [&](NETWORK_RESULT x) { r = x; }));
+  EXPECT_EQ(r, NETWORK_RESULT::None);
+  std::int32_t lv = -1;
+  ASSERT_TRUE(Readable(RVNetworkManager::GetSaveDataPath() + ".previous1", &lv));
+  EXPECT_EQ(lv, 7);
+  ASSERT_TRUE(Readable(RVNetworkManager::GetBackupDataPath() + ".previous1", &lv));
+  EXPECT_EQ(lv, 7);
+  EXPECT_TRUE(log.Contains("save.dat.previous1"));
+  EXPECT_TRUE(Readable(RVNetworkManager::GetSaveDataPath(), &lv));
+  EXPECT_EQ(lv, 0);
+  Run(net->Initialize("Newer", nullptr));
+  EXPECT_TRUE(Readable(RVNetworkManager::GetSaveDataPath() + ".previous2"));
+  EXPECT_TRUE(Readable(RVNetworkManager::GetSaveDataPath() + ".previous1", &lv));
+  EXPECT_EQ(lv, 7) << "an earlier pair kept aside stays";
+}
+
+// The preference store survives one damaged write: the player id, "handoff" and "viewed" are read
+// from its copy, so the start goes on with the local save instead of a new player.
+TEST_F(NetworkManager, ADamagedPreferenceStoreStillKnowsThePlayer) {
+  Run(net->Initialize("Ann", nullptr));
+  prefs().SetInt("viewed", 1);
+  ASSERT_TRUE(prefs().Save());
+  const std::string id = prefs().GetString("id");
+  net->mainInfo().SetLv(3);
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  std::ofstream(engine::app::persistentDataPath() + "/prefs.json", std::ios::trunc) << "{\"id\": \"01";
+  engine::services::SetPreferencesForTesting(nullptr);  // the next start reads the store again
+  EXPECT_TRUE(net->ExistSaveData());
+  EXPECT_EQ(prefs().GetString("id"), id);
+  net->mainInfo().OnInit();
+  net->informations().clear();
+  Run(net->LoadData(nullptr));
+  EXPECT_EQ(net->mainInfo().lv(), 3);
+  EXPECT_TRUE(cloud->calls.empty());
+  EXPECT_TRUE(net->informations().empty()) << "\"viewed\" was kept too";
+}
+
+// A rename is on the disk only once its folder is flushed: each save file's rename is followed by
+// a flush of the data folder.
+TEST_F(NetworkManager, EverySaveFlushesTheFolderAfterItsRenames) {
+  const std::uint64_t before = engine::services::FolderSyncCount();
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  EXPECT_GE(engine::services::FolderSyncCount() - before, 2u);
+}
+
 // The write of each file fails at every byte offset in turn (the file size limit stops it there):
 // whatever happens, one of the two files still holds a whole record, and the load finds it.
 TEST_F(NetworkManager, ASaveInterruptedAnywhereLeavesAReadablePair) {
@@ -280,6 +434,76 @@ TEST_F(NetworkManager, ASaveInterruptedAnywhereLeavesAReadablePair) {
     fs::remove(RVNetworkManager::GetSaveDataPath() + ".tmp");
     fs::remove(RVNetworkManager::GetBackupDataPath() + ".tmp");
   }
+}
+
+// Every byte of a real save damaged in turn (all its bits flipped) while the copy is whole: the
+// load never crashes and never loses the copy, and either refuses the file (reading the copy) or
+// accepts it. The format carries no checksum, so a damaged file that still parses is accepted as
+// if whole; the test says how many were.
+TEST_F(NetworkManager, EveryByteOfASaveDamagedInTurn) {
+  Run(net->Initialize("Ann", nullptr));
+  RVMainInfo& info = net->mainInfo();
+  info.SetLv(17);
+  info.SetExp(1234);
+  info.SetDiamond(50);
+  info.SetCardLevel(DATA::zonbi, 9);
+  info.AddCard(DATA::zonbi);
+  info.SetStageClear(SHEET::stage_0001);
+  info.SetTutorialClear(TUTORIAL_ID::BattleA);
+  info.AddPresent(PRESENT_TYPE::Crumb, 30, std::string("thanks"));
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  prefs().SetInt("viewed", 1);
+  std::vector<std::uint8_t> whole, backup;
+  ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetSaveDataPath(), whole));
+  ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetBackupDataPath(), backup));
+  std::vector<std::uint8_t> wholeRecord;
+  {
+    std::vector<nrbf::Value> records;
+    info.Save(records);
+    ASSERT_TRUE(RVUtility::EncodeContainer(records, wholeRecord));
+  }
+  int accepted = 0, acceptedChanged = 0, refused = 0;
+  engine::testing::LogCapture log;
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    std::vector<std::uint8_t> damaged = whole;
+    damaged[i] ^= 0xFF;
+    std::ofstream(RVNetworkManager::GetSaveDataPath(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
+    log.lines.clear();
+    net->mainInfo().OnInit();
+    NETWORK_RESULT r = NETWORK_RESULT::Error;
+    Run(net->LoadData([&](NETWORK_RESULT x) { r = x; }));
+    ASSERT_EQ(r, NETWORK_RESULT::None) << "byte " << i;
+    ASSERT_FALSE(net->isSaveUnreadable()) << "byte " << i;
+    std::vector<std::uint8_t> copy;
+    ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetBackupDataPath(), copy)) << "byte " << i;
+    ASSERT_EQ(copy, backup) << "the copy is never touched by a load, byte " << i;
+    // Whatever was read, the record's readers stay inside it.
+    RVMainInfo& loaded = net->mainInfo();
+    for (int k = -1; k <= loaded.cardListNum(); ++k) loaded.GetCardLevel(loaded.GetCardIdFromIndex(k));
+    for (int d = 0; d < 10; ++d)
+      for (int k = 0; k < 14; ++k) loaded.GetDeck(d, k);
+    PRESENT_TYPE item;
+    std::int32_t num;
+    std::string msg;
+    for (int k = 0; k < loaded.GetPresentNum(); ++k) loaded.GetPresent(false, k, item, num, msg);
+    if (log.Contains("is missing or damaged")) {
+      ++refused;
+      EXPECT_EQ(loaded.lv(), 17) << "read from the copy, byte " << i;
+    } else {
+      ++accepted;
+      std::vector<nrbf::Value> records;
+      loaded.Save(records);
+      std::vector<std::uint8_t> record;
+      if (!RVUtility::EncodeContainer(records, record) || record != wholeRecord) ++acceptedChanged;
+    }
+  }
+  std::cout << "damaged saves accepted as if whole: " << accepted << " of " << whole.size() << " (" << acceptedChanged
+            << " of them with a changed record); refused and read from the copy: " << refused << "\n";
+  RecordProperty("damagedSaves", static_cast<int>(whole.size()));
+  RecordProperty("acceptedAsWhole", accepted);
+  RecordProperty("acceptedWithAChangedRecord", acceptedChanged);
+  EXPECT_EQ(accepted + refused, static_cast<int>(whole.size()));
 }
 
 // ---- the cloud, through the recording fake ------------------------------------------------------

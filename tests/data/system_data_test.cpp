@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/information.h"
 #include "framework/message_manager.h"
 #include "common/utility.h"
@@ -52,6 +54,24 @@ TEST(SystemData, AValueOfAnotherKindReadsAsTheDefault) {
   EXPECT_EQ(s.bgmVolume(), 1.0f);
   EXPECT_EQ(s.cardFilterCrush(), RVSystemData::kDefaultCardFilter);
   EXPECT_FALSE(s.isAdSkipOnWin());
+}
+
+TEST(SystemData, LoadedVolumesStayWithinZeroAndOne) {
+  struct Case {
+    float stored, read;
+  };
+  for (const Case c : {Case{-0.5f, 0.0f}, Case{7.0f, 1.0f}, Case{0.25f, 0.25f},
+                       Case{std::numeric_limits<float>::infinity(), 1.0f},
+                       Case{-std::numeric_limits<float>::infinity(), 0.0f},
+                       Case{std::numeric_limits<float>::quiet_NaN(), 1.0f}}) {
+    auto stored = std::make_shared<nrbf::Hashtable>();
+    stored->Set("bgmVolume", c.stored);
+    stored->Set("seVolume", c.stored);
+    RVSystemData s;
+    s.Load(stored);
+    EXPECT_EQ(s.bgmVolume(), c.read) << c.stored;
+    EXPECT_EQ(s.seVolume(), c.read) << c.stored;
+  }
 }
 
 TEST(SystemData, SetValuesRoundTripThroughASaveFile) {

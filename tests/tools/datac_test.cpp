@@ -47,6 +47,21 @@ TEST(Datac, FailsWithFileLineAndColumn) {
       {"an unknown sheet", "table world\nsheet world_999\n", "bad.txt:2:7: id"},
       {"an unknown message id", "table world\nsheet world_001\nworldNo 1\nname NoSuchMessage\n",
        "bad.txt:4:6: name"},
+      // Every number outside its column's range.
+      {"a rarity past UR", "table card\nsheet card\nrow id=zonbi\nrarity 9\n", "bad.txt:4:8: rarity: 9 is outside"},
+      {"a rarity in a key=value", "table card\nsheet card\nrow id=zonbi rarity=5\n", "bad.txt:3:21: rarity"},
+      {"a damage timing past the animation", "table card\nsheet card\nrow id=zonbi\ndamageTiming 2.5\n",
+       "bad.txt:4:14: damageTiming: 2.5 is outside its range 0 to 1"},
+      {"a negative life span", "table card\nsheet card\nrow id=zonbi\naliveTime -5\n", "bad.txt:4:11: aliveTime"},
+      {"not a number", "table card\nsheet card\nrow id=zonbi\nsummonTime nan\n", "bad.txt:4:12: summonTime"},
+      {"an endless vector", "table card\nsheet card\nrow id=zonbi\nfoot (0,inf,0)\n", "bad.txt:4:6: foot"},
+      {"a default out of range", "table card\ndefaults\nrarity 7\n", "bad.txt:3:8: rarity"},
+      {"a spawn level of 250",
+       "table stage\nsheet stage_0101\ncircleHp 100\nrow\ntime 0\neventType Spawn\ncardId zonbi\nlevel 250\n",
+       "bad.txt:8:7: level: 250 is outside its range 0 to 99"},
+      {"a head value out of range", "table stage\nsheet stage_0101\ncircleHp 0\n", "bad.txt:3:10: circleHp"},
+      {"a weight past 100", "table randomGetLottery\nsheet randomGetLottery\nrow id=normalRandomGet percentUR=101\n",
+       "bad.txt:3:"},
   };
   for (const Case& c : cases) {
     const Outcome r = Compile(c.table);

@@ -1,6 +1,8 @@
 #include "compiler.h"
+#include "column_ranges.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -113,8 +115,22 @@ std::string Parse(const std::string& s, E& v) {
   return "'" + s + "' is no " + std::string(RVEnumTable<E>::typeName) + " name";
 }
 
-// Sets one column of a record by name.
+// A parsed number of a column against its range (column_ranges.h); "" when it fits.
+std::string CheckRange(std::string_view table, const std::string& column, double v) {
+  const DatacColumnRange* r = FindDatacColumnRange(table, column);
+  if (!r) return "the " + std::string(table) + " table knows no range for this number column (tools/datac/column_ranges.h)";
+  if (v >= r->min && v <= r->max) return "";  // false for not a number too
+  std::ostringstream s;
+  s << v << " is outside its range " << r->min << " to " << r->max;
+  return s.str();
+}
+std::string CheckRange(std::string_view, const std::string&, const engine::Vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) ? "" : "a vector of finite numbers, please";
+}
+
+// Sets one column of a record by name; numbers and vectors must lie within their range.
 struct Setter {
+  std::string_view table;
   const std::string& column;
   const std::string& text;
   bool found = false;
@@ -124,6 +140,10 @@ struct Setter {
     if (found || column != name) return;
     found = true;
     error = Parse(text, field);
+    if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, float>)
+      if (error.empty()) error = CheckRange(table, column, static_cast<double>(field));
+    if constexpr (std::is_same_v<T, engine::Vec3>)
+      if (error.empty()) error = CheckRange(table, column, field);
   }
 };
 struct Names {
@@ -238,7 +258,7 @@ class Compiler {
 
   // Applies key=value to a record (head, row or defaults).
   bool Set(Record& rec, bool isHead, const std::string& key, const std::string& value, const Loc& at) {
-    Setter s{key, value, false, {}};
+    Setter s{_table->name, key, value, false, {}};
     if (isHead) _table->visitHead(*rec.cmd, s);
     else _table->visitRow(*rec.cmd, s);
     if (!s.found) { Error(at, "the " + _table->name + (isHead ? " head" : " table") + " has no column '" + key + "'"); return false; }

@@ -18,6 +18,7 @@
 #include "common/nrbf_json.h"
 #include "common/utility.h"
 #include "tools/rvtool/command.h"
+#include "tools/rvtool/streams.h"
 
 // The schema, built into the tool from data/cloud_schema.sql (found on the include path; after an
 // edit of the SQL file, touch this source so that the tool is built again).
@@ -77,7 +78,7 @@ std::string DocumentOf(const std::string& saveFile, const std::string& userId) {
   auto json = nrbf::ToJson(records[0], &error);
   if (!json || !json->is_object()) throw rvtool::Error{saveFile, std::nullopt, "cannot put the record in JSON: " + error};
   (*json)["userId"] = userId;
-  return json->dump();
+  return rvtool::JsonLine(*json);
 }
 
 // One line of standard input, not echoed when it is a terminal.

@@ -9,6 +9,7 @@
 #include "common/utility.h"
 #include "common/nrbf_json.h"
 #include "tools/rvtool/command.h"
+#include "tools/rvtool/streams.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ const rvtool::Registration registerData("data", "master data", [](CLI::App& grou
     RVUtility::DecodeInPlace(bytes);
     RVCommandList list;
     if (!list.Create(bytes)) throw rvtool::Error{*file, list.damageOffset(), "damaged command"};
+    if (list.list().empty()) throw rvtool::Error{*file, std::nullopt, "no command in it: not master data"};
     for (const RVCommandList::Entry& entry : list.list()) {
       Json line = Json::object();
       if (!entry) {
@@ -48,7 +50,7 @@ const rvtool::Registration registerData("data", "master data", [](CLI::App& grou
         // The visitor only reads the record's columns.
         RVCommandGenerator::Find(entry->cmdId())->columns(const_cast<ICommand&>(*entry), columns);
       }
-      rvtool::Print(line.dump());
+      rvtool::Print(rvtool::JsonLine(line));
     }
   });
 });

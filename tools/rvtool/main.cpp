@@ -1,5 +1,6 @@
 // rvtool: the command line of the data and save inspection tool (commands in command.h).
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <map>
 
@@ -62,6 +63,13 @@ int main(int argc, char** argv) {
     std::cerr << "rvtool: " << e.file << ": ";
     if (e.offset) std::cerr << "byte " << *e.offset << ": ";
     std::cerr << e.message << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    // Whatever else went wrong ends the command the same way: a message, status 1, no output.
+    std::cerr << "rvtool: " << e.what() << "\n";
+    return 1;
+  } catch (...) {
+    std::cerr << "rvtool: an unexpected error\n";
     return 1;
   }
   std::cout << rvtool::PendingOutput() << std::flush;

@@ -12,7 +12,7 @@ const rvtool::Registration registerSave("save", "scrambled save containers and r
   dump->callback([file] {
     std::vector<std::uint8_t> bytes = rvtool::ReadInput(*file);
     RVUtility::DecodeInPlace(bytes);
-    for (const std::string& line : rvtool::DumpStreams(*file, bytes)) rvtool::Print(line);
+    for (const std::string& line : rvtool::DumpSaveFile(*file, bytes)) rvtool::Print(line);
   });
 
   auto json = std::make_shared<std::string>();

@@ -2,6 +2,7 @@
 
 #include "common/nrbf.h"
 #include "common/nrbf_json.h"
+#include "common/utility.h"
 #include "tools/rvtool/command.h"
 
 namespace rvtool {
@@ -18,7 +19,28 @@ std::vector<std::string> DumpStreams(const std::string& file, std::span<const st
     std::string why;
     auto json = nrbf::ToJson(*root, &why);
     if (!json) throw Error{file, start, why};
-    lines.push_back(json->dump());
+    lines.push_back(JsonLine(*json));
+  }
+  return lines;
+}
+
+std::vector<std::string> DumpSaveFile(const std::string& file, std::span<const std::uint8_t> plain) {
+  if (plain.empty()) throw Error{file, 0, "empty file"};
+  std::size_t offset = 0;
+  nrbf::Error e;
+  auto first = nrbf::ReadStream(plain, offset, &e);
+  if (!first) throw Error{file, e.offset, e.message};
+  const std::int32_t* count = nrbf::As<std::int32_t>(*first);
+  if (!count) return DumpStreams(file, plain);
+  std::vector<nrbf::Value> records;
+  if (!RVUtility::DecodeContainer(plain, records, &e))
+    throw Error{file, e.offset, "a save of " + std::to_string(*count) + " records: " + e.message};
+  std::vector<std::string> lines = {JsonLine(*nrbf::ToJson(*first))};
+  for (const nrbf::Value& record : records) {
+    std::string why;
+    auto json = nrbf::ToJson(record, &why);
+    if (!json) throw Error{file, std::nullopt, why};
+    lines.push_back(JsonLine(*json));
   }
   return lines;
 }

@@ -14,6 +14,7 @@
 #include "engine/core/statics.h"
 #include "engine/services/cloud_fake.h"
 #include "engine/services/cloud_test_db.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -31,20 +32,7 @@ int Await(CloudClient& client, const std::shared_ptr<CloudRequest>& r) {
   return polls;
 }
 
-struct LogCapture {
-  std::vector<std::string> lines;
-  LogCapture() {
-    engine::SetLogSink([](engine::LogLevel, std::string_view t, void* u) {
-      static_cast<LogCapture*>(u)->lines.emplace_back(t);
-    }, this);
-  }
-  ~LogCapture() { engine::SetLogSink(nullptr, nullptr); }
-  bool Contains(std::string_view s) const {
-    for (auto& l : lines)
-      if (l.find(s) != std::string::npos) return true;
-    return false;
-  }
-};
+using engine::testing::LogCapture;
 
 // ---- without a server ---------------------------------------------------------------------------
 
@@ -188,22 +176,97 @@ INSTANTIATE_TEST_SUITE_P(
                       AccountCase{"InjectionIsNotAPassword", "alice", "' OR '1'='1", CloudStatus::NotFound, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CloudServer, TheGamesRoleCannotReadTheCredentialNorWrite) {
+// The game's connection string may be read out of the game: its role reads no table at all (so
+// it cannot list the players), writes nothing, and may only call the two look-ups.
+TEST_F(CloudServer, TheGamesRoleOnlyCallsTheTwoLookUps) {
   ASSERT_TRUE(db.Put("p-one", R"({"userId": "alice"})", "pw"));
-  std::string error;
-  EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), "SELECT credential FROM rvcloud.main", {}, &error));
-  EXPECT_NE(error.find("permission denied"), std::string::npos) << error;
-  EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), "SELECT * FROM rvcloud.main"));
-  EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), "UPDATE rvcloud.main SET doc = '{}'"));
-  EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), "INSERT INTO rvcloud.main (id, doc) VALUES ('n', '{}')"));
-  EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), "SELECT rvcloud.set_credential('p-one', 'mine')"));
-  EXPECT_TRUE(rvtest::CloudTestDb::Exec(db.readerUrl(), "SELECT id, doc FROM rvcloud.main"));
-  // The stored credential is a bcrypt hash, not the password.
+  ASSERT_TRUE(db.Put("p-two", R"({"userId": "bob"})"));
+  const std::string reader = db.readerUrl();
+  for (const char* sql : {"SELECT credential FROM rvcloud.main", "SELECT id, doc FROM rvcloud.main", "SELECT * FROM rvcloud.main",
+                          "SELECT count(*) FROM rvcloud.main", "UPDATE rvcloud.main SET doc = '{}'",
+                          "INSERT INTO rvcloud.main (id, doc) VALUES ('n', '{}')", "SELECT rvcloud.set_credential('p-one', 'mine')",
+                          "SELECT * FROM rvcloud.settings", "UPDATE rvcloud.settings SET takeover_max_failures = 1000",
+                          "SELECT * FROM rvcloud.takeover_failures", "DELETE FROM rvcloud.takeover_failures"}) {
+    std::string error;
+    EXPECT_FALSE(rvtest::CloudTestDb::Exec(reader, sql, {}, &error)) << sql;
+    EXPECT_NE(error.find("permission denied"), std::string::npos) << sql << ": " << error;
+  }
+  std::vector<std::vector<std::string>> rows;
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(reader, "SELECT id FROM rvcloud.find_document($1)", {"p-two"}, nullptr, &rows));
+  EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"p-two"}}));
+  rows.clear();
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(reader, "SELECT id FROM rvcloud.find_document($1)", {"%"}, nullptr, &rows));
+  EXPECT_TRUE(rows.empty());
+}
+
+TEST_F(CloudServer, TheCredentialIsABcryptHashOfCostTenOrMore) {
+  ASSERT_TRUE(db.Put("p-one", R"({"userId": "alice"})", "pw"));
   std::vector<std::vector<std::string>> rows;
   ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "SELECT credential FROM rvcloud.main", {}, nullptr, &rows));
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0][0].rfind("$2a$", 0), 0u) << rows[0][0];
-  EXPECT_EQ(rows[0][0].find("pw"), std::string::npos);
+  const std::string& hash = rows[0][0];
+  ASSERT_EQ(hash.rfind("$2a$", 0), 0u) << hash;
+  EXPECT_GE(std::stoi(hash.substr(4, 2)), 10) << hash;
+  EXPECT_EQ(hash.find("pw"), std::string::npos);
+  // The cost is a setting of the schema, and it cannot be set below 10.
+  EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "UPDATE rvcloud.settings SET bcrypt_cost = 6"));
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "UPDATE rvcloud.settings SET bcrypt_cost = 11"));
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "SELECT rvcloud.set_credential('p-one', 'pw2')"));
+  rows.clear();
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "SELECT credential FROM rvcloud.main", {}, nullptr, &rows));
+  EXPECT_EQ(rows.at(0).at(0).rfind("$2a$11$", 0), 0u) << rows[0][0];
+}
+
+// An older set-up let the game's role read the table's ids and documents: applying the schema
+// again takes that away and keeps the operator's settings.
+TEST_F(CloudServer, ApplyingTheSchemaAgainTightensAnOlderSetUp) {
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "GRANT SELECT (id, doc) ON rvcloud.main TO rvgame_reader"));
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "UPDATE rvcloud.settings SET takeover_max_failures = 4"));
+  ASSERT_TRUE(db.ApplySchema());
+  EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), "SELECT id, doc FROM rvcloud.main"));
+  std::vector<std::vector<std::string>> rows;
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "SELECT takeover_max_failures FROM rvcloud.settings", {}, nullptr,
+                                        &rows));
+  EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"4"}}));
+}
+
+// Password guessing is limited per user id by the database: after the allowed failures within
+// the window every check is refused until the lock-out ends, even with the right password; then
+// the right password works again.
+TEST_F(CloudServer, FailedTakeoverChecksLockTheUserIdForAWhile) {
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(
+      db.adminDbUrl(), "UPDATE rvcloud.settings SET takeover_max_failures = 3, takeover_lockout = '1.5 seconds'"));
+  ASSERT_TRUE(db.Put("p-one", R"({"userId": "alice"})", "open sesame"));
+  ASSERT_TRUE(db.Put("p-two", R"({"userId": "bob"})", "bob's"));
+  auto check = [&](const char* user, const char* password) {
+    auto r = client->FindAccount(user, password);
+    Await(*client, r);
+    EXPECT_NE(r->status, CloudStatus::Error) << r->error;
+    return r->status;
+  };
+  auto failures = [&](const char* user) {
+    std::vector<std::vector<std::string>> rows;
+    rvtest::CloudTestDb::Exec(db.adminDbUrl(), "SELECT failures FROM rvcloud.takeover_failures WHERE user_id = $1", {user},
+                              nullptr, &rows);
+    return rows.empty() ? std::string("none") : rows[0][0];
+  };
+  EXPECT_EQ(check("alice", "guess 1"), CloudStatus::NotFound);
+  EXPECT_EQ(failures("alice"), "1");
+  // A right password before the limit clears the count.
+  EXPECT_EQ(check("alice", "open sesame"), CloudStatus::Found);
+  EXPECT_EQ(failures("alice"), "none");
+  for (const char* guess : {"guess 1", "guess 2", "guess 3"}) EXPECT_EQ(check("alice", guess), CloudStatus::NotFound);
+  EXPECT_EQ(check("alice", "open sesame"), CloudStatus::NotFound) << "locked";
+  EXPECT_EQ(check("bob", "bob's"), CloudStatus::Found) << "counted per user id";
+  // A user id no document has is counted (and locked) the same way.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(check("nobody", "x"), CloudStatus::NotFound);
+  std::vector<std::vector<std::string>> rows;
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(),
+                                        "SELECT user_id FROM rvcloud.takeover_failures WHERE locked_until > now() ORDER BY 1",
+                                        {}, nullptr, &rows));
+  EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"alice"}, {"nobody"}}));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1700));
+  EXPECT_EQ(check("alice", "open sesame"), CloudStatus::Found) << "the lock-out has ended";
 }
 
 TEST_F(CloudServer, ARefusedRequestIsAnErrorAndKeepsThePasswordOutOfTheLog) {

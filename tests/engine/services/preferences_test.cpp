@@ -4,8 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
 #include "support/headless.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -82,6 +87,68 @@ TEST(Preferences, TheRecordingStoreRecordsChangesAndSaves) {
   EXPECT_EQ(p.calls, (std::vector<std::string>{"set id=abc", "set handoff=1", "delete handoff", "save"}));
   EXPECT_EQ(p.GetString("id"), "abc");
   EXPECT_FALSE(p.HasKey("handoff"));
+}
+
+// One damaged write of the store forgets nothing: the copy beside it is read.
+TEST(Preferences, ADamagedStoreIsReadFromItsCopy) {
+  engine::testing::Headless game;
+  const std::string path = game.dataDir() + "/prefs.json";
+  struct Damage {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Damage damages[] = {
+      {"cut short", [&] { fs::resize_file(path, 9); }},
+      {"not an object", [&] { std::ofstream(path, std::ios::trunc) << "[1, 2]"; }},
+      {"binary", [&] { std::ofstream(path, std::ios::binary | std::ios::trunc) << "\xff\xfe\x00"; }},
+      {"past 1 MiB", [&] {
+         std::ofstream(path, std::ios::trunc) << "{\"id\": \"other\", \"pad\": \"" << std::string(1 << 20, 'x') << "\"}";
+       }},
+      {"missing", [&] { fs::remove(path); }},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    {
+      auto p = MakeFilePreferences(path);
+      p->SetString("id", "0123456789abcdef0123456789abcdef");
+      p->SetInt("handoff", 1);
+      p->SetInt("viewed", 1);
+      ASSERT_TRUE(p->Save());
+    }
+    EXPECT_TRUE(fs::exists(path + ".bak"));
+    d.apply();
+    engine::testing::LogCapture log;
+    auto again = MakeFilePreferences(path);
+    EXPECT_EQ(again->GetString("id"), "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(again->GetInt("handoff"), 1);
+    EXPECT_EQ(again->GetInt("viewed"), 1);
+    EXPECT_TRUE(log.Contains("read its copy"));
+    ASSERT_TRUE(again->Save());  // the store is whole again
+    EXPECT_EQ(MakeFilePreferences(path)->GetString("id"), "0123456789abcdef0123456789abcdef");
+  }
+}
+
+// A value the game cannot read is said in the log and kept as it is, never cut to 32 bits.
+TEST(Preferences, AValueOfTheWrongKindIsLoggedNotDroppedOrCut) {
+  engine::testing::Headless game;
+  engine::ResetLogOnce();
+  const std::string path = game.dataDir() + "/prefs.json";
+  std::ofstream(path, std::ios::trunc) << R"({"id": 12345, "handoff": 1.5, "viewed": 4294967297, "big": -2147483649})";
+  engine::testing::LogCapture log;
+  auto p = MakeFilePreferences(path);
+  EXPECT_TRUE(p->HasKey("viewed"));
+  EXPECT_EQ(p->GetString("id", "none"), "none");
+  EXPECT_EQ(p->GetInt("handoff", -1), -1);
+  EXPECT_EQ(p->GetInt("viewed", -1), -1) << "not cut to its low 32 bits";
+  EXPECT_EQ(p->GetInt("big", -1), -1);
+  for (const char* key : {"\"id\" is not a text", "\"handoff\" holds 1.5", "\"viewed\" holds 4294967297", "\"big\""})
+    EXPECT_TRUE(log.Contains(key)) << key;
+  p->SetInt("other", 2);
+  ASSERT_TRUE(p->Save());
+  std::ifstream in(path);
+  const nlohmann::json kept = nlohmann::json::parse(in);
+  EXPECT_EQ(kept["viewed"], 4294967297LL);
+  EXPECT_EQ(kept["id"], 12345);
 }
 
 }  // namespace

@@ -1,0 +1,218 @@
+// rvtool, run as a maintainer runs it: what each command writes reads back as what went in, a
+// damaged input ends the command with status 1, a message and nothing written, and text that is
+// not valid UTF-8 is dumped instead of aborting the tool.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/main_info.h"
+#include "engine/services/cloud_test_db.h"
+#include "common/utility.h"
+#include "support/headless.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+std::vector<std::uint8_t> ReadBytes(const fs::path& p) {
+  const std::string s = ReadText(p);
+  return {s.begin(), s.end()};
+}
+void WriteBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
+                                                             static_cast<std::streamsize>(bytes.size()));
+}
+void WriteText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary | std::ios::trunc) << text; }
+
+class Rvtool : public ::testing::Test {
+ protected:
+  fs::path dir() const { return game.dataDir(); }
+  fs::path at(const std::string& name) const { return dir() / name; }
+  // Runs rvtool with the arguments (each quoted) and answers its status, standard output and error.
+  Outcome Run(const std::vector<std::string>& args, const std::string& input = {}) {
+    std::string cmd = "'" + std::string(RV_RVTOOL) + "'";
+    for (const std::string& a : args) cmd += " '" + a + "'";
+    const fs::path out = at("stdout.txt"), err = at("stderr.txt"), in = at("stdin.txt");
+    WriteText(in, input);
+    cmd += " <'" + in.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
+    Outcome r;
+    const int raw = std::system(cmd.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadText(out);
+    r.err = ReadText(err);
+    return r;
+  }
+  // A real save of a player record, as the game writes it.
+  fs::path MakeSave(const std::string& name, const std::string& playerName = "Ann") {
+    RVMainInfo info;
+    info.OnInit();
+    info.SetLv(12);
+    info.SetPlayerName(playerName);
+    info.AddCard(DATA::zonbi);
+    info.AddCard(DATA::zonbi);
+    info.SetDeck(0, 0, DATA::zonbi);
+    info.AddPresent(PRESENT_TYPE::Crumb, 50, std::string("welcome"));
+    std::vector<nrbf::Value> records;
+    info.Save(records);
+    EXPECT_TRUE(RVUtility::EncryptSerialize(at(name).string(), records));
+    return at(name);
+  }
+
+  engine::testing::Headless game;
+};
+
+TEST_F(Rvtool, ScrambleRoundTrips) {
+  const fs::path save = MakeSave("save.dat");
+  ASSERT_EQ(Run({"scramble", "--decode", save.string(), at("plain").string()}).status, 0);
+  const std::vector<std::uint8_t> plain = ReadBytes(at("plain"));
+  EXPECT_EQ(plain, RVUtility::DecodeBytes(ReadBytes(save)));
+  std::vector<nrbf::Value> records;
+  EXPECT_TRUE(RVUtility::DecodeContainer(plain, records)) << "the plain bytes are the container";
+  ASSERT_EQ(Run({"scramble", "--encode", at("plain").string(), at("again").string()}).status, 0);
+  EXPECT_EQ(ReadBytes(at("again")), ReadBytes(save));
+}
+
+TEST_F(Rvtool, SaveAndNrbfDumpsEncodeBackToTheSameBytes) {
+  const fs::path save = MakeSave("save.dat");
+  const Outcome dump = Run({"save", "dump", save.string()});
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  EXPECT_EQ(dump.out.rfind("{\"int32\":1}\n", 0), 0u) << dump.out;
+  EXPECT_NE(dump.out.find("\"playerName\":\"Ann\""), std::string::npos);
+  WriteText(at("save.json"), dump.out);
+  ASSERT_EQ(Run({"save", "encode", at("save.json").string(), at("again.dat").string()}).status, 0);
+  EXPECT_EQ(ReadBytes(at("again.dat")), ReadBytes(save));
+
+  WriteBytes(at("plain"), RVUtility::DecodeBytes(ReadBytes(save)));
+  const Outcome streams = Run({"nrbf", "dump", at("plain").string()});
+  ASSERT_EQ(streams.status, 0) << streams.err;
+  EXPECT_EQ(streams.out, dump.out);
+  WriteText(at("streams.json"), streams.out);
+  ASSERT_EQ(Run({"nrbf", "encode", at("streams.json").string(), at("again.plain").string()}).status, 0);
+  EXPECT_EQ(ReadBytes(at("again.plain")), ReadBytes(at("plain")));
+}
+
+// Compiles one table file with datac into `out`; answers whether it compiled.
+bool Datac(const fs::path& table, const fs::path& out) {
+  const std::string cmd = std::string(RV_DATAC) + " --out '" + out.string() + "' '" + table.string() + "' >/dev/null";
+  return std::system(cmd.c_str()) == 0;
+}
+
+// Table text compiled by datac reads back through rvtool data dump value for value.
+TEST_F(Rvtool, DataCompiledByDatacDumpsItsValues) {
+  WriteText(at("animation.txt"),
+            "table animation\nsheet animation\nrow id=zonbi_wait atlasName=\"Animations/\\\"z\\\"\" framerate=12 "
+            "prefixName=wait_ foot=(0.5,-0.1,2)\n");
+  ASSERT_TRUE(Datac(at("animation.txt"), at("data")));
+  const Outcome dump = Run({"data", "dump", at("data").string()});
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  EXPECT_NE(dump.out.find(R"({"command":"animationDBData","id":)" + std::to_string(static_cast<int>(DATA::zonbi_wait)) +
+                          R"(,"atlasName":"Animations/\"z\"","framerate":12,"prefixName":"wait_","foot":[0.5,-0.1,2.0]})"),
+            std::string::npos)
+      << dump.out;
+}
+
+// A player name, a data text or a stream's text that is not valid UTF-8 (a damaged file, a name
+// typed on another device) is dumped with the bad bytes replaced.
+TEST_F(Rvtool, TextThatIsNotUtf8IsDumpedNotFatal) {
+  const std::string bad = "A\xff\xfe" "b\xc3";
+  const fs::path save = MakeSave("save.dat", bad);
+  const std::string replaced = "A\xef\xbf\xbd\xef\xbf\xbd" "b\xef\xbf\xbd";
+  const Outcome dump = Run({"save", "dump", save.string()});
+  EXPECT_EQ(dump.status, 0) << dump.err;
+  EXPECT_NE(dump.out.find("\"playerName\":\"" + replaced + "\""), std::string::npos) << dump.out;
+  WriteBytes(at("plain"), RVUtility::DecodeBytes(ReadBytes(save)));
+  const Outcome streams = Run({"nrbf", "dump", at("plain").string()});
+  EXPECT_EQ(streams.status, 0) << streams.err;
+  EXPECT_NE(streams.out.find(replaced), std::string::npos);
+
+  WriteText(at("animation.txt"), "table animation\nsheet animation\nrow id=zonbi_wait atlasName=\"" + bad + "\"\n");
+  ASSERT_TRUE(Datac(at("animation.txt"), at("data")));
+  const Outcome data = Run({"data", "dump", at("data").string()});
+  EXPECT_EQ(data.status, 0) << data.err;
+  EXPECT_NE(data.out.find(replaced), std::string::npos);
+}
+
+// Each command on a damaged or missing input: status 1, a message naming the file on standard
+// error, nothing on standard output, and no output file (an existing one is left as it was).
+TEST_F(Rvtool, ADamagedInputEndsWithStatusOneAMessageAndNothingWritten) {
+  const fs::path save = MakeSave("save.dat");
+  std::vector<std::uint8_t> cut = ReadBytes(save);
+  cut.resize(cut.size() / 2);
+  WriteBytes(at("cut.dat"), cut);
+  // A count of three records in front of one record.
+  std::vector<std::uint8_t> counted;
+  std::vector<nrbf::Value> records;
+  ASSERT_TRUE(RVUtility::DecodeContainer(RVUtility::DecodeBytes(ReadBytes(save)), records));
+  std::vector<nrbf::Value> three = {nrbf::Value(std::int32_t{3}), records.at(0)};
+  std::vector<std::uint8_t> plain;
+  for (const nrbf::Value& v : three) ASSERT_TRUE(nrbf::WriteStream(v, plain));
+  WriteBytes(at("count.dat"), RVUtility::EncodeBytes(plain));
+  WriteBytes(at("garbage"), {0x00, 0x01, 0x02, 0x03, 0xff, 0x7f});
+  WriteText(at("bad.json"), "{\"int32\": 1}\n{\"lv\": \n");
+  WriteText(at("kept"), "kept");
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* output;  // the file it would write, if any
+  };
+  const std::string missing = at("missing").string();
+  const Case cases[] = {
+      {"save dump, cut short", {"save", "dump", at("cut.dat").string()}, nullptr},
+      {"save dump, a count past its records", {"save", "dump", at("count.dat").string()}, nullptr},
+      {"save dump, missing", {"save", "dump", missing}, nullptr},
+      {"nrbf dump, garbage", {"nrbf", "dump", at("garbage").string()}, nullptr},
+      {"data dump, garbage", {"data", "dump", at("garbage").string()}, nullptr},
+      {"messages dump, garbage", {"messages", "dump", at("garbage").string()}, nullptr},
+      {"save encode, bad JSON", {"save", "encode", at("bad.json").string(), at("out").string()}, "out"},
+      {"nrbf encode, bad JSON", {"nrbf", "encode", at("bad.json").string(), at("out").string()}, "out"},
+      {"nrbf encode over a file", {"nrbf", "encode", at("bad.json").string(), at("kept").string()}, "kept"},
+      {"scramble, missing", {"scramble", "--encode", missing, at("out").string()}, "out"},
+      {"cloud put, a damaged save",
+       {"cloud", "put", "postgresql://nobody@127.0.0.1:1/none", "--id", "p", "--user-id", "u", at("cut.dat").string()},
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome r = Run(c.args);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err.rfind("rvtool: ", 0), 0u) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    if (c.output && std::string(c.output) == "kept") EXPECT_EQ(ReadText(at("kept")), "kept");
+    else if (c.output) EXPECT_FALSE(fs::exists(at(c.output)));
+  }
+  EXPECT_NE(Run({"save", "dump", at("count.dat").string()}).err.find("3 records"), std::string::npos);
+}
+
+// cloud put with a player name that is not valid UTF-8: the document is still put (the bad bytes
+// replaced), where the server would refuse invalid text.
+TEST_F(Rvtool, CloudPutOfANameThatIsNotUtf8) {
+  rvtest::CloudTestDb db;
+  std::string why;
+  if (!db.Open(&why)) GTEST_SKIP() << why;
+  ASSERT_EQ(Run({"cloud", "schema", db.adminDbUrl()}).status, 0);
+  const fs::path save = MakeSave("save.dat", "A\xff");
+  const Outcome put = Run({"cloud", "put", db.adminDbUrl(), "--id", "p1", "--user-id", "ann", save.string()});
+  ASSERT_EQ(put.status, 0) << put.err;
+  std::vector<std::vector<std::string>> rows;
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "SELECT doc ->> 'playerName' FROM rvcloud.main", {}, nullptr, &rows));
+  EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"A\xef\xbf\xbd"}}));
+}
+
+}  // namespace
