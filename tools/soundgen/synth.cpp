@@ -220,16 +220,20 @@ void LowPass(std::vector<float>& x, float hz, std::size_t warmUp) {
   }
 }
 
-void HighPass(std::vector<float>& x, float hz, std::size_t warmUp) {
-  const float a = std::exp(-static_cast<float>(kTwoPi) * hz / kRate);
-  float in = 0, out = 0;
-  auto step = [&](float v) {
+struct OnePoleHighPass {
+  float a, in = 0, out = 0;
+  explicit OnePoleHighPass(float hz) : a(std::exp(-static_cast<float>(kTwoPi) * hz / kRate)) {}
+  float Step(float v) {
     out = a * (out + v - in);
     in = v;
     return out;
-  };
-  for (std::size_t i = x.size() - std::min(warmUp, x.size()); i < x.size(); ++i) step(x[i]);
-  for (float& v : x) v = step(v);
+  }
+};
+
+void HighPass(std::vector<float>& x, float hz, std::size_t warmUp) {
+  OnePoleHighPass f(hz);
+  for (std::size_t i = x.size() - std::min(warmUp, x.size()); i < x.size(); ++i) f.Step(x[i]);
+  for (float& v : x) v = f.Step(v);
 }
 
 struct Mode {
@@ -432,7 +436,6 @@ constexpr std::array<std::array<int, 4>, 7> kArpPatterns = {{
 struct Composer {
   const MusicRecipe& r;
   const Mode& mode;
-  const Style& style;
   double step;        // a sixteenth, seconds
   double barSeconds;
   Track& lead;        // the melody
@@ -575,9 +578,9 @@ std::vector<float> RenderEffect(const EffectRecipe& recipe) {
     }
     const std::int64_t n = std::max<std::int64_t>(1, std::llround(l.length * kRate));
     double phase = 0;
-    float lp = 0, hpIn = 0, hpOut = 0, held = 0;
+    float lp = 0, held = 0;
     double noisePhase = 0;
-    const float hpA = l.highpass > 0 ? std::exp(-static_cast<float>(kTwoPi) * l.highpass / kRate) : 0.0f;
+    OnePoleHighPass highPass(l.highpass);
     for (std::int64_t i = 0; i < n; ++i) {
       float u = static_cast<float>(i) / static_cast<float>(n);
       float s = static_cast<float>(i) / kRate;
@@ -596,11 +599,7 @@ std::vector<float> RenderEffect(const EffectRecipe& recipe) {
         float a = 1.0f - std::exp(-static_cast<float>(kTwoPi) * f / kRate);
         lp += (rng.Signed() - lp) * a;
         v = lp * 1.4f;
-        if (l.highpass > 0) {
-          hpOut = hpA * (hpOut + v - hpIn);
-          hpIn = v;
-          v = hpOut;
-        }
+        if (l.highpass > 0) v = highPass.Step(v);
       } else {
         if (l.vibrato > 0) f *= std::pow(2.0f, l.vibrato * std::sin(static_cast<float>(kTwoPi) * 6.0f * s) / 12.0f);
         const double dt = f / kRate;
@@ -646,7 +645,7 @@ MusicStems RenderMusicStems(const MusicRecipe& r) {
   band.data = lead.data;
   const bool narrow = rng.Chance(0.5f);  // drawn whatever the lead, so the tune does not hang on it
   const float leadDuty = r.lead == Wave::Square && narrow ? 0.25f : 0.5f;
-  Composer c{r, mode, style, step, barSeconds, lead, band, Rng(r.seed ^ 0xD00Du),
+  Composer c{r, mode, step, barSeconds, lead, band, Rng(r.seed ^ 0xD00Du),
              leadDuty, LeadGain(r.lead, leadDuty), LeadGain(Wave::Triangle, 0.5f) * 0.4f, {}};
 
   // Three different progressions: the theme's, the contrast's and the bridge's.
