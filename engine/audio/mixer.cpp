@@ -21,6 +21,39 @@ constexpr int kGroups = 2;
 constexpr std::string_view kGroupNames[kGroups] = {"Bgm", "Se"};
 constexpr std::string_view kParameterNames[kGroups] = {"BgmVolume", "SeVolume"};
 
+// The master limiter keeps every mix of music and effects under full scale. Below its ceiling
+// (-1 dBFS) the mix passes untouched; a louder frame pulls the gain down at once, so no sample
+// passes the ceiling, and the gain holds for a moment and then comes back over about a tenth of
+// a second: a loud moment ducks the mix for a breath instead of clipping.
+constexpr float kLimiterCeiling = 0.891f * 32768.0f;
+constexpr double kLimiterHoldSeconds = 0.02;
+constexpr double kLimiterReleaseSeconds = 0.1;
+
+struct Limiter {
+  float gain = 1;
+  int hold = 0;
+  // One buffer of interleaved stereo frames, in place.
+  void Apply(std::vector<float>& frames, int rate) {
+    const int holdFrames = static_cast<int>(kLimiterHoldSeconds * rate);
+    const float release = static_cast<float>(1 - std::exp(-1 / (kLimiterReleaseSeconds * rate)));
+    for (std::size_t i = 0; i + 1 < frames.size(); i += 2) {
+      if (hold > 0) {
+        --hold;
+      } else if (gain < 1) {
+        gain += (1 - gain) * release;
+        if (gain > 0.999f) gain = 1;  // back to untouched, not a hair under it
+      }
+      const float peak = std::max(std::abs(frames[i]), std::abs(frames[i + 1]));
+      if (peak * gain > kLimiterCeiling) {
+        gain = kLimiterCeiling / peak;
+        hold = holdFrames;
+      }
+      frames[i] *= gain;
+      frames[i + 1] *= gain;
+    }
+  }
+};
+
 struct Voice {
   std::uint64_t id;
   VoiceState state;
@@ -37,6 +70,7 @@ struct Shared {
   bool open = false;
   bool attempted = false;
   std::vector<float> accum;
+  Limiter limiter;
 };
 Shared& S() {
   static Shared* s = new Shared;
@@ -53,6 +87,7 @@ StaticReset s_reset([] {
   Mixer::instance().ResetParameters();
   std::lock_guard lock(S().mutex);
   S().voices.clear();
+  S().limiter = {};
 });
 
 }  // namespace
@@ -214,6 +249,7 @@ void Mixer::Render(std::int16_t* out, int frames, int rate) {
     if (ended) v.state.clip = nullptr;
   }
   std::erase_if(s.voices, [](const Voice& v) { return !v.state.clip; });
+  s.limiter.Apply(s.accum, rate);
   for (std::size_t i = 0; i < s.accum.size(); ++i)
     out[i] = static_cast<std::int16_t>(std::clamp(s.accum[i], -32768.0f, 32767.0f));
 }

@@ -3,7 +3,8 @@
 // decibel parameters, and the voices the channels play on it.
 //
 // Groups: "Bgm" (music) follows the parameter "BgmVolume", "Se" (effects) follows "SeVolume". A
-// level of -80 dB or less is silence; 0 dB is full volume.
+// level of -80 dB or less is silence; 0 dB is full volume. The sum of the voices passes a master
+// limiter, so no mix reaches full scale however many loud voices meet.
 //
 // When no audio device can be opened the game runs silent: every channel keeps its state (clip,
 // position, playing) on the start-up clock as if it were heard, and the failure is logged once.
@@ -54,8 +55,8 @@ class Mixer {
   // Back to 0 dB on every parameter (between tests).
   void ResetParameters();
 
-  // Fills a buffer of interleaved stereo 16-bit frames at `rate` from the voices (the device's
-  // callback; tests call it directly).
+  // Fills a buffer of interleaved stereo 16-bit frames at `rate` from the voices, through the
+  // limiter (the device's callback; tests call it directly).
   void Render(std::int16_t* out, int frames, int rate);
 
  private:

@@ -70,15 +70,16 @@ int main(int argc, char** argv) {
   std::stringstream text;
   text << in.rdbuf();
   std::string error;
-  auto recipes = soundgen::ParseRecipes(text.str(), recipesPath.filename().string(), &error);
-  if (!recipes) {
+  auto table = soundgen::ParseRecipes(text.str(), recipesPath.filename().string(), &error);
+  if (!table) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+  const std::vector<soundgen::Recipe>& recipes = table->sounds;
 
   // Every sound of the table has exactly one recipe of the right kind, and nothing else has one.
   std::set<std::string> have;
-  for (const auto& r : *recipes) {
+  for (const auto& r : recipes) {
     if (!IsSoundName(r.name)) {
       std::fprintf(stderr, "%s:%d: %s is not a sound of the table\n", recipesPath.filename().c_str(), r.line, r.name.c_str());
       return 1;
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
 
   // One clip per task, longest (the music) first.
   std::vector<const soundgen::Recipe*> order;
-  for (const auto& r : *recipes) order.push_back(&r);
+  for (const auto& r : recipes) order.push_back(&r);
   std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->music > b->music; });
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
@@ -113,7 +114,12 @@ int main(int argc, char** argv) {
     for (std::size_t i; (i = next++) < order.size();) {
       const soundgen::Recipe& r = *order[i];
       std::vector<float> samples = r.music ? soundgen::RenderMusic(r.musicRecipe) : soundgen::RenderEffect(r.effect);
-      auto pcm = soundgen::ToPcm(samples, r.music ? 0.7f : 0.8f, r.music ? 0.16f : 0.22f);
+      // Levelled by loudness, the kind's target, under its peak ceiling.
+      const soundgen::Level level = soundgen::LevelTo(samples, r.music, table->levels.at(r.music ? "music" : r.effect.kind));
+      if (level.heldBy > 0.05)
+        std::fprintf(stderr, "%s:%d: note: %s is %.1f LU under its loudness, held by the peak ceiling\n",
+                     recipesPath.filename().c_str(), r.line, r.name.c_str(), level.heldBy);
+      auto pcm = soundgen::ToPcm(samples);
       fs::path file = outDir / (r.music ? "Sound/BGM" : "Sound/SE") / (r.name + ".wav");
       if (!WriteFileAtomically(file, engine::audio::EncodeWav(pcm, soundgen::kRate, 1))) {
         std::fprintf(stderr, "%s: cannot write\n", file.string().c_str());

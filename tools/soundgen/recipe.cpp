@@ -52,8 +52,9 @@ Fields Split(const std::string& line) {
 
 }  // namespace
 
-std::optional<std::vector<Recipe>> ParseRecipes(const std::string& text, const std::string& fileName, std::string* error) {
-  std::vector<Recipe> out;
+std::optional<Recipes> ParseRecipes(const std::string& text, const std::string& fileName, std::string* error) {
+  Recipes table;
+  std::vector<Recipe>& out = table.sounds;
   std::set<std::string> names;
   std::istringstream in(text);
   std::string raw;
@@ -83,7 +84,17 @@ std::optional<std::vector<Recipe>> ParseRecipes(const std::string& text, const s
       return ParseFloat(it->second, target);
     };
 
-    if (head == "music" || head == "effect") {
+    if (head == "level") {
+      if (open) return fail("\"" + open->name + "\" has no \"end\"");
+      static const std::set<std::string> kKinds = {"music", "impact", "interface", "jingle"};
+      if (f.words.size() != 2 || !kKinds.count(f.words[1]))
+        return fail("expected: level <music|impact|interface|jingle> loudness=<LUFS> peak=<dBFS>");
+      LevelTarget target;
+      if (!number("loudness", target.loudness, true) || target.loudness < -70 || target.loudness > 0)
+        return fail("loudness=<-70..0 LUFS> needed");
+      if (!number("peak", target.peak, true) || target.peak < -40 || target.peak > 0) return fail("peak=<-40..0 dBFS> needed");
+      if (!table.levels.emplace(f.words[1], target).second) return fail("a second level for " + f.words[1]);
+    } else if (head == "music" || head == "effect") {
       if (open) return fail("\"" + open->name + "\" has no \"end\"");
       if (f.words.size() != 2) return fail("expected: " + head + " <name> key=value...");
       if (!names.insert(f.words[1]).second) return fail("a second recipe for " + f.words[1]);
@@ -115,6 +126,10 @@ std::optional<std::vector<Recipe>> ParseRecipes(const std::string& text, const s
         out.push_back(r);
       } else {
         if (!number("echo", r.effect.echo, false) || r.effect.echo < 0 || r.effect.echo >= 1) return fail("echo must be in [0, 1)");
+        allowed.insert("kind");
+        r.effect.kind = f.values["kind"];
+        if (r.effect.kind != "impact" && r.effect.kind != "interface" && r.effect.kind != "jingle")
+          return fail("an effect needs kind=impact, interface or jingle");
         out.push_back(r);
         open = &out.back();
       }
@@ -154,6 +169,9 @@ std::optional<std::vector<Recipe>> ParseRecipes(const std::string& text, const s
         }
         if (l.notes.empty()) return fail("arp needs notes=C5,E5,...");
       } else {
+        if (l.kind == Layer::Kind::Noise &&
+            (!number("highpass", l.highpass, false) || l.highpass < 0 || l.highpass >= kRate / 2))
+          return fail("highpass must be 0 to half the rate");
         if (!number("from", l.from, true) || l.from <= 0) return fail("from=<Hz> needed");
         l.to = l.from;
         if (!number("to", l.to, false) || l.to <= 0) return fail("to must be above 0 Hz");
@@ -169,7 +187,14 @@ std::optional<std::vector<Recipe>> ParseRecipes(const std::string& text, const s
     lineNo = open->line;
     return fail("\"" + open->name + "\" has no \"end\"");
   }
-  return out;
+  for (const Recipe& r : out) {
+    const std::string kind = r.music ? "music" : r.effect.kind;
+    if (!table.levels.count(kind)) {
+      lineNo = r.line;
+      return fail("no \"level " + kind + "\" line for " + r.name);
+    }
+  }
+  return table;
 }
 
 }  // namespace soundgen

@@ -25,10 +25,12 @@ struct Layer {
   float attack = 0.004f;
   bool flat = false;  // hold the level and release at the end, instead of decaying
   float vibrato = 0;  // depth in semitones (6 Hz)
+  float highpass = 0;  // Hz: a noise layer's high-pass (0: none)
   std::vector<float> notes;  // arpeggio pitches in Hz
 };
 
 struct EffectRecipe {
+  std::string kind;  // which loudness target levels it: impact, interface or jingle
   std::vector<Layer> layers;
   float echo = 0;  // feedback of a short echo (0: none)
 };
@@ -43,13 +45,31 @@ struct MusicRecipe {
   float minSeconds = 30;
 };
 
-// Mono samples at kRate in [-1, 1].
+// Mono samples at kRate, before levelling.
 std::vector<float> RenderEffect(const EffectRecipe& recipe);
 // A loop: its end runs seamlessly into its start.
 std::vector<float> RenderMusic(const MusicRecipe& recipe);
-// Normalised to `peak` (at most `maxRms` loud on average, so that flat tones do not shout), then
+// The same piece as its melody and the rest apart (they sum to RenderMusic): how the lead stands
+// over the band.
+struct MusicStems {
+  std::vector<float> lead, band;
+};
+MusicStems RenderMusicStems(const MusicRecipe& recipe);
+
+// How loud a kind of sound is made: its loudness (LUFS; integrated for music, the loudest
+// momentary window for an effect) under a ceiling on its sample peak (dBFS).
+struct LevelTarget {
+  float loudness = -20;
+  float peak = -1;
+};
+struct Level {
+  double measured = 0;  // loudness before
+  double heldBy = 0;     // LU it still falls short of its loudness (0: none)
+};
+// Brings the samples to the target's loudness under its ceiling (in place).
+Level LevelTo(std::vector<float>& samples, bool loop, const LevelTarget& target);
 // 16-bit samples.
-std::vector<std::int16_t> ToPcm(const std::vector<float>& samples, float peak, float maxRms);
+std::vector<std::int16_t> ToPcm(const std::vector<float>& samples);
 
 // A note name ("C5", "F#4", "Bb3") as Hz; 0 when it is not one.
 float NoteFrequency(const std::string& name);
