@@ -24,9 +24,9 @@ bool HasPrefix(const Atlas& atlas, const std::string& prefix) {
   return false;
 }
 
-class ArtGallery : public ::testing::Test {
+class ArtContent : public ::testing::Test {
  protected:
-  ArtGallery() {
+  ArtContent() {
     table = RVReadTextureTable();
     data.Initialize();
   }
@@ -42,7 +42,7 @@ class ArtGallery : public ::testing::Test {
   std::map<std::string, std::shared_ptr<Atlas>> atlases;
 };
 
-TEST_F(ArtGallery, EveryPictureTheDataAsksForIsInItsAtlas) {
+TEST_F(ArtContent, EveryPictureTheDataAsksForIsInItsAtlas) {
   ASSERT_TRUE(table) << "Data/texture";
   ASSERT_EQ(data.status(), RVGameData::STATUS::Ok) << data.error();
   std::map<TEXTURE, const RVTextureData*> rows;
@@ -82,7 +82,7 @@ TEST_F(ArtGallery, EveryPictureTheDataAsksForIsInItsAtlas) {
   }
 }
 
-TEST_F(ArtGallery, EverySpriteTheCodeAsksForIsThere) {
+TEST_F(ArtContent, EverySpriteTheCodeAsksForIsThere) {
   auto ui = LoadAtlas("Textures/UI");
   ASSERT_TRUE(ui);
   for (std::string colour : {"R", "B", "G", "Y", "M"})
@@ -102,7 +102,7 @@ TEST_F(ArtGallery, EverySpriteTheCodeAsksForIsThere) {
   EXPECT_EQ(sheet->height(), 512);
 }
 
-TEST_F(ArtGallery, DrawsEverySpriteOfEveryAtlasOnSheets) {
+TEST_F(ArtContent, DrawsEverySpriteOfEveryAtlasOnSheets) {
   namespace fs = std::filesystem;
   const fs::path out = fs::path(RV_BINARY_DIR) / "screens" / "art";
   std::vector<std::string> paths = {"Textures/UI", "Textures/ResultLogo"};

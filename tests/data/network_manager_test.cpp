@@ -387,7 +387,16 @@ TEST_F(NetworkManager, EverySaveFlushesTheFolderAfterItsRenames) {
 
 // The write of each file fails at every byte offset in turn (the file size limit stops it there):
 // whatever happens, one of the two files still holds a whole record, and the load finds it.
-TEST_F(NetworkManager, ASaveInterruptedAnywhereLeavesAReadablePair) {
+// The two sweeps below take thousands of saves or loads each; they are cut into shards that CTest
+// runs side by side (shard k takes every kShards-th step from k).
+constexpr int kShards = 8;
+class NetworkManagerSweep : public NetworkManager, public ::testing::WithParamInterface<int> {
+ protected:
+  bool Mine(std::size_t step) const { return static_cast<int>(step % kShards) == GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Shards, NetworkManagerSweep, ::testing::Range(0, kShards));
+
+TEST_P(NetworkManagerSweep, ASaveInterruptedAnywhereLeavesAReadablePair) {
   // Thousands of flushed writes: on a memory file system when there is one.
   std::string shm;
   if (fs::is_directory("/dev/shm")) {
@@ -414,6 +423,7 @@ TEST_F(NetworkManager, ASaveInterruptedAnywhereLeavesAReadablePair) {
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
   for (std::size_t limit = 0; limit <= size; ++limit) {
+    if (!Mine(limit)) continue;
     net->mainInfo().SetLv(static_cast<std::int32_t>(limit % 2 + 2));
     rlimit small = saved;
     small.rlim_cur = limit;
@@ -426,7 +436,7 @@ TEST_F(NetworkManager, ASaveInterruptedAnywhereLeavesAReadablePair) {
     ASSERT_TRUE(readA || readB) << "at byte " << limit;
     ASSERT_TRUE(readA) << "the main save is replaced whole or not at all, at byte " << limit;
     if (r == NETWORK_RESULT::None) EXPECT_EQ(a, net->mainInfo().lv());
-    if (limit % 64 == 0 || limit == size) {  // the whole load now and then (it reads the same files)
+    if ((limit / kShards) % 8 == 0 || limit == size) {  // the whole load now and then (it reads the same files)
       net->mainInfo().OnInit();
       Run(net->LoadData(nullptr));
       ASSERT_GE(net->mainInfo().lv(), 1) << "at byte " << limit;
@@ -440,7 +450,7 @@ TEST_F(NetworkManager, ASaveInterruptedAnywhereLeavesAReadablePair) {
 // load never crashes and never loses the copy, and either refuses the file (reading the copy) or
 // accepts it. The format carries no checksum, so a damaged file that still parses is accepted as
 // if whole; the test says how many were.
-TEST_F(NetworkManager, EveryByteOfASaveDamagedInTurn) {
+TEST_P(NetworkManagerSweep, EveryByteOfASaveDamagedInTurn) {
   Run(net->Initialize("Ann", nullptr));
   RVMainInfo& info = net->mainInfo();
   info.SetLv(17);
@@ -464,7 +474,10 @@ TEST_F(NetworkManager, EveryByteOfASaveDamagedInTurn) {
   }
   int accepted = 0, acceptedChanged = 0, refused = 0;
   engine::testing::LogCapture log;
+  int mine = 0;
   for (std::size_t i = 0; i < whole.size(); ++i) {
+    if (!Mine(i)) continue;
+    ++mine;
     std::vector<std::uint8_t> damaged = whole;
     damaged[i] ^= 0xFF;
     std::ofstream(RVNetworkManager::GetSaveDataPath(), std::ios::binary | std::ios::trunc)
@@ -498,12 +511,13 @@ TEST_F(NetworkManager, EveryByteOfASaveDamagedInTurn) {
       if (!RVUtility::EncodeContainer(records, record) || record != wholeRecord) ++acceptedChanged;
     }
   }
-  std::cout << "damaged saves accepted as if whole: " << accepted << " of " << whole.size() << " (" << acceptedChanged
-            << " of them with a changed record); refused and read from the copy: " << refused << "\n";
-  RecordProperty("damagedSaves", static_cast<int>(whole.size()));
+  std::cout << "shard " << GetParam() << " of " << kShards << ": damaged saves accepted as if whole: " << accepted
+            << " of " << mine << " (" << acceptedChanged << " of them with a changed record); refused and read from the copy: "
+            << refused << " (the save has " << whole.size() << " bytes)\n";
+  RecordProperty("damagedSaves", mine);
   RecordProperty("acceptedAsWhole", accepted);
   RecordProperty("acceptedWithAChangedRecord", acceptedChanged);
-  EXPECT_EQ(accepted + refused, static_cast<int>(whole.size()));
+  EXPECT_EQ(accepted + refused, mine);
 }
 
 // ---- the cloud, through the recording fake ------------------------------------------------------

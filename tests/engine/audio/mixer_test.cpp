@@ -96,7 +96,7 @@ double SumPeak(const Loaded& music, double at, const std::vector<const Loaded*>&
 
 // Every generated piece, and over it the four loudest effects at once at several places of the
 // piece, then the victory jingle alone over each: all at full volume, through the mixer.
-TEST(Limiter, TheLoudestEffectsOverTheMusicNeverReachFullScale) {
+TEST(SoundContent, TheLoudestEffectsOverTheMusicNeverReachFullScale) {
   engine::testing::Headless game;
   Mixer& mixer = Mixer::instance();
   mixer.Close();

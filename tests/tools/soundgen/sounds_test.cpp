@@ -43,7 +43,7 @@ Pcm Clip(const soundgen::Recipe& r) {
 
 double BarSeconds(const soundgen::MusicRecipe& m) { return 4 * 60.0 / m.tempo; }
 
-TEST(Sounds, EveryPieceDevelopsInsteadOfRepeatingABlock) {
+TEST(SoundContent, EveryPieceDevelopsInsteadOfRepeatingABlock) {
   ASSERT_FALSE(Table().sounds.empty());
   for (const auto& r : Table().sounds) {
     if (!r.music) continue;
@@ -67,7 +67,7 @@ TEST(Sounds, EveryPieceDevelopsInsteadOfRepeatingABlock) {
   }
 }
 
-TEST(Sounds, EffectsOfAKindAreEquallyLoudAndAboveTheMusic) {
+TEST(SoundContent, EffectsOfAKindAreEquallyLoudAndAboveTheMusic) {
   std::map<std::string, std::pair<double, double>> range;  // kind: quietest, loudest
   for (const auto& r : Table().sounds) {
     if (r.music) continue;
@@ -89,7 +89,7 @@ TEST(Sounds, EffectsOfAKindAreEquallyLoudAndAboveTheMusic) {
   }
 }
 
-TEST(Sounds, NoClipHasDcOrAPeakOverItsCeiling) {
+TEST(SoundContent, NoClipHasDcOrAPeakOverItsCeiling) {
   double worstDc = 0;
   for (const auto& r : Table().sounds) {
     const Pcm pcm = Clip(r);
@@ -104,7 +104,7 @@ TEST(Sounds, NoClipHasDcOrAPeakOverItsCeiling) {
 
 // Sounds of our side and of the foe's are told apart by their colour; knocks keep energy where a
 // phone's speaker plays it.
-TEST(Sounds, FoeEffectsSoundUnlikeOursAndKnocksCarryOnSmallSpeakers) {
+TEST(SoundContent, FoeEffectsSoundUnlikeOursAndKnocksCarryOnSmallSpeakers) {
   auto effect = [](const char* name) { return soundtest::ReadClip(RV_RESOURCE_DIR, std::string("Sound/SE/") + name + ".wav"); };
   const std::pair<const char*, const char*> pairs[] = {{"SE_Battle_11_PlayAttackHit", "SE_Battle_12_EnemyAttackHit"},
                                                        {"SE_Battle_01_Playknock", "SE_Battle_02_Enemyknock"}};
@@ -127,7 +127,7 @@ TEST(Sounds, FoeEffectsSoundUnlikeOursAndKnocksCarryOnSmallSpeakers) {
 
 // Which music each stage plays (content/data/stage_bgm.txt): a world's boss stage (its tenth) the
 // boss piece, faster than the world's own music; every other stage a piece that is no boss's.
-TEST(Sounds, BossStagesPlayBossMusicFasterThanTheirWorlds) {
+TEST(SoundContent, BossStagesPlayBossMusicFasterThanTheirWorlds) {
   std::map<std::string, const soundgen::MusicRecipe*> music;
   for (const auto& r : Table().sounds)
     if (r.music) music[r.name] = &r.musicRecipe;
@@ -160,7 +160,7 @@ TEST(Sounds, BossStagesPlayBossMusicFasterThanTheirWorlds) {
 }
 
 // The melody stands out of the band: the lead alone is within a few LU of the whole piece.
-TEST(Sounds, TheMelodyIsNotBuriedUnderTheBand) {
+TEST(SoundContent, TheMelodyIsNotBuriedUnderTheBand) {
   for (const auto& r : Table().sounds) {
     if (!r.music) continue;
     const soundgen::MusicStems stems = soundgen::RenderMusicStems(r.musicRecipe);
