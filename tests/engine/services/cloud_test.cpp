@@ -95,7 +95,7 @@ class CloudServer : public ::testing::Test {
   void SetUp() override {
     std::string why;
     if (!db.Open(&why)) GTEST_SKIP() << why;
-    ASSERT_TRUE(db.ApplySchema());
+    ASSERT_TRUE(db.ApplySchema(&why)) << why;
     client = engine::services::MakePostgresCloud(db.readerUrl());
   }
   rvtest::CloudTestDb db;

@@ -49,10 +49,10 @@ class CloudTestDb {
   }
 
   // Applies the cloud schema (data/cloud_schema.sql) to the test database.
-  bool ApplySchema() {
+  bool ApplySchema(std::string* error = nullptr) {
     std::ifstream in(std::string(RV_SOURCE_DIR) + "/data/cloud_schema.sql");
     std::string sql((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return !sql.empty() && Exec(adminDbUrl(), sql);
+    return !sql.empty() && Exec(adminDbUrl(), sql, {}, error);
   }
 
   ~CloudTestDb() {
