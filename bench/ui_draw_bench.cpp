@@ -34,12 +34,20 @@ std::shared_ptr<engine::gfx::Atlas> MakeAtlas() {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 256, 264, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, 0);
   std::vector<engine::gfx::AtlasSprite> sprites;
+  // Sixteen 64 x 64 sprites shaded as drawn art is: a border shading from top to bottom around a
+  // translucent middle with a diagonal weave, sliced at 8 pixels.
   for (int i = 0; i < 16; ++i) {
-    SDL_Rect r{(i % 4) * 64, (i / 4) * 64, 64, 64};
-    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, static_cast<Uint8>(40 + i * 13), static_cast<Uint8>(200 - i * 9), 120, 255));
-    SDL_Rect inner{r.x + 8, r.y + 8, 48, 48};
-    SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 240, 240, 240, 200));
-    sprites.push_back({"S" + std::to_string(i), r.x, r.y, 64, 64, 8, 8, 8, 8});
+    const int x0 = (i % 4) * 64, y0 = (i / 4) * 64;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const bool middle = x >= 8 && x < 56 && y >= 8 && y < 56;
+        const Uint8 shade = static_cast<Uint8>(y * 3);
+        const Uint32 p = middle ? SDL_MapRGBA(s->format, 240, static_cast<Uint8>(200 + (x + y) % 7 * 8), 240, 200)
+                                : SDL_MapRGBA(s->format, static_cast<Uint8>(40 + i * 13), static_cast<Uint8>(200 - i * 9 - shade / 4), 120, 255);
+        SDL_Rect px{x0 + x, y0 + y, 1, 1};
+        SDL_FillRect(s, &px, p);
+      }
+    sprites.push_back({"S" + std::to_string(i), x0, y0, 64, 64, 8, 8, 8, 8});
   }
   // A plain white sprite, as the dimming overlay uses.
   SDL_Rect plain{0, 256, 4, 4};

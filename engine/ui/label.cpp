@@ -157,6 +157,10 @@ void Over(SDL_Surface* dst, SDL_Surface* src, int ox, int oy, Color tint, bool s
       if (silhouette) sr = tr, sg = tg, sb = tb;
       else sr = s[0] * tr / 255, sg = s[1] * tg / 255, sb = s[2] * tb / 255;
       const int da = d[3];
+      if (da == 0 || sa == 255) {  // nothing below shows through: the sums below give the source
+        d[0] = static_cast<Uint8>(sr), d[1] = static_cast<Uint8>(sg), d[2] = static_cast<Uint8>(sb), d[3] = static_cast<Uint8>(sa);
+        continue;
+      }
       const int oa = sa + da * (255 - sa) / 255;
       if (oa == 0) continue;
       d[0] = static_cast<Uint8>((sr * sa + d[0] * da * (255 - sa) / 255) / oa);
@@ -514,15 +518,14 @@ static Placement Place(const Label::Layout& L, Rect r, Vec2 pivotFraction) {
 
 void Label::Draw(const DrawContext& ctx) {
   if (!picture_ || layout_->contentW <= 0) return;
-  SDL_Texture* tex = picture_->Bind(ctx.renderer);
-  if (!tex) return;
   const Layout& L = *layout_;
   const Placement p = Place(L, localRect(), PivotFraction(pivot));
   const float w = static_cast<float>(picture_->width()) * p.unit, h = static_cast<float>(picture_->height()) * p.unit;
   const Rect r{p.left - L.padLeft * p.unit, p.top + (L.padTop + L.inkTop) * p.unit - h, w, h};
   Color c = Color::white();
   c.a = color.a * ctx.alpha;
-  DrawRect(ctx, tex, r, {0, 0, 1, 1}, c);
+  const Rect uv{0, 0, 1, 1};
+  DrawRects(ctx, *picture_, &r, &uv, 1, c);
 }
 
 Vec2 Label::printedSize() {
