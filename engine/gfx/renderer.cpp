@@ -221,19 +221,23 @@ void Renderer::Fill(const SDL_Rect& screen, const SDL_Color& c) {
     return;
   }
   // SDL's blend of a fill: the colour premultiplied by its alpha, plus what lies below times
-  // (255 - alpha) / 255, each channel rounded down; as a table of the 256 values a channel can have.
-  const unsigned keep = 255u - c.a;
-  const unsigned add[4] = {c.r * c.a / 255u, c.g * c.a / 255u, c.b * c.a / 255u, c.a};
-  Uint8 blend[4][256];
-  for (int k = 0; k < 4; ++k)
-    for (unsigned v = 0; v < 256; ++v) blend[k][v] = static_cast<Uint8>(add[k] + keep * v / 255u);
+  // (255 - alpha) / 255, each channel rounded down. Two channels at a time in the 16-bit halves
+  // of a word; x / 255 rounded down is (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255.
+  const Uint32 keep = 255u - c.a;
+  const Uint8 added[4] = {static_cast<Uint8>(c.r * c.a / 255u), static_cast<Uint8>(c.g * c.a / 255u),
+                          static_cast<Uint8>(c.b * c.a / 255u), c.a};
+  Uint32 add = 0;
+  std::memcpy(&add, added, 4);
+  constexpr Uint32 kHalves = 0x00FF00FFu, kOnes = 0x00010001u;
+  auto scale = [&](Uint32 halves) {
+    const Uint32 x = halves * keep;
+    return ((x + kOnes + ((x >> 8) & kHalves)) >> 8) & kHalves;
+  };
   for (int y = area.y; y < area.y + area.h; ++y) {
-    Uint8* p = row(y);
-    for (int x = 0; x < area.w; ++x, p += 4) {
-      p[0] = blend[0][p[0]];
-      p[1] = blend[1][p[1]];
-      p[2] = blend[2][p[2]];
-      p[3] = blend[3][p[3]];
+    Uint32* p = reinterpret_cast<Uint32*>(row(y));
+    for (int x = 0; x < area.w; ++x) {
+      const Uint32 v = p[x];
+      p[x] = add + (scale(v & kHalves) | (scale((v >> 8) & kHalves) << 8));
     }
   }
 }
