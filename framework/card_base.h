@@ -19,6 +19,10 @@ struct RVCardLayout {
   static constexpr const char* kAtlas = "Textures/UI";
   static constexpr const char* kTemplate = "Templates/Card";
   static constexpr engine::Vec2 kSize{100, 134};
+  // Where the monster art shows, in the face's units (x, y the lower-left corner): the dark panel
+  // of the card base, above the text band and inside the frame. A card row's `adjust` and `scale`
+  // place the art's picture in it.
+  static constexpr engine::Rect kArtWindow{-43, -23, 86, 83};
   // The badge's colour icons, red, blue, green, yellow.
   static constexpr const char* kCostIcons[4] = {"CostIconR", "CostIconB", "CostIconG", "CostIconY"};
 };

@@ -164,9 +164,15 @@ void RVFadeManager::OnOverlayDraw() {
   const float s = rate > 0 ? 1 / rate : engine::ui::Root::DefaultPixelsPerUnit();
   const auto draws = OverlayDraws(static_cast<float>(renderer->width()), static_cast<float>(renderer->height()), s);
   for (const Draw& d : draws) {
+    renderer->SetTint(d.tint);
+    // The fade picture is a plain white quad that the tint colours: a fill draws the same, and the
+    // software renderer fills many times faster than it stretches a tinted picture.
+    if (d.picture == PICTURE::Fade) {
+      renderer->FillRect(d.screen);
+      continue;
+    }
     engine::gfx::Texture* texture = picture(d.picture);
     if (!texture) continue;  // reported once when it was loaded
-    renderer->SetTint(d.tint);
     if (d.part) renderer->DrawTexture(*texture, d.screen, d.texCoords);
     else renderer->DrawTexture(*texture, d.screen);
   }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 #include <unordered_map>
 
@@ -18,6 +19,7 @@ std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
   return cache;
 }
 StaticReset s_reset([] { Cache().clear(); });
+std::uint64_t g_nextStamp = 1;
 
 SDL_Surface* ToRgba(SDL_Surface* s) {
   if (!s) return nullptr;
@@ -51,6 +53,7 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
   t->surface_ = surface;
   t->width_ = surface->w;
   t->height_ = surface->h;
+  t->stamp_ = g_nextStamp++;
   return t;
 }
 
@@ -79,6 +82,31 @@ void Texture::Replace(SDL_Surface* surface) {
   width_ = surface->w;
   height_ = surface->h;
   dirty_ = true;
+  stamp_ = g_nextStamp++;
+  uniform_.clear();
+}
+
+std::optional<std::uint32_t> Texture::UniformPixel(int x, int y, int w, int h) const {
+  if (!surface_ || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return std::nullopt;
+  if (x > 0xFFFF || y > 0xFFFF || w > 0xFFFF || h > 0xFFFF) return std::nullopt;
+  const std::uint64_t key = (static_cast<std::uint64_t>(x) << 48) | (static_cast<std::uint64_t>(y) << 32) |
+                            (static_cast<std::uint64_t>(w) << 16) | static_cast<std::uint64_t>(h);
+  if (auto it = uniform_.find(key); it != uniform_.end()) return it->second;
+  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch + x * 4;
+  std::uint32_t first = 0;
+  std::memcpy(&first, row, 4);
+  std::optional<std::uint32_t> result = first;
+  for (int j = 0; j < h && result; ++j, row += surface_->pitch)
+    for (int i = 0; i < w; ++i) {
+      std::uint32_t p = 0;
+      std::memcpy(&p, row + i * 4, 4);
+      if (p != first) {
+        result.reset();
+        break;
+      }
+    }
+  uniform_[key] = result;
+  return result;
 }
 
 SDL_Texture* Texture::Bind(Renderer& renderer) {

@@ -3,7 +3,9 @@
 // the renderer's copy of them, made again whenever a new renderer draws it.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -32,6 +34,13 @@ class Texture {
   int height() const { return height_; }
   SDL_Surface* surface() const { return surface_; }
 
+  // A number no other picture of this process has had: new when the texture is made and each time
+  // its pixels are replaced, so that what is cached from the pixels can tell when they change.
+  std::uint64_t stamp() const { return stamp_; }
+  // When every pixel of a part (pixels, origin top left, inside the picture) has one colour, that
+  // pixel as it lies in memory (the bytes R, G, B, A); remembered until the pixels change.
+  std::optional<std::uint32_t> UniformPixel(int x, int y, int w, int h) const;
+
   // Puts new pixels in place of the old ones (takes ownership; null is ignored).
   void Replace(SDL_Surface* surface);
   // The renderer's copy, made or refreshed on demand. Null when it cannot be made.
@@ -46,6 +55,8 @@ class Texture {
   int width_ = 0, height_ = 0;
   int textureWidth_ = 0, textureHeight_ = 0;
   bool dirty_ = true;
+  std::uint64_t stamp_ = 0;
+  mutable std::unordered_map<std::uint64_t, std::optional<std::uint32_t>> uniform_;
 };
 
 }  // namespace engine::gfx

@@ -117,6 +117,18 @@ int TextWidth(TTF_Font* font, const std::string& s) {
   return w;
 }
 
+// How far the text's highest glyph rises above the baseline, in pixels.
+int GlyphTop(TTF_Font* font, std::string_view s) {
+  int top = 0;
+  for (size_t i = 0; i < s.size();) {
+    const size_t n = Utf8Length(static_cast<unsigned char>(s[i]));
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, DecodeAt(s, i, n), &minX, &maxX, &minY, &maxY, &advance) == 0) top = std::max(top, maxY);
+    i += n;
+  }
+  return top;
+}
+
 struct Token {
   std::string text;
   Color color;
@@ -145,6 +157,10 @@ void Over(SDL_Surface* dst, SDL_Surface* src, int ox, int oy, Color tint, bool s
       if (silhouette) sr = tr, sg = tg, sb = tb;
       else sr = s[0] * tr / 255, sg = s[1] * tg / 255, sb = s[2] * tb / 255;
       const int da = d[3];
+      if (da == 0 || sa == 255) {  // nothing below shows through: the sums below give the source
+        d[0] = static_cast<Uint8>(sr), d[1] = static_cast<Uint8>(sg), d[2] = static_cast<Uint8>(sb), d[3] = static_cast<Uint8>(sa);
+        continue;
+      }
       const int oa = sa + da * (255 - sa) / 255;
       if (oa == 0) continue;
       d[0] = static_cast<Uint8>((sr * sa + d[0] * da * (255 - sa) / 255) / oa);
@@ -199,6 +215,7 @@ struct Label::Layout {
   int lineHeight = 0, lineStep = 0;  // pixels
   int contentW = 0, contentH = 0;    // pixels, without effect padding
   int padLeft = 0, padTop = 0, padRight = 0, padBottom = 0;
+  int inkTop = 0, inkBottom = 0;     // pixels of ink above and below the content's lines
   float ppu = 1, scale = 1;
   Alignment align = Alignment::Left;
   TTF_Font* face = nullptr;
@@ -410,9 +427,17 @@ void Label::Refresh() {
     else L.padRight = dx, L.padBottom = dy;
   }
   ++rasterCount_;
-  SDL_Surface* textLayer = NewSurface(L.contentW, L.contentH);
-  if (!textLayer) return;
-  const Color rgb{color.r, color.g, color.b, 1};
+  // Glyphs reach past the line box the font's metrics give (descenders below its descent, accents
+  // above its ascent, and SDL_ttf then lowers that piece's baseline by the rise): the picture
+  // grows to hold all of the ink while the layout keeps its size.
+  struct Inked {
+    SDL_Surface* glyphs;
+    const Layout::Piece* piece;
+    int y;
+  };
+  std::vector<Inked> inked;
+  int inkTop = 0, inkBottom = L.contentH;
+  const int ascent = TTF_FontAscent(face);
   for (const Layout::Piece& p : L.pieces) {
     if (p.text.empty()) continue;
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, p.text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -420,12 +445,25 @@ void Label::Refresh() {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(glyphs);
     if (!rgba) continue;
-    Over(textLayer, rgba, p.x, p.line * L.lineStep, p.color * rgb, false);
-    SDL_FreeSurface(rgba);
+    const int y = p.line * L.lineStep - std::max(0, GlyphTop(face, p.text) - ascent);
+    inkTop = std::min(inkTop, y);
+    inkBottom = std::max(inkBottom, y + rgba->h);
+    inked.push_back({rgba, &p, y});
   }
+  L.inkTop = -inkTop;
+  L.inkBottom = inkBottom - L.contentH;
+  SDL_Surface* textLayer = NewSurface(L.contentW, L.inkTop + L.contentH + L.inkBottom);
+  const Color rgb{color.r, color.g, color.b, 1};
+  for (const Inked& i : inked) {
+    if (textLayer) Over(textLayer, i.glyphs, i.piece->x, L.inkTop + i.y, i.piece->color * rgb, false);
+    SDL_FreeSurface(i.glyphs);
+  }
+  if (!textLayer) return;
   if (applyGradient) {
+    const int lastLine = std::max(0, L.lineStep > 0 ? (L.contentH - L.lineHeight) / L.lineStep : 0);
     for (int y = 0; y < textLayer->h; ++y) {
-      const int inLine = L.lineStep > 0 ? y % L.lineStep : y;
+      const int inContent = std::max(0, y - L.inkTop);
+      const int inLine = L.lineStep > 0 ? inContent - std::min(inContent / L.lineStep, lastLine) * L.lineStep : inContent;
       const float t = L.lineHeight > 1 ? std::min(1.0f, inLine / static_cast<float>(L.lineHeight - 1)) : 0.0f;
       const Color g{gradientTop.r + (gradientBottom.r - gradientTop.r) * t, gradientTop.g + (gradientBottom.g - gradientTop.g) * t,
                     gradientTop.b + (gradientBottom.b - gradientTop.b) * t, gradientTop.a + (gradientBottom.a - gradientTop.a) * t};
@@ -440,7 +478,7 @@ void Label::Refresh() {
   }
   SDL_Surface* out = textLayer;
   if (effectStyle != Effect::None) {
-    out = NewSurface(L.contentW + L.padLeft + L.padRight, L.contentH + L.padTop + L.padBottom);
+    out = NewSurface(textLayer->w + L.padLeft + L.padRight, textLayer->h + L.padTop + L.padBottom);
     if (!out) {
       SDL_FreeSurface(textLayer);
       return;
@@ -480,15 +518,14 @@ static Placement Place(const Label::Layout& L, Rect r, Vec2 pivotFraction) {
 
 void Label::Draw(const DrawContext& ctx) {
   if (!picture_ || layout_->contentW <= 0) return;
-  SDL_Texture* tex = picture_->Bind(ctx.renderer);
-  if (!tex) return;
   const Layout& L = *layout_;
   const Placement p = Place(L, localRect(), PivotFraction(pivot));
-  const float w = (L.contentW + L.padLeft + L.padRight) * p.unit, h = (L.contentH + L.padTop + L.padBottom) * p.unit;
-  const Rect r{p.left - L.padLeft * p.unit, p.top + L.padTop * p.unit - h, w, h};
+  const float w = static_cast<float>(picture_->width()) * p.unit, h = static_cast<float>(picture_->height()) * p.unit;
+  const Rect r{p.left - L.padLeft * p.unit, p.top + (L.padTop + L.inkTop) * p.unit - h, w, h};
   Color c = Color::white();
   c.a = color.a * ctx.alpha;
-  DrawRect(ctx, tex, r, {0, 0, 1, 1}, c);
+  const Rect uv{0, 0, 1, 1};
+  DrawRects(ctx, *picture_, &r, &uv, 1, c);
 }
 
 Vec2 Label::printedSize() {

@@ -11,7 +11,8 @@ void Picture::MakePixelPerfect() {
 
 void Picture::Draw(const DrawContext& ctx) {
   if (!texture) return;
-  if (SDL_Texture* tex = texture->Bind(ctx.renderer)) DrawRect(ctx, tex, localRect(), uvRect, FinalColor(ctx));
+  const Rect r = localRect();
+  DrawRects(ctx, *texture, &r, &uvRect, 1, FinalColor(ctx));
 }
 
 }  // namespace engine::ui

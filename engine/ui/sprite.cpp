@@ -36,8 +36,7 @@ void Sprite::Draw(const DrawContext& ctxIn) {
     gfx::ReportMissing("sprite", atlas_->name() + "/" + spriteName);
     return;
   }
-  SDL_Texture* tex = atlas_->texture().Bind(ctxIn.renderer);
-  if (!tex) return;
+  gfx::Texture& texture = atlas_->texture();
   const float tw = static_cast<float>(atlas_->texture().width()), th = static_cast<float>(atlas_->texture().height());
   const Rect r = localRect();
   DrawContext ctx = ctxIn;
@@ -57,34 +56,41 @@ void Sprite::Draw(const DrawContext& ctxIn) {
     const float ys[4] = {r.y, r.y + bb * ky, r.y + r.height - bt * ky, r.y + r.height};
     const float us[4] = {u0, u0 + bl / tw, u1 - br / tw, u1};
     const float vs[4] = {v1, v1 - bb / th, v0 + bt / th, v0};  // bottom to top
+    Rect cells[9], uvs[9];
+    int n = 0;
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i) {
         if (i == 1 && j == 1 && !fillCenter) continue;
         const Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
         if (cell.width <= 0 || cell.height <= 0) continue;
-        DrawRect(ctx, tex, cell, {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, c);
+        cells[n] = cell;
+        uvs[n++] = {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]};
       }
+    DrawRects(ctx, texture, cells, uvs, n, c);
     return;
   }
 
+  auto drawOne = [&](Rect local, Rect uv) { DrawRects(ctx, texture, &local, &uv, 1, c); };
   if (type != Type::Filled || fillAmount >= 1) {
-    DrawRect(ctx, tex, r, {u0, v0, u1 - u0, v1 - v0}, c);
+    drawOne(r, {u0, v0, u1 - u0, v1 - v0});
     return;
   }
   const float f = std::clamp(fillAmount, 0.0f, 1.0f);
   if (f <= 0) return;
   if (fillDirection == FillDirection::Horizontal) {
     const float w = r.width * f, du = (u1 - u0) * f;
-    if (!invert) DrawRect(ctx, tex, {r.x, r.y, w, r.height}, {u0, v0, du, v1 - v0}, c);
-    else DrawRect(ctx, tex, {r.x + r.width - w, r.y, w, r.height}, {u1 - du, v0, du, v1 - v0}, c);
+    if (!invert) drawOne({r.x, r.y, w, r.height}, {u0, v0, du, v1 - v0});
+    else drawOne({r.x + r.width - w, r.y, w, r.height}, {u1 - du, v0, du, v1 - v0});
     return;
   }
   if (fillDirection == FillDirection::Vertical) {
     const float h = r.height * f, dv = (v1 - v0) * f;
-    if (!invert) DrawRect(ctx, tex, {r.x, r.y, r.width, h}, {u0, v1 - dv, u1 - u0, dv}, c);
-    else DrawRect(ctx, tex, {r.x, r.y + r.height - h, r.width, h}, {u0, v0, u1 - u0, dv}, c);
+    if (!invert) drawOne({r.x, r.y, r.width, h}, {u0, v1 - dv, u1 - u0, dv});
+    else drawOne({r.x, r.y + r.height - h, r.width, h}, {u0, v0, u1 - u0, dv});
     return;
   }
+  SDL_Texture* tex = texture.Bind(ctx.renderer);
+  if (!tex) return;
   // Radial: a fan from the centre, clockwise from the top (anticlockwise when inverted).
   const float hw = r.width * 0.5f, hh = r.height * 0.5f, cx = r.x + hw, cy = r.y + hh;
   if (hw <= 0 || hh <= 0) return;

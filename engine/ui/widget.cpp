@@ -1,5 +1,7 @@
 #include "engine/ui/widget.h"
 
+#include <algorithm>
+
 #include "engine/gfx/renderer.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/root.h"
@@ -48,14 +50,31 @@ Color Widget::FinalColor(const DrawContext& context) const {
   return c;
 }
 
-void Widget::DrawRect(const DrawContext& ctx, SDL_Texture* texture, Rect r, Rect uv, Color tint) {
-  const Affine& m = ctx.toScreen;
+namespace {
+// The corners of a local rectangle on the screen with their texture coordinates, in the order
+// the renderer takes.
+void Corners(const Affine& m, Rect r, Rect uv, Color tint, gfx::Vertex* q) {
   const float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
-  const gfx::Vertex q[4] = {{m.Apply({r.x, r.y}), {u0, v1}, tint},
-                            {m.Apply({r.x, r.y + r.height}), {u0, v0}, tint},
-                            {m.Apply({r.x + r.width, r.y + r.height}), {u1, v0}, tint},
-                            {m.Apply({r.x + r.width, r.y}), {u1, v1}, tint}};
+  q[0] = {m.Apply({r.x, r.y}), {u0, v1}, tint};
+  q[1] = {m.Apply({r.x, r.y + r.height}), {u0, v0}, tint};
+  q[2] = {m.Apply({r.x + r.width, r.y + r.height}), {u1, v0}, tint};
+  q[3] = {m.Apply({r.x + r.width, r.y}), {u1, v1}, tint};
+}
+}  // namespace
+
+void Widget::DrawRect(const DrawContext& ctx, SDL_Texture* texture, Rect r, Rect uv, Color tint) {
+  gfx::Vertex q[4];
+  Corners(ctx.toScreen, r, uv, tint, q);
   ctx.renderer.DrawQuad(texture, q);
+}
+
+void Widget::DrawRects(const DrawContext& ctx, gfx::Texture& texture, const Rect* local, const Rect* uv, int count, Color tint) {
+  gfx::Vertex q[4 * 9];
+  for (int start = 0; start < count; start += 9) {
+    const int n = std::min(9, count - start);
+    for (int i = 0; i < n; ++i) Corners(ctx.toScreen, local[start + i], uv[start + i], tint, q + 4 * i);
+    ctx.renderer.DrawQuads(texture, q, n);
+  }
 }
 
 }  // namespace engine::ui

@@ -10,6 +10,7 @@ struct SDL_Texture;
 
 namespace engine::gfx {
 class Renderer;
+class Texture;
 }
 
 namespace engine::ui {
@@ -59,6 +60,9 @@ class Widget : public Component {
   // A textured rectangle in local units; `uv` in 0..1 with the origin at the texture's top left
   // (x, y the top-left corner of the part); the corners take `tint`.
   static void DrawRect(const DrawContext& context, SDL_Texture* texture, Rect local, Rect uv, Color tint);
+  // Rectangles of one texture that make one picture (a sprite's slices), as DrawRect each: the
+  // renderer may draw them from a finished copy.
+  static void DrawRects(const DrawContext& context, gfx::Texture& texture, const Rect* local, const Rect* uv, int count, Color tint);
   Color FinalColor(const DrawContext& context) const;
 };
 

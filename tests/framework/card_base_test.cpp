@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/game_data.h"
 #include "framework/resource_manager.h"
 #include "framework/texture_manager.h"
 #include "support/fixture_art.h"
@@ -170,6 +171,41 @@ TEST_F(CardFaceTest, DepthAndColourReachEveryWidget) {
   EXPECT_EQ(card->cost()->depth, 15);
   EXPECT_EQ(card->costs()->_costY->label()->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
   EXPECT_EQ(card->image()->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+// Every card of the authored card table, on a face with its generated picture: the picture that
+// its row's `adjust` and `scale` place lies inside the face's art window.
+TEST(CardArtFit, EveryCardsPictureLiesInTheArtWindow) {
+  engine::testing::Headless game;
+  RVGameData data;
+  ASSERT_TRUE(data.Initialize()) << data.error();
+  RVResourceManager::Initialize();
+  RVTextureManager::Load();
+  RVCardBase* card = game.Instantiate(RVCardLayout::kTemplate).GetComponent<RVCardBase>();
+  game.Step();
+  const auto* cards = data.GetSubset<RVcardDBDataSubset>();
+  ASSERT_NE(cards, nullptr);
+  const engine::Rect window = RVCardLayout::kArtWindow;
+  int shown = 0;
+  for (const auto& row : cards->data()) {
+    if (row->image() == TEXTURE::none) continue;
+    card->Setup(*row);
+    engine::ui::Sprite& art = *card->image();
+    for (int i = 0; i < 10 && !art.object().activeSelf(); ++i) game.Step();
+    const int id = static_cast<int>(row->id());
+    ASSERT_TRUE(art.object().activeSelf()) << "card " << id << ": its picture never arrived";
+    ASSERT_NE(art.sprite(), nullptr) << "card " << id;
+    const engine::Vec3 at = art.transform().localPosition, scale = art.transform().localScale;
+    const engine::Rect r = art.localRect();
+    const float x0 = at.x + r.x * scale.x, x1 = at.x + (r.x + r.width) * scale.x;
+    const float y0 = at.y + r.y * scale.y, y1 = at.y + (r.y + r.height) * scale.y;
+    EXPECT_TRUE(x0 >= window.x && x1 <= window.x + window.width && y0 >= window.y && y1 <= window.y + window.height)
+        << "card " << id << ": its " << art.width() << " x " << art.height() << " picture covers x " << x0 << ".." << x1
+        << ", y " << y0 << ".." << y1 << " of the face; its art window is x " << window.x << ".." << window.x + window.width
+        << ", y " << window.y << ".." << window.y + window.height;
+    ++shown;
+  }
+  EXPECT_GT(shown, 100);
 }
 
 }  // namespace

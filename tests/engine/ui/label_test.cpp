@@ -1,8 +1,10 @@
 // Labels with the DejaVu font of the test machine: markup, layout, links, effects, the cache.
 #include "engine/ui/label.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "engine/gfx/font.h"
 #include "engine/gfx/missing.h"
 #include "engine/ui/root.h"
 #include "support/headless.h"
@@ -177,6 +179,77 @@ TEST_F(Labels, CaretPositionsRunAlongTheText) {
   EXPECT_NEAR(label_->CaretLocalPosition(4).x, w, 1);
   EXPECT_GT(label_->CaretLocalPosition(2).x, label_->CaretLocalPosition(1).x);
 }
+
+// Glyphs reach past the line box of the font's metrics (the game's font draws "g" twice as deep as
+// its stated descent, and "É" above its ascent): a label draws all of their ink, on its last line
+// too, with or without an effect, while its layout keeps the size of its lines.
+struct InkCase {
+  const char* name;
+  const char* font;  // "": the default font
+  const char* text;
+  const char32_t* firstLine;
+  int lines;
+  Label::Effect effect;
+};
+
+class LabelInk : public Labels, public ::testing::WithParamInterface<InkCase> {
+ protected:
+  // The highest and lowest screen rows with white ink in a column range.
+  std::pair<int, int> InkRows(int x0, int x1) {
+    SDL_Surface* shot = game_.renderer()->Capture();
+    int highest = -1, lowest = -1;
+    for (int y = 0; y < shot->h; ++y)
+      for (int x = std::max(0, x0); x < std::min(shot->w, x1); ++x) {
+        const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+        if (!White({p[0], p[1], p[2], p[3]})) continue;
+        if (highest < 0) highest = y;
+        lowest = y;
+      }
+    SDL_FreeSurface(shot);
+    return {highest, lowest};
+  }
+};
+
+TEST_P(LabelInk, EveryGlyphIsDrawnWhole) {
+  const InkCase c = GetParam();
+  label_->font = c.font;
+  label_->fontSize = 40;
+  label_->effectStyle = c.effect;
+  label_->pivot = Pivot::TopLeft;
+  label_->object().transform().localPosition = {-300, 200, 0};
+  label_->SetText(c.text);
+  game_.Step();
+  TTF_Font* face = gfx::Font::Get(c.font, 40);
+  ASSERT_NE(face, nullptr);
+  auto metrics = [&](char32_t glyph) {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    TTF_GlyphMetrics32(face, glyph, &minX, &maxX, &minY, &maxY, &advance);
+    return std::pair{minY, maxY};
+  };
+  const int height = TTF_FontHeight(face), ascent = TTF_FontAscent(face);
+  EXPECT_FLOAT_EQ(label_->printedSize().y, static_cast<float>(c.lines * height));
+
+  const auto corners = label_->ScreenCorners();
+  const int top = static_cast<int>(std::lround(corners[1].y)), left = static_cast<int>(std::lround(corners[1].x));
+  const auto [highest, lowest] = InkRows(left, left + static_cast<int>(label_->printedSize().x));
+  // The last line's baseline; "g" reaches -minY rows below it.
+  const int baseline = top + (c.lines - 1) * height + ascent;
+  EXPECT_GE(lowest, baseline - metrics('g').first - 2) << "the descenders of the last line are cut";
+  EXPECT_LE(lowest, baseline - metrics('g').first + 1);
+  // The first line's glyphs stand on the first baseline, however high they reach.
+  int rise = 0;
+  for (const char32_t* g = c.firstLine; *g; ++g) rise = std::max(rise, metrics(*g).second);
+  EXPECT_NEAR(highest, top + ascent - rise, 1) << "the first line's baseline moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, LabelInk, ::testing::Values(
+    InkCase{"GameFont", "Font/GenEiGothicM-Regular", "gjpqy", U"gjpqy", 1, Label::Effect::None},
+    InkCase{"GameFontTwoLines", "Font/GenEiGothicM-Regular", "again\ngjpqy", U"again", 2, Label::Effect::None},
+    InkCase{"GameFontOutline", "Font/GenEiGothicM-Regular", "gjpqy", U"gjpqy", 1, Label::Effect::Outline},
+    InkCase{"GameFontAccent", "Font/GenEiGothicM-Regular", "\xC3\x89g\ngjpqy", U"\u00C9g", 2, Label::Effect::Shadow},
+    InkCase{"DefaultFont", "", "again\ngjpqy", U"again", 2, Label::Effect::None},
+    InkCase{"DefaultFontAccent", "", "\xC3\x89g", U"\u00C9g", 1, Label::Effect::None}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::ui
