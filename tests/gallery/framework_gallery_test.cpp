@@ -1,11 +1,18 @@
 // The framework's screens in the gallery: the managers, the fade and dimming overlays, the card
 // face, the notice window and the developer aids; the start scene and the debug scene.
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "data/game_data.h"
 #include "framework/card_base.h"
 #include "framework/debug_field.h"
 #include "framework/debug_manager.h"
 #include "framework/fade_manager.h"
 #include "framework/filter.h"
 #include "framework/notice_window.h"
+#include "framework/resource_manager.h"
+#include "framework/texture_manager.h"
 #include "gallery/gallery.h"
 
 namespace rvgallery {
@@ -17,17 +24,6 @@ bool IsWide() {
 
 enum class GalleryEvent : std::int32_t { None = 0, Ok = 1, Cancel = 2 };
 class GalleryNotice final : public RVNoticeWindow<GalleryEvent> {};
-
-RVcardDBDataCommand GalleryCard(int r, int b, int g, int y, int unique, ACTION_TYPE action) {
-  RVcardDBDataCommand c;
-  c._charCostR = r;
-  c._charCostB = b;
-  c._charCostG = g;
-  c._charCostY = y;
-  c._uniqueness = unique;
-  c._actionType = action;
-  return c;
-}
 
 void ShowNotice(rvtest::ScreenHost& host, bool two) {
   host.AddBackdrop();
@@ -72,25 +68,39 @@ Add filter({"framework", RVFilter::kDefaultTemplate, {{"", [](rvtest::ScreenHost
                                                          Settle(host.game);
                                                        }}}});
 
-Add card({"framework", RVCardLayout::kTemplate, {{"", [](rvtest::ScreenHost& host) {
-                                                    host.AddBackdrop();
-                                                    static const RVcardDBDataCommand cards[] = {
-                                                        GalleryCard(2, 0, 0, 0, 0, ACTION_TYPE::NearAttack),
-                                                        GalleryCard(0, 3, 0, 0, 1, ACTION_TYPE::FarAttack),
-                                                        GalleryCard(0, 0, 4, 0, 0, ACTION_TYPE::Support),
-                                                        GalleryCard(0, 0, 0, 5, 1, ACTION_TYPE::Mana),
-                                                        GalleryCard(1, 1, 0, 0, 0, ACTION_TYPE::Summon),
-                                                        GalleryCard(1, 2, 3, 4, 1, ACTION_TYPE::NearAttack)};
-                                                    int i = 0;
-                                                    for (const auto& row : cards) {
-                                                      engine::Object* o = host.game.world().Instantiate(RVCardLayout::kTemplate, host.panel);
-                                                      o->transform().localPosition = {-375.0f + 150 * static_cast<float>(i), 0, 0};
-                                                      o->transform().localScale = {1.3f, 1.3f, 1.3f};
-                                                      o->GetComponent<RVCardBase>()->Setup(row);
-                                                      ++i;
-                                                    }
-                                                    host.game.Step(2);
-                                                  }}}});
+// Six cards of the authored table with their generated art: one of each action and several cost
+// badges.
+void ShowCards(rvtest::ScreenHost& host) {
+  host.AddBackdrop();
+  static RVGameData data;
+  static const bool loaded = data.Initialize();
+  ASSERT_TRUE(loaded) << data.error();
+  RVResourceManager::Initialize();
+  RVTextureManager::Load();
+  std::vector<const RVcardDBDataCommand*> shown;
+  std::set<ACTION_TYPE> actions;
+  std::set<int> costs;
+  for (const auto& row : data.GetSubset<RVcardDBDataSubset>()->data()) {
+    const int colours = (row->charCostR() > 0) + (row->charCostB() > 0) + (row->charCostG() > 0) + (row->charCostY() > 0);
+    if (row->image() == TEXTURE::none || shown.size() == 6) continue;
+    if (actions.insert(row->actionType()).second || costs.insert(colours).second) shown.push_back(row.get());
+  }
+  std::vector<RVCardBase*> faces;
+  for (const RVcardDBDataCommand* row : shown) {
+    engine::Object* o = host.game.world().Instantiate(RVCardLayout::kTemplate, host.panel);
+    o->transform().localPosition = {-375.0f + 150 * static_cast<float>(faces.size()), 0, 0};
+    o->transform().localScale = {1.3f, 1.3f, 1.3f};
+    faces.push_back(o->GetComponent<RVCardBase>());
+    faces.back()->Setup(*row);
+  }
+  // The pictures arrive through the texture manager.
+  const auto arrived = [&] {
+    return std::all_of(faces.begin(), faces.end(), [](RVCardBase* f) { return f->image()->object().activeSelf(); });
+  };
+  for (int frame = 0; frame < 60 && !arrived(); ++frame) host.game.Step();
+  EXPECT_TRUE(arrived()) << "a card's picture never arrived";
+}
+Add card({"framework", RVCardLayout::kTemplate, {{"", ShowCards}}});
 
 Add debugManager({"framework", RVDebugManager::kTemplate, {{"", [](rvtest::ScreenHost& host) {
                                                               host.AddBackdrop();
