@@ -12,10 +12,15 @@ namespace engine {
 namespace {
 World* g_world = nullptr;
 
+// Where a registration was made, for the message about a name registered twice.
+struct Place {
+  const char* file;
+  int line;
+};
 template <class Builder>
 struct Registered {
   Builder builder;
-  std::source_location where;
+  Place where;
 };
 std::map<std::string, Registered<std::function<void(Object&)>>>& GlobalTemplates() {
   static std::map<std::string, Registered<std::function<void(Object&)>>> m;
@@ -26,18 +31,16 @@ std::map<std::string, Registered<std::function<void(World&)>>>& GlobalScenes() {
   return m;
 }
 
-std::string Place(const std::source_location& where) {
-  return std::string(where.file_name()) + ":" + std::to_string(where.line());
-}
+std::string Text(const Place& where) { return std::string(where.file) + ":" + std::to_string(where.line); }
 
 // A second registration of one name is a fault of the build: two places would each believe they
 // own it, and which one wins would depend on the link order. Stop before anything runs.
 template <class Map, class Builder>
-void RegisterOnce(Map& map, const char* kind, std::string name, Builder builder, std::source_location where) {
+void RegisterOnce(Map& map, const char* kind, std::string name, Builder builder, Place where) {
   auto [it, added] = map.try_emplace(std::move(name), Registered<Builder>{std::move(builder), where});
   if (added) return;
   std::fprintf(stderr, "engine: %s \"%s\" is registered twice: at %s and at %s\n", kind, it->first.c_str(),
-               Place(it->second.where).c_str(), Place(where).c_str());
+               Text(it->second.where).c_str(), Text(where).c_str());
   std::fflush(stderr);
   std::_Exit(EXIT_FAILURE);
 }
@@ -48,13 +51,12 @@ std::string LastPart(std::string_view path) {
 }
 }  // namespace
 
-TemplateRegistration::TemplateRegistration(std::string path, std::function<void(Object&)> builder,
-                                           std::source_location where) {
-  RegisterOnce(GlobalTemplates(), "template", std::move(path), std::move(builder), where);
+TemplateRegistration::TemplateRegistration(std::string path, std::function<void(Object&)> builder, const char* file,
+                                           int line) {
+  RegisterOnce(GlobalTemplates(), "template", std::move(path), std::move(builder), Place{file, line});
 }
-SceneRegistration::SceneRegistration(std::string name, std::function<void(World&)> builder,
-                                     std::source_location where) {
-  RegisterOnce(GlobalScenes(), "scene", std::move(name), std::move(builder), where);
+SceneRegistration::SceneRegistration(std::string name, std::function<void(World&)> builder, const char* file, int line) {
+  RegisterOnce(GlobalScenes(), "scene", std::move(name), std::move(builder), Place{file, line});
 }
 std::vector<std::string> RegisteredTemplates() {
   std::vector<std::string> out;

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,13 +35,15 @@ struct AsyncOperation {
 // Templates and scenes that register themselves when the program starts; every world knows them.
 // In a source file: `static engine::TemplateRegistration reg("Templates/FadeManager", Build);`
 // A name registered twice ends the program at start-up with a message naming both places.
+// (The place is taken with the compilers' __builtin_FILE and __builtin_LINE, which both of ours
+// have; clang 14 has no std::source_location.)
 struct TemplateRegistration {
-  TemplateRegistration(std::string path, std::function<void(Object& root)> builder,
-                       std::source_location where = std::source_location::current());
+  TemplateRegistration(std::string path, std::function<void(Object& root)> builder, const char* file = __builtin_FILE(),
+                       int line = __builtin_LINE());
 };
 struct SceneRegistration {
-  SceneRegistration(std::string name, std::function<void(World&)> builder,
-                    std::source_location where = std::source_location::current());
+  SceneRegistration(std::string name, std::function<void(World&)> builder, const char* file = __builtin_FILE(),
+                    int line = __builtin_LINE());
 };
 // Paths of every registered template and name of every registered scene, sorted.
 std::vector<std::string> RegisteredTemplates();
