@@ -1,5 +1,8 @@
 // The title subsystem's screens in the gallery: the tutorial layers of the battle and the hub,
 // each shown over a stand-in of its scene with an object lifted and the guide speaking.
+#include <list>
+#include <vector>
+
 #include "battle/battle_api.h"
 #include "gallery/gallery.h"
 #include "support/tutorial_scene.h"
@@ -19,11 +22,11 @@ void ShowLayer(rvtest::ScreenHost& host, const char* sceneName, TUTORIAL id, con
     scene.AddLiftable(i == 1 ? lifted : "Piece", *host.panel, 10, 0, {-300.0f + 200 * static_cast<float>(i), 120, 0},
                       {0.4f + 0.15f * static_cast<float>(i), 0.5f, 0.7f, 1});
   host.game.Step();
-  const RVTutorialToken script[] = {T::Op(TUTORIAL_EVENT::Start), T::Bool(true),
-                                    T::Op(TUTORIAL_EVENT::Active), T::String(lifted),
-                                    T::Op(TUTORIAL_EVENT::Open),  T::Message(line),
-                                    T::Op(TUTORIAL_EVENT::Tap)};
-  scene.manager->Begin(id, script, false);
+  // The manager reads its script in place for as long as the shot runs.
+  static std::list<std::vector<RVTutorialToken>> scripts;
+  scripts.push_back({T::Op(TUTORIAL_EVENT::Start), T::Bool(true), T::Op(TUTORIAL_EVENT::Active), T::String(lifted),
+                     T::Op(TUTORIAL_EVENT::Open), T::Message(line), T::Op(TUTORIAL_EVENT::Tap)});
+  scene.manager->Begin(id, scripts.back(), false);
   host.game.Step(30);  // the slide in, then the balloon opening with its line
   Settle(host.game);
 }
