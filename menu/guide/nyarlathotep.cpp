@@ -36,6 +36,8 @@ void RVNyarlathotepLayout::Build(engine::Object& root) {
   label.overflow = engine::ui::Label::Overflow::ShrinkContent;
   label.alignment = engine::ui::Label::Alignment::Center;
   label.color = kTextColor;
+  // Shown with the first line: a closed balloon holds no text yet.
+  text.SetActive(false);
 
   RVUtility::SetDepth(root, RVGuide::kSceneDepth);
   root.AddComponent<RVNyarlathotep>();
@@ -109,6 +111,7 @@ void RVNyarlathotep::ShowMessage(MSG msgId) {
   _currentId = msgId;
   _nextId = MSG::Invalid;
   if (engine::ui::Label* label = _textLabel.get()) {
+    label->object().SetActive(true);
     RVMessageManager& messages = RVMessageManager::instance();
     messages.SetMessage(*label, RVGameManager::instance().ReflectCardParam(messages.GetMessage(msgId)));
   }

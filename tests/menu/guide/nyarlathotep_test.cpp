@@ -87,6 +87,7 @@ TEST_F(Guide, IsTheSceneObjectTheTutorialFindsWithoutAPanelOfItsOwn) {
   EXPECT_EQ(guide->mode(), MODE::None);
   EXPECT_EQ(position(), RVNyarlathotepLayout::kFrom);
   EXPECT_EQ(baloonScale(), 0);
+  EXPECT_FALSE(guide->textLabel()->isActiveAndEnabled()) << "no text before the first line";
   EXPECT_EQ(guide->baloonBasePos(), RVNyarlathotepLayout::kBaloonPosition);
 }
 
@@ -103,6 +104,7 @@ TEST_F(Guide, AMessageAskedForWhileHiddenOpensAfterTheSlideIn) {
   EXPECT_EQ(guide->nextId(), MSG::Invalid);
   EXPECT_EQ(guide->textLabel()->text(), RVMessageManager::instance().GetMessage(kA));
   EXPECT_FALSE(guide->textLabel()->text().empty());
+  EXPECT_TRUE(guide->textLabel()->isActiveAndEnabled());
   const int grow = StepUntil(MODE::Run);
   EXPECT_EQ(grow, 13);
   EXPECT_EQ(baloonScale(), 1);
