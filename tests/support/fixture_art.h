@@ -1,8 +1,8 @@
 #pragma once
 // A resource root for tests of the game's screens: every entry of the built resources, plus
 // stand-in pictures for the generated art that the build has not produced yet (the fade overlay's
-// textures, the window and card atlases). Where the build has the real file, the real one is used,
-// so a sprite missing from a generated atlas still shows up as missing.
+// textures, the window, card and guide atlases). Where the build has the real file, the real one
+// is used, so a sprite missing from a generated atlas still shows up as missing.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -15,6 +15,7 @@
 #include "framework/card_base.h"
 #include "framework/fade_manager.h"
 #include "framework/notice_window.h"
+#include "menu/guide/nyarlathotep.h"
 
 namespace rvtest {
 
@@ -36,6 +37,12 @@ inline const std::vector<std::string>& CardSprites() {
     for (const char* i : RVCardLayout::kCostIcons) n.push_back(i);
     return n;
   }();
+  return names;
+}
+
+// The guide's figure and balloon (menu/guide).
+inline const std::vector<std::string>& GuideSprites() {
+  static const std::vector<std::string> names{RVNyarlathotepLayout::kFigureSprite, RVNyarlathotepLayout::kBaloonSprite};
   return names;
 }
 
@@ -67,6 +74,7 @@ class FixtureResources {
     std::vector<std::string> ui = WindowSprites();
     ui.insert(ui.end(), CardSprites().begin(), CardSprites().end());
     Sheet("UI", ui, 64, 64, {70, 90, 150, 255});
+    Sheet("Guide", GuideSprites(), 64, 64, {150, 90, 170, 255});
     engine::app::SetResourcePath(root_.string());
   }
   // The stand-ins written because the build had no such file.
