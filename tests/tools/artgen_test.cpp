@@ -87,11 +87,13 @@ TEST(Artgen, NoGeneratedFrameOrLogoIsCutOffAtItsEdge) {
   EXPECT_GT(frames, 118 * 19);
 }
 
-TEST(Artgen, TheGuideHasAFigureLargerThanAnyMonsterFrame) {
+TEST(Artgen, TheGuideHasAFigureLargerThanAnyMonsterFrameAndABalloon) {
   const auto sprites = ReadAtlas(std::filesystem::path(RV_RESOURCE_DIR) / "Textures/Guide.atlas");
-  ASSERT_EQ(sprites.size(), 1u);
-  EXPECT_EQ(sprites[0].name, "Nyarlathotep");
-  EXPECT_GT(sprites[0].h, kFrameSize);
+  ASSERT_EQ(sprites.size(), 2u);
+  const auto figure = std::find_if(sprites.begin(), sprites.end(), [](const auto& s) { return s.name == "Nyarlathotep"; });
+  ASSERT_NE(figure, sprites.end());
+  EXPECT_GT(figure->h, kFrameSize);
+  EXPECT_TRUE(std::any_of(sprites.begin(), sprites.end(), [](const auto& s) { return s.name == "GuideBalloon"; }));
 }
 
 Monster Parse(const std::string& text) {

@@ -9,7 +9,7 @@
 //   Textures/ResultLogo.png + .atlas              the game-clear and game-over logos
 //   Textures/Card_<no>_<monster>.png + .atlas     one card picture (and its shadow), with the
 //                                                 battler gauges and status icons
-//   Textures/Guide.png + .atlas                   the guide's figure, sprite "Nyarlathotep"
+//   Textures/Guide.png + .atlas                   the guide's figure "Nyarlathotep" and its balloon "GuideBalloon"
 //   Animations/<monster>.png + .atlas             wait_, walk_, ready_, action_, damage_ frames,
 //                                                 and .mask, its idle silhouette for the checks
 //   Animations/Projectile, Animations/Effect      the prefixes the animation table names
@@ -305,8 +305,8 @@ int main(int argc, char** argv) {
     });
   });
   tasks.push_back([&] {
-    return Cached(outDir / "Textures/Guide", "guide", [&] {
-      std::vector<Sprite> guide{{"Nyarlathotep", DrawGuide()}};
+    return Cached(outDir / "Textures/Guide", "guide balloon", [&] {
+      std::vector<Sprite> guide{{"Nyarlathotep", DrawGuide()}, {"GuideBalloon", GuideBalloon(), 32, 32, 32, 32}};
       return CheckEdges("Guide", guide) && WriteAtlas(outDir / "Textures/Guide", std::move(guide));
     });
   });

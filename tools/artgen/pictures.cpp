@@ -171,6 +171,14 @@ Canvas Bar(float hue, float sat, float lum, int w, int h) {
 
 }  // namespace
 
+Canvas GuideBalloon() {
+  // The guide's speech balloon: pale bone with a dusk-violet rim, sliced, a margin all round.
+  Canvas c(160, 96);
+  c.RoundRect(2, 2, 156, 92, 26, Lit(Hsl(275, 0.3f, 0.3f), 0.03f, 31));
+  c.RoundRect(7, 7, 146, 82, 21, Paint{Hsl(40, 0.18f, 0.9f, 0.97f), 0.2f, 0.04f, 32, false});
+  return c;
+}
+
 Canvas FadePicture() {
   Canvas c(4, 4);
   c.RoundRect(0, 0, 4, 4, 0, Flat(Col{1, 1, 1, 1}));

@@ -16,6 +16,8 @@ struct Sprite {
 
 // Overlay textures (whole pictures): the fade quad, the loading sheet (512 x 512, seven frames of
 // 128 x 156, four a row from the top), the busy indicator's dot and the loading caption.
+// The guide's speech balloon (sliced, borders 32).
+Canvas GuideBalloon();
 Canvas FadePicture();
 Canvas LoadingSheet();
 Canvas IndicatorDot();
