@@ -60,11 +60,11 @@ RVSummonCircle& BuildCircle(engine::Object& parent, bool isPlayer) {
   auto& fill = AddSprite(gauge.AddChild("Fill"), isPlayer ? L::kPlayerCircleGaugeFill : L::kEnemyCircleGaugeFill,
                          {L::kCircleGaugeSize.x - 8, L::kCircleGaugeSize.y - 8}, 1);
   fill.type = engine::ui::Sprite::Type::Filled;
-  fill.fillDirection = engine::ui::Sprite::FillDirection::Horizontal;
-  // The enemy's bar empties toward its own side of the screen.
-  fill.invert = !isPlayer;
   auto& bar = gauge.AddComponent<engine::ui::ProgressBar>();
   bar.foreground = &fill;
+  // Each bar empties toward its own side's edge of the screen.
+  bar.fillDirection = isPlayer ? engine::ui::ProgressBar::FillDirection::RightToLeft
+                               : engine::ui::ProgressBar::FillDirection::LeftToRight;
   circle.SetGauge(&bar);
   return circle;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@
 #include "data/master_tables.h"
 #include "data/network_manager.h"
 #include "data/stage_table.h"
+#include "engine/core/application.h"
 #include "framework/animation_manager.h"
+#include "framework/fade_manager.h"
 #include "framework/resource_manager.h"
 #include "framework/texture_manager.h"
 #include "support/master_fixture.h"
@@ -39,7 +42,7 @@ inline RVanimationDBDataCommand Animation(DATA id, const char* atlas, int rate, 
   a._atlasName = atlas;
   a._framerate = rate;
   a._prefixName = prefix;
-  a._foot = {0.5f, 0.05f, 0};
+  a._foot = {0.5f, 0.95f, 0};
   return a;
 }
 
@@ -70,8 +73,8 @@ inline RVcardDBDataCommand Fighter(DATA id) {
   c._actionFrequency = 1;
   c._summonTime = 1;
   c._battleScale = 1;
-  c._foot = {0.5f, 0.05f, 0};
-  c._head = {0.5f, 0.9f, 0};
+  c._foot = {0.5f, 0.95f, 0};
+  c._head = {0.5f, 0.05f, 0};
   c._waitAnim = DATA::zonbi_wait;
   c._walkAnim = DATA::zonbi_walk;
   c._readyAnim = DATA::zonbi_ready;
@@ -112,10 +115,56 @@ struct BattleData {
   std::int32_t enemyCircleHp = 1000;
 };
 
+// The game's own master data as built, for pictures of real cards.
+struct BuiltData {
+  SHEET stage = SHEET::stage_000;
+};
+
 class BattleFixture {
  public:
   explicit BattleFixture(BattleData data, engine::testing::Headless::Options options = {}, bool pictures = false)
-      : host(options) {
+      : own_(std::make_unique<ScreenHost>(options)), host(*own_) {
+    Install(data);
+    Build(pictures);
+  }
+  // On a screen the caller holds (the gallery's).
+  BattleFixture(ScreenHost& screen, BuiltData built, bool pictures = true) : host(screen) {
+    auto data = std::make_unique<RVGameData>();
+    EXPECT_TRUE(data->Initialize()) << data->error();
+    RVGameManager::instance()._gameData = std::move(data);
+    RVGameManager::instance().SetStageData(RVGameManager::instance().gameData()->stageDBContainer().Get(built.stage));
+    Build(pictures);
+  }
+
+  RVNetworkManager& clock() { return *RVNetworkManager::instance(); }
+  const RVcardDBDataCommand* Row(DATA id) const {
+    return RVGameManager::instance().gameData()->GetData<RVcardDBDataCommand>(id);
+  }
+  RVBattler* Player(DATA card, engine::Vec3 at, int lv = 0) { return registry->Spawn(lv, Row(card), at, true); }
+  RVBattler* Enemy(DATA card, engine::Vec3 at, int lv = 0) { return registry->Spawn(lv, Row(card), at, false); }
+  // Steps frames until every listed battler is alive (at most `maxFrames`).
+  void StartAll(int maxFrames = 240) {
+    for (int i = 0; i < maxFrames; ++i) {
+      bool waiting = false;
+      for (RVActor* a : registry->list())
+        if (auto* b = dynamic_cast<RVBattler*>(a); b && b->mode() == RVBattler::MODE::Wait) waiting = true;
+      if (!waiting) return;
+      host.game.Step();
+    }
+    ADD_FAILURE() << "battlers still waiting after " << maxFrames << " frames";
+  }
+  void Step(int frames = 1) { host.game.Step(frames); }
+
+ private:
+  std::unique_ptr<ScreenHost> own_;
+
+ public:
+  ScreenHost& host;
+  engine::Object* field = nullptr;
+  RVActorManager* registry = nullptr;
+
+ private:
+  static void Install(const BattleData& data) {
     MasterStream stream;
     stream.StateTime(data.stateTime);
     std::vector<RVanimationDBDataCommand> animations;
@@ -139,40 +188,28 @@ class BattleFixture {
     stream.Sheet(head, std::vector<RVstageDBDataCommand>{});
     RVGameData& gameData = stream.Install();
     RVGameManager::instance().SetStageData(gameData.stageDBContainer().Get(SHEET::stage_000));
+  }
 
+  void Build(bool pictures) {
     RVNetworkManager::Load();
     if (pictures) {
       RVResourceManager::Initialize();
       RVTextureManager::Load();
     }
     host.game.world().CreateObject("AnimationManager").AddComponent<RVAnimationManager>();
+    if (pictures) {
+      // A screen wider than 16:9 shows the field between black side bars, as the battle does.
+      RVFadeManager::Load();
+      const float rate = static_cast<float>(engine::app::screenHeight()) / static_cast<float>(engine::app::screenWidth());
+      RVFadeManager::instance()->SetBlackBelt(rate < 0.5590062f);
+      RVFadeManager::instance()->FadeIn(0);
+    }
     field = &host.game.Instantiate(RVBattleLayout::kFieldTemplate, host.root);
+    // The field at its home position, as the battle's field view puts it.
+    field->transform().localPosition = {0, RVGameManager::instance().invisibleHeight() / 3, 0};
     registry = field->GetComponentInChildren<RVActorManager>();
     host.game.Step();  // the registry's first frame clears the field
   }
-
-  RVNetworkManager& clock() { return *RVNetworkManager::instance(); }
-  const RVcardDBDataCommand* Row(DATA id) const {
-    return RVGameManager::instance().gameData()->GetData<RVcardDBDataCommand>(id);
-  }
-  RVBattler* Player(DATA card, engine::Vec3 at, int lv = 0) { return registry->Spawn(lv, Row(card), at, true); }
-  RVBattler* Enemy(DATA card, engine::Vec3 at, int lv = 0) { return registry->Spawn(lv, Row(card), at, false); }
-  // Steps frames until every listed battler is alive (at most `maxFrames`).
-  void StartAll(int maxFrames = 240) {
-    for (int i = 0; i < maxFrames; ++i) {
-      bool waiting = false;
-      for (RVActor* a : registry->list())
-        if (auto* b = dynamic_cast<RVBattler*>(a); b && b->mode() == RVBattler::MODE::Wait) waiting = true;
-      if (!waiting) return;
-      host.game.Step();
-    }
-    ADD_FAILURE() << "battlers still waiting after " << maxFrames << " frames";
-  }
-  void Step(int frames = 1) { host.game.Step(frames); }
-
-  ScreenHost host;
-  engine::Object* field = nullptr;
-  RVActorManager* registry = nullptr;
 };
 
 }  // namespace rvtest

@@ -11,6 +11,8 @@
 //                                                 battler gauges and status icons
 //   Animations/<monster>.png + .atlas             wait_, walk_, ready_, action_, damage_ frames
 //   Animations/Projectile, Animations/Effect      the prefixes the animation table names
+//   Textures/BattleField.png, Textures/MainGame   the battle field's ground and its atlas
+//                                                 (tools/artgen/battle_art.h)
 //   Data/texture                                  the texture table
 // An atlas whose recipe is unchanged since the last run (its .hash file) is not drawn again.
 #include <algorithm>
@@ -30,6 +32,7 @@
 
 #include "framework/resource_tables.h"
 #include "common/texture_id.h"
+#include "tools/artgen/battle_art.h"
 #include "tools/artgen/bestiary.h"
 #include "tools/artgen/pictures.h"
 
@@ -252,6 +255,10 @@ int main(int argc, char** argv) {
   tasks.push_back([&] { return Cached(outDir / "Textures/UI", "ui", [&] { return WriteAtlas(outDir / "Textures/UI", UiSprites()); }); });
   tasks.push_back([&] {
     return Cached(outDir / "Textures/ResultLogo", "logo", [&] { return WriteAtlas(outDir / "Textures/ResultLogo", ResultLogoSprites(), 1040); });
+  });
+  tasks.push_back([&] {
+    return Cached(outDir / "Textures/MainGame", kBattleArtVersion, [&] { return WriteAtlas(outDir / "Textures/MainGame", BattleFieldSprites()); }) &&
+           Cached(outDir / "Textures/BattleField", kBattleArtVersion, [&] { return SavePicture(outDir / "Textures/BattleField", BattleFieldPicture()); });
   });
   std::string projectileKey, effectKey;
   for (const auto& p : projectiles) projectileKey += p + " ";
