@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/action/action_factory.h"
 #include "battle/field/actor_manager.h"
 #include "battle/field/battler.h"
 #include "battle/field/effect_pool.h"
@@ -98,6 +99,68 @@ inline RVattackDBDataCommand Attack(DATA id, DATA damage, STATE_TYPE state = STA
   return a;
 }
 
+// A behaviour that does nothing but note what the field hands it; RecordActions puts it in place of
+// the classes named for as long as it lives.
+class RecordingAction final : public RVIAction {
+ public:
+  struct Decision {
+    float time;
+    engine::Vec3 position;
+    RVTargets targets;
+  };
+  // Where every battler's frame steps are noted, "f <id>" and "a <id>" (none: not noted).
+  static inline std::vector<std::string>* order = nullptr;
+
+  void OnBattleFrame() override { Note("f"); }
+  void OnBattleAfterFrame() override { Note("a"); }
+  void OnDamage(RVBattler* hitbacker) override { knockers.push_back(hitbacker); }
+  void OnImpact(RVActor* target) override { impacts.push_back(target); }
+  void Targetting(float time, engine::Vec3 position, RVTargets targets) override {
+    decisions.push_back({time, position, std::move(targets)});
+  }
+  void TargetCheck(RVActor* target) override { checked.push_back(target); }
+
+  std::vector<RVBattler*> knockers;  // one entry per attack on the living battler
+  std::vector<RVActor*> impacts;
+  std::vector<Decision> decisions;
+  std::vector<RVActor*> checked;
+
+ private:
+  void Note(const char* step) {
+    if (order && battler()) order->push_back(std::string(step) + " " + std::to_string(battler()->id()));
+  }
+};
+
+struct RecordActions {
+  explicit RecordActions(std::vector<ACTION_CLASS> types) : types_(std::move(types)) {
+    for (ACTION_CLASS t : types_)
+      RVActionFactory::ReplaceForTesting(t, [](engine::Object& o) -> RVIAction& { return o.AddComponent<RecordingAction>(); });
+  }
+  ~RecordActions() {
+    for (ACTION_CLASS t : types_) RVActionFactory::ReplaceForTesting(t, {});
+  }
+  std::vector<ACTION_CLASS> types_;
+};
+
+inline RecordingAction* Recorder(RVBattler* b) { return b ? dynamic_cast<RecordingAction*>(b->action()) : nullptr; }
+
+// A card manager that notes the field's calls to it.
+class CardManagerStub final : public engine::Component, public RVICardManager {
+ public:
+  void OnBattleFrame() override {
+    ++frames;
+    if (RecordingAction::order) RecordingAction::order->push_back("cards");
+    if (step) step();
+  }
+  void Finish() override { ++finishes; }
+  void AddMana(MANA_TYPE type, int value, bool isUpdate) override { mana.push_back(type); }
+
+  int frames = 0;
+  int finishes = 0;
+  std::vector<MANA_TYPE> mana;
+  std::function<void()> step;  // what the stub does in its frame step
+};
+
 struct BattleData {
   std::vector<RVcardDBDataCommand> cards;
   std::vector<RVattackDBDataCommand> attacks{Attack(DATA::attack_N_normal, DATA::damage_N_normal)};
@@ -162,6 +225,7 @@ class BattleFixture {
   ScreenHost& host;
   engine::Object* field = nullptr;
   RVActorManager* registry = nullptr;
+  CardManagerStub* cards = nullptr;
 
  private:
   static void Install(const BattleData& data) {
@@ -208,6 +272,8 @@ class BattleFixture {
     // The field at its home position, as the battle's field view puts it.
     field->transform().localPosition = {0, RVGameManager::instance().invisibleHeight() / 3, 0};
     registry = field->GetComponentInChildren<RVActorManager>();
+    cards = &host.game.world().CreateObject("CardManager").AddComponent<CardManagerStub>();
+    registry->SetCardManager(cards);
     host.game.Step();  // the registry's first frame clears the field
   }
 };
