@@ -57,8 +57,9 @@ void RVBattler::Begin(std::int32_t id, std::string name, std::int32_t lv, const 
     };
     if (_data->image() != TEXTURE::none)
       textures->Load(_data->image(), *this, [this, show](std::shared_ptr<engine::gfx::Atlas> atlas, const std::string& n) {
-        // A picture that arrives after the countdown shows at full strength.
-        show(_image, _mode == MODE::Wait ? 0.5f : 1.0f)(std::move(atlas), n);
+        // Half transparent while the countdown runs (the answer may come at once, inside Begin);
+        // a picture that arrives once the battler acts shows at full strength.
+        show(_image, _isAlive ? 1.0f : 0.5f)(std::move(atlas), n);
         PlacePicture();
       });
     if (_data->shadow() != TEXTURE::none) textures->Load(_data->shadow(), *this, show(_shadow, 0.5f));

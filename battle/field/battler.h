@@ -36,7 +36,7 @@ class RVBattler final : public RVActor {
     engine::ui::Sprite* viewRange = nullptr;
     engine::ui::Sprite* actionableLine = nullptr;
     engine::ui::Panel* panel = nullptr;
-    engine::Object* gauge = nullptr;  // where the battler's gauge hangs
+    engine::Object* gauge = nullptr;  // where the battler's gauge (countdown, HP, status icon) hangs
   };
   void SetParts(const Parts& parts);
 

@@ -84,6 +84,27 @@ Add battler({"battle", RVBattleLayout::kBattlerTemplate,
                  Line(f, 120, -120, true);
                  PlayAll(f, [](const RVcardDBDataCommand& c) { return c.damageAnim(); }, true, 5);
                }},
+              {"StatusIcons", [](rvtest::ScreenHost& host) {
+                 // The nine status icons each card's atlas carries, hung where the battler's gauge
+                 // shows them.
+                 BattleFixture f(host, BuiltData{});
+                 Line(f, 120, -120, true);
+                 const char* icons[] = {"AttackUpIcon", "DefenceUpIcon", "MoveUpIcon", "AttackDownIcon", "DefenceDownIcon",
+                                        "MoveDownIcon", "BlindIcon", "PoisonIcon", "FreezeIcon", "AttackUpIcon"};
+                 int i = 0;
+                 for (RVActor* a : f.registry->list()) {
+                   auto* b = dynamic_cast<RVBattler*>(a);
+                   if (!b) continue;
+                   const RVTextureData* art = RVResourceManager::instance().GetTextureData(b->data()->image());
+                   auto& icon = b->gauge()->AddChild("Icon").AddComponent<engine::ui::Sprite>();
+                   icon.SetAtlas(engine::gfx::Atlas::Load("Textures/" + art->fileName()));
+                   icon.spriteName = icons[i++ % 10];
+                   icon.MakePixelPerfect();
+                   icon.depth = 2;
+                   b->gauge()->transform().localPosition = {0, 110, 0};
+                 }
+                 f.Step(2);
+               }},
               {"Ranges", [](rvtest::ScreenHost& host) {
                  // The range aids a developer turns on: the action ellipse, the view band and the
                  // actionable line.

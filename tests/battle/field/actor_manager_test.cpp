@@ -242,6 +242,15 @@ TEST(ActorManager, OneBattleFrameRunsTheRegistryTheCardsThenTheActorsInListOrder
   EXPECT_EQ(late->id(), -3);
 }
 
+TEST(ActorManager, TheRegistrySetsNoLimitOnThePlayersBattlers) {
+  // Thirty is the hand's limit for a summon from a card; a battler that summons another (through
+  // the registry, as here) may go past it, and every one is counted.
+  BattleFixture f(TwoCards());
+  for (int i = 0; i < 34; ++i) ASSERT_NE(f.Player(DATA::zonbi, {300, static_cast<float>(i), 0}), nullptr);
+  EXPECT_EQ(f.registry->playerBatllerCount(), 34);
+  EXPECT_EQ(f.registry->list().back()->id(), 35);
+}
+
 TEST(ActorManager, ABattleIsDecidedOnce) {
   BattleFixture f(TwoCards());
   RVActorManager& r = *f.registry;

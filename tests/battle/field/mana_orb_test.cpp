@@ -56,6 +56,7 @@ TEST(ManaOrb, FallsBouncesWaitsAndFliesItsManaInAbout1_28SecondsOfBattleTime) {
                                                            {62, RVMana::MODE::Move}};
   EXPECT_EQ(phases, expected);
   EXPECT_EQ(frame, 77);  // the mana arrives, and the orb leaves the registry
+  // An orb belongs to no side: whoever dropped it, its mana goes to the player's gauge.
   EXPECT_EQ(f.cards->mana, (std::vector<MANA_TYPE>{MANA_TYPE::Yellow}));
   EXPECT_FALSE(f.registry->isListed(orb));
   EXPECT_TRUE(left);  // its wait calls back in the same frame
