@@ -140,8 +140,9 @@ TEST(Battler, TheLifetimeDrainEndsItsLifeOnTimeAndTwiceAsFastPoisoned) {
   EXPECT_NEAR(a0 - plain->nowHp(), 10.0f, 0.01f);  // 600 HP over 60 s
   EXPECT_NEAR(b0 - poisoned->nowHp(), 20.0f, 0.01f);
   // An untouched battler lives its 60 s; the stand-in takes it off the field when it falls.
+  engine::Weak<RVBattler> watch(poisoned);
   f.Step(60 * 29);
-  EXPECT_FALSE(poisoned->isAlive());
+  EXPECT_FALSE(watch);  // fallen at 30 s, and gone
   EXPECT_TRUE(plain->isAlive());
   f.Step(60 * 30);
   EXPECT_EQ(f.registry->playerBatllerCount(), 0);
