@@ -44,6 +44,16 @@ std::int32_t RVparameterDBDataCommand::point(int i) const {
   return At(p, i);
 }
 
+std::int32_t RVparameterDBDataCommand::ValueAt(int lv) const {
+  const int i = static_cast<int>(static_cast<float>(lv) / 10.0f);
+  if (i >= 10) return point(10);
+  // Level 0 is the first point and level 9 the second; above, each decade ends on its point.
+  const float t = lv <= 9 ? static_cast<float>(lv) / 9.0f : static_cast<float>(lv % 10 + 1) / 10.0f;
+  const float a = (1.0f - t) * static_cast<float>(point(i));
+  const float b = t * static_cast<float>(point(i + 1));
+  return static_cast<int>(a + b);
+}
+
 std::int32_t RVpowerUpDBDataCommand::value(int i) const {
   const std::int32_t v[] = {_parameterLv1,  _parameterLv9,  _parameterLv10, _parameterLv19, _parameterLv20,
                             _parameterLv29, _parameterLv30, _parameterLv39, _parameterLv40, _parameterLv49,

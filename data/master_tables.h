@@ -63,6 +63,8 @@ class RVparameterDBDataCommand : public ICommand {
   static constexpr int kPoints = 11;
   // Point i: 0 is Lv1, 1 is Lv10, ... 10 is Lv100.
   std::int32_t point(int i) const;
+  // The value at level lv (from 0), interpolated between the points (the game's level maths).
+  std::int32_t ValueAt(int lv) const;
 };
 
 // A cost per level step: the first and last value of each decade.

@@ -56,14 +56,7 @@ const char* AliveGrade(float aliveTime) {
 
 int RVGameManager::CalculateParameter(DATA id, int lv) const {
   const RVparameterDBDataCommand* row = _gameData ? _gameData->GetData<RVparameterDBDataCommand>(id) : nullptr;
-  if (!row) return 0;
-  const int i = static_cast<int>(static_cast<float>(lv) / 10.0f);
-  if (i >= 10) return row->point(10);
-  // Level 0 is the first point and level 9 the second; above, each decade ends on its point.
-  const float t = lv <= 9 ? static_cast<float>(lv) / 9.0f : static_cast<float>(lv % 10 + 1) / 10.0f;
-  const float a = (1.0f - t) * static_cast<float>(row->point(i));
-  const float b = t * static_cast<float>(row->point(i + 1));
-  return static_cast<int>(a + b);
+  return row ? row->ValueAt(lv) : 0;
 }
 
 int RVGameManager::CalculatePowerUp(DATA id, int lv) const {

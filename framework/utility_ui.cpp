@@ -56,9 +56,13 @@ void RVUtility::SetButtonColor(engine::Object& o, engine::Color normal, engine::
 }
 
 engine::Vec3 RVUtility::GetWorldPosition(const engine::Object& o) {
+  return GetWorldPosition(o, [](const engine::Object&) { return false; });
+}
+
+engine::Vec3 RVUtility::GetWorldPosition(const engine::Object& o, const std::function<bool(const engine::Object&)>& skip) {
   engine::Vec3 p = o.transform().localPosition;
   for (const engine::Object* a = o.parent(); a; a = a->parent())
-    if (!IsUiRoot(*a)) p = Through(a->transform(), p);
+    if (!IsUiRoot(*a) && !skip(*a)) p = Through(a->transform(), p);
   return p;
 }
 

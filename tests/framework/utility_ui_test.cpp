@@ -76,6 +76,13 @@ TEST(UtilityUi, WorldAndLocalPositionsSkipTheUiRootAndUndoEachOther) {
   const engine::Vec3 back = RVUtility::GetLocalPosition(hand, w);
   EXPECT_NEAR(back.x, 10, 1e-4);
   EXPECT_NEAR(back.y, 0, 1e-4);
+
+  // On the battle field the field view's own pan and zoom are left out.
+  struct FieldView : engine::Component {};
+  field.AddComponent<FieldView>();
+  const engine::Vec3 g = RVUtility::GetGameFieldPosition<FieldView>(card);
+  EXPECT_NEAR(g.x, 40, 1e-4);  // (40, 30) without the field's halving and shift
+  EXPECT_NEAR(g.y, 30, 1e-4);
 }
 
 }  // namespace

@@ -21,7 +21,12 @@ class MasterStream {
   MasterStream& Sheet(SHEET id, const std::vector<Row>& rows) {
     Head h;
     h._id = id;
-    Add(h);
+    return Sheet(h, rows);
+  }
+  // The same with a head of its own columns (a stage's circleHp, ...).
+  template <class Head, class Row>
+  MasterStream& Sheet(const Head& head, const std::vector<Row>& rows) {
+    Add(head);
     for (const Row& r : rows) Add(r);
     w_.WriteBare(static_cast<int>(Row::kCommand) + 1);  // the sheet's Foot
     return *this;

@@ -13,6 +13,8 @@
 //   Animations/<monster>.png + .atlas             wait_, walk_, ready_, action_, damage_ frames,
 //                                                 and .mask, its idle silhouette for the checks
 //   Animations/Projectile, Animations/Effect      the prefixes the animation table names
+//   Textures/BattleField.png, Textures/MainGame   the battle field's ground and its atlas
+//                                                 (tools/artgen/battle_art.h)
 //   Data/texture                                  the texture table
 // An atlas whose recipe is unchanged since the last run (its .hash file) is not drawn again.
 //
@@ -37,6 +39,7 @@
 
 #include "framework/resource_tables.h"
 #include "common/texture_id.h"
+#include "tools/artgen/battle_art.h"
 #include "tools/artgen/bestiary.h"
 #include "tools/artgen/check.h"
 #include "tools/artgen/pictures.h"
@@ -309,6 +312,10 @@ int main(int argc, char** argv) {
       std::vector<Sprite> guide{{"Nyarlathotep", DrawGuide()}, {"GuideBalloon", GuideBalloon(), 32, 32, 32, 32}};
       return CheckEdges("Guide", guide) && WriteAtlas(outDir / "Textures/Guide", std::move(guide));
     });
+  });
+  tasks.push_back([&] {
+    return Cached(outDir / "Textures/MainGame", kBattleArtVersion, [&] { return WriteAtlas(outDir / "Textures/MainGame", BattleFieldSprites()); }) &&
+           Cached(outDir / "Textures/BattleField", kBattleArtVersion, [&] { return SavePicture(outDir / "Textures/BattleField", BattleFieldPicture()); });
   });
   std::string projectileKey, effectKey;
   for (const auto& p : projectiles) projectileKey += p + " ";

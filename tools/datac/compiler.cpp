@@ -12,6 +12,7 @@
 
 #include "data/card_table.h"
 #include "data/command_records.h"
+#include "tools/datac/card_rules.h"
 #include "data/enum_names.h"
 #include "data/master_tables.h"
 #include "data/stage_table.h"
@@ -390,6 +391,15 @@ class Compiler {
     for (const Sheet& sh : _sheets) CheckSheet(sh);
   }
 
+  // The parameter row of that id, or null.
+  const RVparameterDBDataCommand* FindParameter(DATA id) const {
+    for (const Sheet& sh : _sheets)
+      if (sh.table->name == "parameter")
+        for (const Record& r : sh.rows)
+          if (auto* p = dynamic_cast<const RVparameterDBDataCommand*>(r.cmd.get()); p && p->id() == id) return p;
+    return nullptr;
+  }
+
   // Which table a DATA column of a row must name (empty: no check here).
   void Need(const Record& r, const char* column, DATA v, std::initializer_list<const char*> tables, const char* what) {
     if (v == DATA::none) return;
@@ -423,6 +433,9 @@ class Compiler {
           Need(r, col, v, {"animation"}, "animation row");
         for (auto [col, v] : {std::pair{"boardId", row.boardId()}, {"boardId2", row.boardId2()}, {"boardId3", row.boardId3()}})
           Need(r, col, v, {"card"}, "card");
+        // What the battle could not run (tools/datac/card_rules.h).
+        for (const RVCardFault& fault : CheckCardRules(row, FindParameter(row.hpId())))
+          Error(r.where.count(fault.column) ? r.where.at(fault.column) : r.start, std::string(fault.column) + ": " + fault.message);
         switch (row.effectType()) {
           case EFFECT_TYPE::Attack: case EFFECT_TYPE::Azathoth: case EFFECT_TYPE::Hastalyk:
             Need(r, "effectId", row.effectId(), {"attack"}, "attack row"); break;
