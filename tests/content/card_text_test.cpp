@@ -250,6 +250,8 @@ const std::vector<Phrase>& Phrases() {
            told |= kStatus;
            if (!c.attack || c.attack->stateType() == STATE_TYPE::None) return "its hits set no status";
            if (c.attack->death() != 0) return "its hits kill outright before any status";
+           // A circle takes no status, and the circle is all a circle attacker ever hits.
+           if (c.circleOnly()) return "it hits only the circle, which takes no status";
            if (m[2] != StatusVerb(c.attack->stateType()))
              return std::string("its hits ") + StatusVerb(c.attack->stateType()) + " instead";
            const std::string f =
@@ -388,7 +390,7 @@ Required RequiredOf(const Card& c) {
   Required r;
   if (c.circleOnly()) r.claims |= kCircle;
   if (c.attacks() && c.target() != TARGET_TYPE::Single && !c.circleOnly()) r.claims |= kSeveral;
-  if (c.attack && c.attack->stateType() != STATE_TYPE::None) r.claims |= kStatus;
+  if (c.attack && c.attack->stateType() != STATE_TYPE::None && !c.circleOnly()) r.claims |= kStatus;
   if (c.attack && c.attack->death() != 0) r.claims |= kKill;
   if (c.row->boardType() != BOARD_TYPE::None) r.claims |= kAura;
   if (c.heals()) r.claims |= kHeal;
@@ -657,6 +659,10 @@ TEST_F(CardTextContent, TheCheckCatchesDescriptionsThatMisstateTheirCard) {
       {DATA::doll, kDesc,
        "Its attacks sometimes blind their target.\nHP <HP> / Power <ACT>\nTarget: <PRIT> / Life: <ALV>",
        "slow instead"},
+      {DATA::sinozogurisu, kDesc,
+       "Ignores the battle and marches on the enemy circle. Its attacks often blind their target.\nHP <HP> / Power "
+       "<ACT>\nTarget: <PRIT> / Life: <ALV>",
+       "which takes no status"},
       {DATA::zonbi, kDesc,
        "Closes in and tears at whatever stands in its way.\nHP <HP> / Power <ACT>\nTarget: <PRIT> / Life: <ALV>",
        "nearest foe"},
