@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "engine/gfx/font.h"
@@ -53,6 +54,30 @@ TEST(MessageContent, FilledArgumentsReadAsSentences) {
   EXPECT_NE(text.find("Mina"), std::string::npos);
   EXPECT_NE(text.find("12"), std::string::npos);
   EXPECT_EQ(text.find("<ARG"), std::string::npos);
+}
+
+// A count the game fills in reads right at 1 and at many: no "1" before a plural noun.
+TEST(MessageContent, CountsReadRightForOneAndForMany) {
+  Headless game;
+  auto& m = RVMessageManager::instance();
+  const std::regex onePlural("(^|[^0-9])1 [A-Za-z ]*(copies|crumbs|diamonds|cards|pcs)\\b");
+  for (int n : {1, 3}) {
+    SCOPED_TRACE(n);
+    const std::string texts[] = {
+        m.GetMessage(MSG::MainMenu_CrushConfirmText, {"Hollow Doll", n, 10 * n, 5 * n}),
+        m.GetMessage(MSG::MainMenu_EnhanceConfirmText, {"Hollow Doll", n, 10 * n, 2}),
+        m.GetMessage(MSG::MainMenu_DuplicateConfirmText, {50 * n, "Hollow Doll", n}),
+        m.GetMessage(MSG::MainMenu_CircleConfirmText, {100 * n, 2}),
+        // A row of the card lists: the spare copies, a space, the unit.
+        std::to_string(n) + " " + m.GetMessage(MSG::System_Sheet),
+        // A reward: caption, count and unit.
+        m.GetMessage(MSG::System_Crumb) + " " + std::to_string(n) + m.GetMessage(MSG::System_Num),
+    };
+    for (const std::string& text : texts) {
+      EXPECT_FALSE(std::regex_search(text, onePlural)) << text;
+      EXPECT_EQ(text.find("  "), std::string::npos) << "a doubled space in \"" << text << "\"";
+    }
+  }
 }
 
 TEST(MessageContent, TheGameFontIsInTheResourcesWithLatinAndJapaneseGlyphs) {
