@@ -22,12 +22,23 @@ engine::Routine CWaitNetworkAnswer(NETWORK_CONFIRM& answer) {
 
 engine::Routine CSaveWithRetry(RVSaveRetry steps) {
   RVGameManager& gm = RVGameManager::instance();
-  for (;;) {
-    // A fresh holder for each attempt, None until the attempt reports: nothing of an earlier
-    // attempt is read.
-    auto result = std::make_shared<NETWORK_RESULT>(NETWORK_RESULT::None);
-    co_await steps.attempt([result](NETWORK_RESULT r) { *result = r; });
-    const NETWORK_RESULT r = *result;
+  // Everything the loop keeps across its waits lives at the top of the routine: the compiler
+  // mishandles objects declared inside a loop body that a co_await crosses.
+  std::shared_ptr<NETWORK_RESULT> result;
+  RVCallback<NETWORK_RESULT> report;
+  engine::Routine attempt;
+  NETWORK_RESULT r = NETWORK_RESULT::None;
+  NETWORK_CONFIRM answer = NETWORK_CONFIRM::None;
+  bool again = true;
+  while (again) {
+    again = false;
+    // A fresh holder for each attempt, None until the attempt reports: a late word from an
+    // earlier attempt writes into a holder nobody reads.
+    result = std::make_shared<NETWORK_RESULT>(NETWORK_RESULT::None);
+    report = [holder = result](NETWORK_RESULT r) { *holder = r; };
+    attempt = steps.attempt(report);
+    co_await attempt;
+    r = *result;
     if (r == NETWORK_RESULT::None) {
       if (steps.success) steps.success();
       co_return;
@@ -40,11 +51,14 @@ engine::Routine CSaveWithRetry(RVSaveRetry steps) {
     gm.SetConfirmResult(NETWORK_CONFIRM::None);
     if (r == NETWORK_RESULT::Error && steps.errorNotice) steps.errorNotice();
     else if (steps.notice) steps.notice(*notice);
-    NETWORK_CONFIRM answer = NETWORK_CONFIRM::None;
+    answer = NETWORK_CONFIRM::None;
     co_await CWaitNetworkAnswer(answer);
-    if (r == NETWORK_RESULT::Error && answer == NETWORK_CONFIRM::Ok) continue;  // Retry: write again
-    if (r == NETWORK_RESULT::Error && steps.cancelled) steps.cancelled();
-    else if (steps.toTitle) steps.toTitle();
+    // Retry: the whole write again.
+    again = r == NETWORK_RESULT::Error && answer == NETWORK_CONFIRM::Ok;
+  }
+  if (r == NETWORK_RESULT::Error && steps.cancelled) {
+    steps.cancelled();
     co_return;
   }
+  if (steps.toTitle) steps.toTitle();
 }

@@ -22,6 +22,7 @@
 #include "support/fixture_art.h"
 #include "support/headless.h"
 #include "support/log_capture.h"
+#include "title/tutorial/tutorial_manager.h"
 #include "menu/recording_windows.h"
 
 namespace rvtest {
@@ -77,6 +78,18 @@ class HubFixture {
       for (engine::ui::Tween* t : game.world().FindComponents<engine::ui::Tween>()) busy = busy || t->isPlaying();
       if (!busy) return;
     }
+  }
+
+  // Runs the tutorial script in front, tapping the screen whenever it waits for a tap, until
+  // `done` answers true (at most `maxFrames`); answers whether it did.
+  bool TapThrough(const std::function<bool()>& done, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      RVTutorialManager* m = RVTutorialManager::instance();
+      if (m && m->isTapWait()) game.Tap({0, 0});
+      else game.Step();
+    }
+    return done();
   }
 
   RVMainInfo& record() { return net->mainInfo(); }

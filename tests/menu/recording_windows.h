@@ -44,6 +44,8 @@ class Recorder : public Base {
     this->OnClose(0, ev, std::move(args));
   }
   void Shown() { this->OnOpen(0); }
+  // The stand-ins dim nothing: a dim left up by a window that never closes would catch the taps.
+  bool isFilter() const override { return false; }
 
  private:
   std::string _name;
