@@ -314,13 +314,27 @@ void RVMainMenuScene::IntersCallback(EAdResult) {
 
 // ---- the information check --------------------------------------------------------------------------
 
+namespace {
+// One attempt of the check: the operation under a touch-lock hold of its own.
+engine::Routine CHeld(std::function<engine::Routine(RVCallback<NETWORK_RESULT>)> operation,
+                      RVCallback<NETWORK_RESULT> done) {
+  RVGameManager::instance().retainDisableTouch();
+  co_await operation(std::move(done));
+  RVGameManager::instance().releaseDisableTouch();
+}
+}  // namespace
+
 engine::Routine RVMainMenuScene::CCheckInformation() {
+  return CCheckInformationWith([](RVCallback<NETWORK_RESULT> done) -> engine::Routine {
+    if (RVNetworkManager* net = RVNetworkManager::instance()) return net->CheckInformation(std::move(done));
+    return engine::Routine{};
+  });
+}
+
+engine::Routine RVMainMenuScene::CCheckInformationWith(
+    std::function<engine::Routine(RVCallback<NETWORK_RESULT>)> operation) {
   RVSaveRetry steps;
-  steps.attempt = [](RVCallback<NETWORK_RESULT> done) -> engine::Routine {
-    RVGameManager::instance().retainDisableTouch();
-    if (RVNetworkManager* net = RVNetworkManager::instance()) co_await net->CheckInformation(std::move(done));
-    RVGameManager::instance().releaseDisableTouch();
-  };
+  steps.attempt = [operation](RVCallback<NETWORK_RESULT> done) { return CHeld(operation, std::move(done)); };
   steps.notice = [this](NOTICE n) { EventCallback(EVENT::OpenNotice, {n}); };
   steps.errorNotice = [this] {
     RVGameManager::instance().SetConfirmResult(NETWORK_CONFIRM::None);

@@ -19,6 +19,7 @@
 // The handler (main_menu_events.cpp) and the dialog flows (main_menu_dialogs.cpp) are parts of
 // this class in files of their own.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -129,6 +130,8 @@ class RVMainMenuScene final : public RVScene {
   void MovieRewardCallback(EAdResult state);
   void IntersCallback(EAdResult state);
   engine::Routine CCheckInformation();
+  // The same over another operation in place of the network manager's check (tests).
+  engine::Routine CCheckInformationWith(std::function<engine::Routine(RVCallback<NETWORK_RESULT>)> operation);
   // The record change of a confirm's OK; answers whether the record must be saved.
   static bool ApplyConfirm(CONFIRM confirm);
   // A payment's draw, run after the price is taken and before the save.
