@@ -63,6 +63,9 @@ TEST_F(HubScene, LoadsFadesInAndOpensTheTopMenuInTheFirstFrameTheFadeIsOver) {
     EXPECT_TRUE(answered) << static_cast<int>(id);
   }
   EXPECT_FALSE(RVTutorial::isLoaded()) << "with the last tutorial clear no tutorial layer is made";
+  hub.game.Step(30);
+  EXPECT_EQ(guide->currentId(), MSG::Nyarlathotep_MainMenu00) << "the top menu gives the guide its line";
+  EXPECT_EQ(guide->mode(), RVNyarlathotep::MODE::Run);
   EXPECT_TRUE(hub.scene->infoButton()->object().activeSelf());
 }
 

@@ -152,8 +152,11 @@ Canvas Background() {
   c.Circle({730, 150}, 82, Flat(Hsl(60, 0.5f, 0.75f, 0.12f)));
   c.Circle({730, 150}, 64, Lit(Hsl(52, 0.45f, 0.78f), 0.05f, 5));
   c.Ellipse({730, 150}, 12, 44, 0, Flat(Hsl(350, 0.6f, 0.18f, 0.85f)));
-  for (int k = 0; k < 4; ++k)
-    c.RoundRect(560, 110 + F(k) * 22, 360, 8, 4, Flat(Hsl(270, 0.3f, 0.25f, 0.35f)));
+  // Thin clouds drifting across it.
+  for (int k = 0; k < 9; ++k) {
+    const P2 at{rnd.Range(560, 900), rnd.Range(100, 220)};
+    c.Ellipse(at, rnd.Range(50, 110), rnd.Range(5, 10), rnd.Range(-0.05f, 0.05f), Flat(Hsl(270, 0.3f, 0.2f, 0.4f)));
+  }
   // Far ruins and the tendrils rising behind them.
   Canvas far(w, h);
   for (int k = 0; k < 7; ++k) {
