@@ -16,6 +16,20 @@
 // The answer is cleared before the notice is asked for and taken when the wait ends, so an answer
 // to an earlier notice never ends a later wait. The routine holds no touch lock of its own between
 // steps: on every way out the count is where the owner's steps leave it.
+//
+// The hub's nine members and how each fills the steps:
+//   confirm window, payment window, top menu, name input, present box
+//       CStandardSaveWithRetry(window, success): RVWindow<T>::SaveData, notices through the
+//       window's callback, Close(ToTitle)
+//   password window   attempt: a hold, RVNetworkManager::SaveAccount, the hold given back as soon
+//                     as the result is in; success only marks it (the panel switch follows the
+//                     routine); toTitle: Close(ToTitle)
+//   deck editor       attempt: a hold, RVNetworkManager::SaveData, the hold given back; success:
+//                     its own close with CloseDeckEdit; toTitle: ExecCallback(ToTitle)
+//   draw screen       no loop of its own: each commit saves once and hands the result to
+//                     RVNetworkNotice and CWaitNetworkAnswer, and writes again itself on Retry
+//   information check RVMainMenuScene::CCheckInformation: its own two-button Error notice
+//                     (errorNotice) and Cancel staying in the hub (cancelled)
 #include <functional>
 #include <optional>
 

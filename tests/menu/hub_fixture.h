@@ -101,11 +101,6 @@ class HubFixture {
     return {p.x, p.y};
   }
   void Tap(const engine::ui::Button& b) { game.Tap(At(b)); }
-  // The scene's active button of that name (the tutorial's lifts move buttons, not their names).
-  engine::ui::Button* Named(const std::string& name) {
-    engine::Object* o = game.world().Find(name);
-    return o ? o->GetComponent<engine::ui::Button>() : nullptr;
-  }
 
   engine::testing::Headless game;
   FixtureResources art;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "menu/hub_fixture.h"
+#include "menu/notice_window.h"
 
 namespace {
 
@@ -77,6 +80,25 @@ TEST_F(Payment, ABalanceShortOfThePriceIsNotPaid) {
   // A negative price would pay the player: it is refused.
   Open(S::Crumb, -100);
   EXPECT_FALSE(pay->okButton()->isEnabled());
+}
+
+TEST_F(Payment, AFailedSaveGivenUpHoldsOnlyTheExitsHold) {
+  // A folder in the way of the copy's temporary file: the write fails.
+  std::filesystem::create_directories(RVNetworkManager::GetBackupDataPath() + ".tmp/in-the-way");
+  Open(S::Crumb, 100);
+  pay->OnClickOkButton();
+  hub.Settle();
+  RVMainMenuNoticeWindow* notice = hub.scene->noticeWindow();
+  ASSERT_TRUE(notice->object().activeSelf());
+  notice->OnClickCancelButton();
+  hub.Settle();
+  hub.game.Step(2);
+  EXPECT_EQ(pay->mode(), M::None) << "no count-down after a failed save";
+  EXPECT_FALSE(pay->object().activeSelf());
+  EXPECT_EQ(hub.scene->mode(), RVMainMenuMode::Out);
+  EXPECT_EQ(hub.lock(), 1) << "only the exit's hold, which the title's start clears";
+  EXPECT_EQ(hub.record().crumb(), 900) << "the price stays paid in memory";
+  std::filesystem::remove_all(RVNetworkManager::GetBackupDataPath() + ".tmp");
 }
 
 TEST_F(Payment, TheCloseButtonPaysNothingAndReportsTheCloseArguments) {
