@@ -107,6 +107,7 @@ void RVBuildMainMenuScene(engine::World& world) {
   engine::Object& badge = present.object().AddChild(L::kPresentIcon);
   badge.transform().localPosition = L::kPresentIconPosition;
   scene._presentIcon = &RVDialogLayout::HubSprite(badge, RVMainMenuArt::kPresentBadge, L::kPresentIconSize, 3);
+  badge.SetActive(false);  // shown by the top menu when presents wait
   info.AddOnClick(bind(&RVMainMenuScene::OnClickInfoButton));
   present.AddOnClick(bind(&RVMainMenuScene::OnClickPresentButton));
   scene._infoButton = &info;
