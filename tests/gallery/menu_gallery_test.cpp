@@ -107,9 +107,14 @@ std::vector<State> SceneStates() {
                         info.SetTutorialClear(TUTORIAL_ID::GameStart);
                       });
                       // Tapped through to the lift of the war button.
-                      for (int i = 0; i < 2000; ++i) {
+                      auto warLifted = [](const RVTutorialManager& m) {
+                        for (const auto& l : m.lifted())
+                          if (l.object && l.object->name() == RVTopMenuLayout::kWarButton) return true;
+                        return false;
+                      };
+                      for (int i = 0; i < 3000; ++i) {
                         RVTutorialManager* m = RVTutorialManager::instance();
-                        if (m && !m->lifted().empty() && m->isTapWait()) break;
+                        if (m && m->isTapWait() && warLifted(*m)) break;
                         if (m && m->isTapWait()) host.game.Tap({0, 0});
                         else host.game.Step();
                       }

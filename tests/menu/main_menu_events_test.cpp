@@ -232,6 +232,16 @@ TEST_F(HubEvents, CloseInformationOffersAPendingDraw) {
   EXPECT_EQ(notice->okEvent(), EVENT::ResumeCardGet);
 }
 
+TEST_F(HubEvents, TheTutorialsEventsGoToTheDeckListOrShowTheBar) {
+  engine::World& world = hub.game.world();
+  for (auto arg : {TUTORIAL_EVENT_ARG::DeckSelectA, TUTORIAL_EVENT_ARG::DeckSelectB, TUTORIAL_EVENT_ARG::DeckSelectC})
+    world.SendMessage(hub.scene->object(), RVTutorial::kOnTutorialEvent, {arg});
+  EXPECT_EQ(hub.log, (Log{"DeckSelectWindow.OnTutorialEvent 0", "DeckSelectWindow.OnTutorialEvent 1"}));
+  EXPECT_FALSE(hub.scene->homeBase()->object().activeSelf());
+  world.SendMessage(hub.scene->object(), RVTutorial::kOnTutorialEvent, {TUTORIAL_EVENT_ARG::CardGetD});
+  EXPECT_TRUE(hub.scene->homeBase()->object().activeSelf());
+}
+
 struct NavCase {
   const char* name;
   MODE mode;
