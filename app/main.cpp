@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   CLI::App cli{"rvgame: a card battle game"};
   std::string size = "1280x720";
   bool fullscreen = false, headless = false;
-  std::string framesText, screenshot, dataDir, resources, cloudUrl;
+  std::string framesText, screenshot, dataDir, resources, cloudUrl, sceneName = "Title";
   cli.add_option("--size", size, "window or screen size WxH, 16 to 8192 each way")->default_val("1280x720");
   cli.add_flag("--fullscreen", fullscreen, "full screen window");
   cli.add_flag("--headless", headless, "no window: fixed 1/60 s frames, software renderer");
@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
   auto* resourcesFlag = cli.add_option("--resources", resources, "resource root (default: resources beside the program)");
   cli.add_option("--cloud", cloudUrl,
                  "cloud document database, a PostgreSQL URL (default: $RV_CLOUD_URL; none: the cloud is off)");
+  cli.add_option("--scene", sceneName,
+                 "developers: start in this scene on the saved player (Title, the default, or MainMenu)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -97,6 +99,11 @@ int main(int argc, char** argv) {
     return BadFlag("--screenshot writes PNG: give a .png file name, not '" + screenshot + "'");
   if (dataDirFlag->count() > 0 && dataDir.empty()) return BadFlag("--data-dir wants a folder, not an empty name");
   if (resourcesFlag->count() > 0 && resources.empty()) return BadFlag("--resources wants a folder, not an empty name");
+
+  std::optional<SCENE> startScene;
+  for (SCENE s : {SCENE::Title, SCENE::MainMenu})
+    if (sceneName == SceneName(s)) startScene = s;
+  if (!startScene) return BadFlag("--scene wants Title or MainMenu, not '" + sceneName + "'");
 
   if (headless) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -134,7 +141,7 @@ int main(int argc, char** argv) {
       SDL_Quit();
       return 1;
     }
-    RVStartFirstScene(runner.world());
+    RVStartScene(runner.world(), *startScene);
     if (headless) {
       runner.RunHeadless(frames);
     } else {

@@ -1,6 +1,8 @@
 #include "common/utility.h"
 
+#include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -169,4 +171,15 @@ std::string RVUtility::ColorToBBCode(engine::Color c) {
     return std::string(buf);
   };
   return "[" + channel(c.r) + channel(c.g) + channel(c.b) + "]";
+}
+
+std::int32_t RVUtility::AddClamped(std::int32_t value, std::int64_t delta, std::string_view what) {
+  constexpr std::int64_t kMin = INT32_MIN, kMax = INT32_MAX;
+  // Both fit in 64 bits for any delta the game adds (32-bit amounts and counts).
+  const std::int64_t sum = static_cast<std::int64_t>(value) + std::clamp(delta, kMin - kMax, kMax - kMin);
+  if (sum >= kMin && sum <= kMax) return static_cast<std::int32_t>(sum);
+  const std::int32_t clamped = static_cast<std::int32_t>(sum < kMin ? kMin : kMax);
+  engine::LogWarning(std::string(what) + ": " + std::to_string(value) + " + " + std::to_string(delta) +
+                     " passes the 32-bit range; kept at " + std::to_string(clamped));
+  return clamped;
 }

@@ -140,6 +140,10 @@ namespace RVUtility {
     return true;
   }
 
+  // A currency or count plus `delta`, kept inside 32 bits: a sum past either end is clamped to
+  // it and logged with `what` (the amount that was to be added, and where).
+  std::int32_t AddClamped(std::int32_t value, std::int64_t delta, std::string_view what);
+
   // Each item's text to the developer log (items must be streamable, enums as their numbers).
   template <class T>
   void PrintArray(const std::vector<T>& items) {

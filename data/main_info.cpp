@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/const.h"
+#include "common/utility.h"
 #include "data/data_host.h"
 #include "engine/core/log.h"
 
@@ -113,7 +114,7 @@ void RVMainInfo::AddCard(DATA cardId) {
   if (!IsCard(cardId)) return;
   const int i = CardIndex(cardId);
   if (i >= 0) {
-    _cardNums->Set(i, _cardNums->Get(i) + 1);
+    _cardNums->Set(i, RVUtility::AddClamped(_cardNums->Get(i), 1, "record: spare copies"));
     return;
   }
   _cardList->Add(cardId);
@@ -263,9 +264,9 @@ void RVMainInfo::ReceivePresent(int index) {
   GetPresent(false, index, item, num, msg);
   if (num > 0) {
     switch (item) {
-      case PRESENT_TYPE::Powder: SetPowder(powder() + num); break;
-      case PRESENT_TYPE::Crumb: SetCrumb(crumb() + num); break;
-      case PRESENT_TYPE::Diamond: SetDiamond(diamond() + num); break;
+      case PRESENT_TYPE::Powder: SetPowder(RVUtility::AddClamped(powder(), num, "present: powder")); break;
+      case PRESENT_TYPE::Crumb: SetCrumb(RVUtility::AddClamped(crumb(), num, "present: crumbs")); break;
+      case PRESENT_TYPE::Diamond: SetDiamond(RVUtility::AddClamped(diamond(), num, "present: diamonds")); break;
       case PRESENT_TYPE::None: break;
     }
     RVDataHost::instance().OnPresentReceived(item, num);

@@ -2,6 +2,7 @@
 // program starts.
 #include "data/data_host.h"
 
+#include "common/utility.h"
 #include "data/main_info.h"
 #include "framework/fade_manager.h"
 #include "framework/game_manager.h"
@@ -29,9 +30,11 @@ class FrameworkHost final : public RVDataHost {
   void OnPresentReceived(PRESENT_TYPE item, std::int32_t num) override {
     RVGameManager& gm = RVGameManager::instance();
     switch (item) {
-      case PRESENT_TYPE::Powder: gm.SetPowderCount(gm.powderCount() + num); break;
-      case PRESENT_TYPE::Crumb: gm.SetCrumbCount(gm.crumbCount() + num); break;
-      case PRESENT_TYPE::Diamond: gm.SetDiamondCount(gm.diamondCount() + num); break;
+      case PRESENT_TYPE::Powder: gm.SetPowderCount(RVUtility::AddClamped(gm.powderCount(), num, "received powder")); break;
+      case PRESENT_TYPE::Crumb: gm.SetCrumbCount(RVUtility::AddClamped(gm.crumbCount(), num, "received crumbs")); break;
+      case PRESENT_TYPE::Diamond:
+        gm.SetDiamondCount(RVUtility::AddClamped(gm.diamondCount(), num, "received diamonds"));
+        break;
       case PRESENT_TYPE::None: break;
     }
   }

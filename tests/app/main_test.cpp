@@ -1,5 +1,7 @@
 // rvgame's command line: a bad flag is answered with one plain line that names the flag and what
 // it accepts, and the game does not start.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -70,6 +72,8 @@ TEST(Rvgame, ABadFlagIsNamedWithWhatItAccepts) {
        "rvgame: --screenshot writes PNG: give a .png file name, not ''\n"},
       {{"--headless", "--frames", "1", "--data-dir", ""}, "rvgame: --data-dir wants a folder, not an empty name\n"},
       {{"--headless", "--frames", "1", "--resources", ""}, "rvgame: --resources wants a folder, not an empty name\n"},
+      {{"--headless", "--frames", "1", "--scene", "MainGame"}, "rvgame: --scene wants Title or MainMenu, not 'MainGame'\n"},
+      {{"--headless", "--frames", "1", "--scene", "mainmenu"}, "rvgame: --scene wants Title or MainMenu, not 'mainmenu'\n"},
   };
   for (const Case& c : cases) {
     std::string line;
@@ -89,6 +93,40 @@ TEST(Rvgame, GoodFlagsRunTheGameAndWriteTheScreen) {
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(shot));
   EXPECT_TRUE(std::filesystem::is_directory(dir / "data"));
+  std::filesystem::remove_all(dir);
+}
+
+// The mean brightness of a picture, 0 to 255 (-1 when it does not load).
+double Brightness(const std::string& png) {
+  SDL_Surface* raw = IMG_Load(png.c_str());
+  if (!raw) return -1;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  double sum = 0;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+    for (int x = 0; x < s->w; ++x) sum += (row[4 * x] + row[4 * x + 1] + row[4 * x + 2]) / 3.0;
+  }
+  const double mean = sum / (static_cast<double>(s->w) * s->h);
+  SDL_FreeSurface(s);
+  return mean;
+}
+
+TEST(Rvgame, SceneMainMenuOpensTheHubOnTheSavedPlayer) {
+  const auto dir = std::filesystem::temp_directory_path() / ("rvgame-hub-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string data = (dir / "data").string(), shot = (dir / "hub.png").string();
+  // The first start on an empty folder makes a player and saves it; the second opens that save.
+  const Outcome first = RunGame({"--headless", "--frames", "90", "--scene", "MainMenu", "--data-dir", data});
+  EXPECT_EQ(first.status, 0) << first.output;
+  EXPECT_NE(first.output.find("a new one is made"), std::string::npos) << first.output;
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "save.dat"));
+  const Outcome second =
+      RunGame({"--headless", "--frames", "90", "--scene", "MainMenu", "--data-dir", data, "--screenshot", shot});
+  EXPECT_EQ(second.status, 0) << second.output;
+  EXPECT_EQ(second.output.find("a new one is made"), std::string::npos) << second.output;
+  // Faded in: the hub shows, not the black of a scene still loading.
+  EXPECT_GT(Brightness(shot), 20) << shot;
   std::filesystem::remove_all(dir);
 }
 

@@ -166,6 +166,24 @@ TEST(UtilityXorshift, SameSeedSameSequenceAndTheHighHalfMatters) {
   EXPECT_EQ(draw(0x1234567890ull), draw(0x1234567890ull));
 }
 
+TEST(UtilityHelpers, AddClampedKeepsSumsInside32BitsAndSaysSo) {
+  std::vector<std::string> lines;
+  engine::SetLogSink([](engine::LogLevel, std::string_view t, void* u) { static_cast<std::vector<std::string>*>(u)->emplace_back(t); },
+                     &lines);
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max(), kMin = std::numeric_limits<std::int32_t>::min();
+  EXPECT_EQ(RVUtility::AddClamped(5, 7, "x"), 12);
+  EXPECT_EQ(RVUtility::AddClamped(5, -7, "x"), -2);
+  EXPECT_EQ(RVUtility::AddClamped(kMax - 1, 1, "x"), kMax);
+  EXPECT_TRUE(lines.empty()) << "a sum inside the range says nothing";
+  EXPECT_EQ(RVUtility::AddClamped(kMax - 1, 2, "gift"), kMax);
+  EXPECT_EQ(RVUtility::AddClamped(kMin, -1, "spend"), kMin);
+  EXPECT_EQ(RVUtility::AddClamped(0, std::numeric_limits<std::int64_t>::max(), "huge"), kMax);
+  EXPECT_EQ(RVUtility::AddClamped(0, std::numeric_limits<std::int64_t>::min(), "huge"), kMin);
+  engine::SetLogSink(nullptr, nullptr);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_NE(lines[0].find("gift"), std::string::npos);
+}
+
 TEST(UtilityHelpers, VectorsAndColours) {
   EXPECT_EQ(RVUtility::VectorFlipX({3, 4, 5}, true), (engine::Vec3{-3, 4, 5}));
   EXPECT_EQ(RVUtility::VectorFlipX({3, 4, 5}, false), (engine::Vec3{3, 4, 5}));

@@ -12,6 +12,7 @@
 #include "engine/gfx/texture.h"
 #include "framework/atlas_sheet.h"
 #include "framework/resource_tables.h"
+#include "menu/main_menu_art.h"
 #include "support/headless.h"
 
 namespace {
@@ -91,6 +92,12 @@ TEST_F(ArtContent, EverySpriteTheCodeAsksForIsThere) {
   for (const char* name : {"CardIconAttack", "CardIconFar", "CardIconSupport", "CostIconR", "CostIconB", "CostIconG", "CostIconY",
                            "NoticeWindow", "NoticeWindowEx", "BonusIconO", "BonusIconN"})
     EXPECT_TRUE(ui->Find(name)) << name;
+  auto hub = LoadAtlas(RVMainMenuArt::kAtlas);
+  ASSERT_TRUE(hub);
+  for (std::string_view name : RVMainMenuArt::kSprites) EXPECT_TRUE(hub->Find(name)) << name;
+  // The backdrop covers the whole client area, whatever the screen's shape.
+  EXPECT_EQ(hub->Find(RVMainMenuArt::kBackground)->width, 960);
+  EXPECT_EQ(hub->Find(RVMainMenuArt::kBackground)->height, 720);
   auto logo = LoadAtlas("Textures/ResultLogo");
   ASSERT_TRUE(logo);
   for (const char* prefix : {"GameClearIn_", "GameClearLoop_", "GameOverIn_"}) EXPECT_TRUE(HasPrefix(*logo, prefix)) << prefix;

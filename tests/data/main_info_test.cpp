@@ -4,6 +4,9 @@
 
 #include "framework/game_manager.h"
 #include "support/headless.h"
+#include "support/log_capture.h"
+
+#include <limits>
 
 namespace {
 
@@ -204,6 +207,18 @@ TEST_F(MainInfo, ReceivingAllPaysEveryAmountInOrder) {
   ASSERT_EQ(history.size(), 5u);
   EXPECT_EQ(history[0], "crumb:10:p0");
   EXPECT_EQ(history[4], "diamond:50:p4");
+}
+
+TEST_F(MainInfo, AGiftPastTheTopOfTheRangeIsKeptAtTheTopAndLogged) {
+  engine::testing::LogCapture logs;
+  info.SetDiamond(std::numeric_limits<std::int32_t>::max() - 3);
+  RVGameManager::instance().SetDiamondCount(std::numeric_limits<std::int32_t>::max() - 1);
+  info.AddPresent(PRESENT_TYPE::Diamond, 10, std::string("big"));
+  info.ReceivePresent(0);
+  EXPECT_EQ(info.diamond(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(RVGameManager::instance().diamondCount(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_TRUE(logs.Contains("present: diamonds"));
+  EXPECT_EQ(info.GetHistoryNum(), 1);
 }
 
 TEST_F(MainInfo, ASaveWithoutADeckGetsItsDefaultAndKeepsUnknownKeys) {

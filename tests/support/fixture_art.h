@@ -16,6 +16,7 @@
 #include "framework/fade_manager.h"
 #include "framework/notice_window.h"
 #include "menu/guide/nyarlathotep.h"
+#include "menu/main_menu_art.h"
 
 namespace rvtest {
 
@@ -37,6 +38,13 @@ inline const std::vector<std::string>& CardSprites() {
     for (const char* i : RVCardLayout::kCostIcons) n.push_back(i);
     return n;
   }();
+  return names;
+}
+
+// The hub's atlas (menu/main_menu_art.h).
+inline std::vector<std::string> HubSprites() {
+  std::vector<std::string> names;
+  for (std::string_view n : RVMainMenuArt::kSprites) names.emplace_back(n);
   return names;
 }
 
@@ -75,6 +83,7 @@ class FixtureResources {
     ui.insert(ui.end(), CardSprites().begin(), CardSprites().end());
     Sheet("UI", ui, 64, 64, {70, 90, 150, 255});
     Sheet("Guide", GuideSprites(), 64, 64, {150, 90, 170, 255});
+    Sheet("MainMenu", HubSprites(), 64, 64, {90, 70, 140, 255});
     engine::app::SetResourcePath(root_.string());
   }
   // The stand-ins written because the build had no such file.

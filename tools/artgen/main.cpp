@@ -9,6 +9,7 @@
 //   Textures/ResultLogo.png + .atlas              the game-clear and game-over logos
 //   Textures/Card_<no>_<monster>.png + .atlas     one card picture (and its shadow), with the
 //                                                 battler gauges and status icons
+//   Textures/MainMenu.png + .atlas                the hub's backdrop, header, bars, top menu and dialogs
 //   Textures/Guide.png + .atlas                   the guide's figure "Nyarlathotep" and its balloon "GuideBalloon"
 //   Animations/<monster>.png + .atlas             wait_, walk_, ready_, action_, damage_ frames,
 //                                                 and .mask, its idle silhouette for the checks
@@ -42,6 +43,7 @@
 #include "tools/artgen/battle_art.h"
 #include "tools/artgen/bestiary.h"
 #include "tools/artgen/check.h"
+#include "tools/artgen/menu_art.h"
 #include "tools/artgen/pictures.h"
 
 namespace fs = std::filesystem;
@@ -301,6 +303,9 @@ int main(int argc, char** argv) {
            SavePicture(outDir / "Textures/Indicator", IndicatorDot()) && SavePicture(outDir / "Textures/NowLoading", NowLoadingCaption());
   });
   tasks.push_back([&] { return Cached(outDir / "Textures/UI", "ui", [&] { return WriteAtlas(outDir / "Textures/UI", UiSprites()); }); });
+  tasks.push_back([&] {
+    return Cached(outDir / "Textures/MainMenu", HubArtRecipe(), [&] { return WriteAtlas(outDir / "Textures/MainMenu", HubSprites()); });
+  });
   tasks.push_back([&] {
     return Cached(outDir / "Textures/ResultLogo", "logo", [&] {
       auto logos = ResultLogoSprites();

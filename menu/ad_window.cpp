@@ -1,0 +1,70 @@
+#include "menu/ad_window.h"
+
+#include "engine/core/world.h"
+#include "framework/notice_window.h"
+#include "framework/sound_manager.h"
+#include "menu/dialog_layout.h"
+#include "menu/main_menu_art.h"
+#include "menu/main_menu_roster.h"
+
+namespace {
+
+engine::TemplateRegistration s_layout(RVAdLayout::kTemplate, RVAdLayout::Build);
+RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::AdWindow, [](engine::Object& layer) -> RVMainMenuCallbacker* {
+  return &RVMainMenuAdWindow::Create(layer);
+});
+
+void SetCaption(engine::ui::Button* button, const RVMessageArg& text) {
+  if (!button) return;
+  if (auto* caption = RVButtonCaption(*button)) RVSetLabelText(*caption, text);
+}
+
+}  // namespace
+
+void RVAdLayout::Build(engine::Object& root) {
+  RVDialogLayout::Frame(root, kSize);
+  RVDialogLayout::Title(root, kTitlePosition);
+  RVDialogLayout::Text(root, RVDialogLayout::kText, kTextPosition, kTextSize);
+  RVDialogLayout::Button(root, RVDialogLayout::kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton,
+                         RVDialogLayout::kButtonSize);
+  RVDialogLayout::Button(root, kGetButton, kGetPosition, RVMainMenuArt::kDialogButton, RVDialogLayout::kButtonSize);
+  RVDialogLayout::Button(root, kLookButton, kLookPosition, RVMainMenuArt::kDialogButton, RVDialogLayout::kButtonSize);
+}
+
+RVMainMenuAdWindow& RVMainMenuAdWindow::Create(engine::Object& parent) {
+  return Attach(*parent.world().Instantiate(RVAdLayout::kTemplate, &parent));
+}
+
+RVMainMenuAdWindow& RVMainMenuAdWindow::Attach(engine::Object& root) {
+  auto& w = root.AddComponent<RVMainMenuAdWindow>();
+  w._titleLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kTitle);
+  w._textLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kText);
+  w._okButton = RVDialogLayout::FindButton(root, RVDialogLayout::kOkButton);
+  w._getButton = RVDialogLayout::FindButton(root, RVAdLayout::kGetButton);
+  w._lookButton = RVDialogLayout::FindButton(root, RVAdLayout::kLookButton);
+  engine::Weak<RVMainMenuAdWindow> weak(&w);
+  auto wire = [weak](engine::ui::Button* button, RESULT result) {
+    if (button) button->AddOnClick([weak, result] {
+        if (auto* self = weak.get()) self->Answer(result);
+      });
+  };
+  wire(w._okButton.get(), RESULT::Ok);
+  wire(w._getButton.get(), RESULT::Get);
+  wire(w._lookButton.get(), RESULT::Look);
+  return w;
+}
+
+void RVMainMenuAdWindow::Open(const RVMessageArg& title, const RVMessageArg& text, const RVMessageArg& okText,
+                              const RVMessageArg& getText, const RVMessageArg& lookText) {
+  if (auto* l = _titleLabel.get()) RVSetLabelText(*l, title);
+  if (auto* l = _textLabel.get()) RVSetLabelText(*l, text);
+  SetCaption(_okButton.get(), okText);
+  SetCaption(_getButton.get(), getText);
+  SetCaption(_lookButton.get(), lookText);
+  OnOpen(RVWindowStyle::kDuration);
+}
+
+void RVMainMenuAdWindow::Answer(RESULT result) {
+  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(SOUND::SE_Common_01_Enter);
+  Close(RVMainMenuEvent::AdClose, RVArgs{result});
+}

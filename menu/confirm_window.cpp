@@ -1,0 +1,92 @@
+#include "menu/hub_common.h"
+#include "menu/confirm_window.h"
+
+#include "engine/core/world.h"
+#include "framework/notice_window.h"
+#include "framework/sound_manager.h"
+#include "menu/dialog_layout.h"
+#include "menu/main_menu_art.h"
+#include "menu/main_menu_roster.h"
+#include "menu/save_retry.h"
+
+namespace {
+
+engine::TemplateRegistration s_layout(RVConfirmLayout::kTemplate, RVConfirmLayout::Build);
+RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::ConfirmWindow,
+                                      [](engine::Object& layer) -> RVMainMenuCallbacker* {
+                                        return &RVMainMenuConfirmWindow::Create(layer);
+                                      });
+
+
+}  // namespace
+
+void RVConfirmLayout::Build(engine::Object& root) {
+  RVDialogLayout::Frame(root, kSize);
+  RVDialogLayout::Title(root, kTitlePosition);
+  RVDialogLayout::Text(root, RVDialogLayout::kText, kTextPosition, kTextSize);
+  RVDialogLayout::Button(root, RVDialogLayout::kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton,
+                         RVDialogLayout::kButtonSize);
+  RVDialogLayout::Button(root, RVDialogLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
+                         RVDialogLayout::kCloseSize, /*caption=*/false);
+}
+
+RVMainMenuConfirmWindow& RVMainMenuConfirmWindow::Create(engine::Object& parent) {
+  return Attach(*parent.world().Instantiate(RVConfirmLayout::kTemplate, &parent));
+}
+
+RVMainMenuConfirmWindow& RVMainMenuConfirmWindow::Attach(engine::Object& root) {
+  auto& w = root.AddComponent<RVMainMenuConfirmWindow>();
+  w._titleLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kTitle);
+  w._textLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kText);
+  w._okButton = RVDialogLayout::FindButton(root, RVDialogLayout::kOkButton);
+  w._closeButton = RVDialogLayout::FindButton(root, RVDialogLayout::kCloseButton);
+  engine::Weak<RVMainMenuConfirmWindow> weak(&w);
+  if (auto* ok = w._okButton.get()) ok->AddOnClick([weak] {
+      if (auto* self = weak.get()) self->OnClickOkButton();
+    });
+  if (auto* close = w._closeButton.get()) close->AddOnClick([weak] {
+      if (auto* self = weak.get()) self->OnClickCloseButton();
+    });
+  return w;
+}
+
+void RVMainMenuConfirmWindow::Open(const RVMessageArg& title, const RVMessageArg& text, const RVMessageArg& okText,
+                                   RVMainMenuEvent okEvent, RVMainMenuEvent closeEvent, SOUND okSoundId,
+                                   RVCallbackR<bool> onClickOk) {
+  _onClickOk = nullptr;
+  if (auto* l = _titleLabel.get()) RVSetLabelText(*l, title);
+  if (auto* l = _textLabel.get()) RVSetLabelText(*l, text);
+  if (auto* ok = _okButton.get())
+    if (auto* caption = RVButtonCaption(*ok)) RVSetLabelText(*caption, okText);
+  _okArgs.clear();
+  _closeArgs.clear();
+  _okEvent = okEvent;
+  _closeEvent = closeEvent;
+  _okSoundId = okSoundId;
+  _onClickOk = std::move(onClickOk);
+  OnOpen(RVWindowStyle::kDuration);
+}
+
+void RVMainMenuConfirmWindow::OnClickOkButton() {
+  RVHubPlaySe(_okSoundId);
+  // The action is taken before it runs: a second tap during the save cannot apply it again.
+  RVCallbackR<bool> action = std::move(_onClickOk);
+  _onClickOk = nullptr;
+  if (action && action()) {
+    StartRoutine(CSaveData());
+    return;
+  }
+  Close(_okEvent, _okArgs);
+}
+
+void RVMainMenuConfirmWindow::OnClickCloseButton() {
+  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  Close(_closeEvent, _closeArgs);
+}
+
+engine::Routine RVMainMenuConfirmWindow::CSaveData() {
+  return CStandardSaveWithRetry(*this, [this] {
+    RVGameManager::instance().SetIsUpdateGold(true);
+    Close(_okEvent, _okArgs);
+  });
+}

@@ -1,0 +1,172 @@
+#include "menu/hub_common.h"
+#include "menu/payment_window.h"
+
+#include "data/main_info.h"
+#include "data/network_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "framework/notice_window.h"
+#include "framework/sound_manager.h"
+#include "menu/count_step.h"
+#include "menu/dialog_layout.h"
+#include "menu/main_menu_art.h"
+#include "menu/main_menu_roster.h"
+#include "menu/save_retry.h"
+
+namespace {
+
+engine::TemplateRegistration s_layout(RVPaymentLayout::kTemplate, RVPaymentLayout::Build);
+RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::PaymentWindow,
+                                      [](engine::Object& layer) -> RVMainMenuCallbacker* {
+                                        return &RVMainMenuPaymentWindow::Create(layer);
+                                      });
+
+
+
+}  // namespace
+
+void RVPaymentLayout::Build(engine::Object& root) {
+  RVDialogLayout::Frame(root, kSize);
+  RVDialogLayout::Title(root, kTitlePosition);
+  RVDialogLayout::Text(root, RVDialogLayout::kText, kTextPosition, kTextSize);
+  engine::Object& plate = root.AddChild(kCurrency);
+  plate.transform().localPosition = kCurrencyPosition;
+  RVDialogLayout::HubSprite(plate, RVMainMenuArt::kCurrencyPlate, kCurrencySize, 1, /*sliced=*/true);
+  auto& title = RVDialogLayout::Text(plate, kCurrencyTitle, {-100, 0, 0}, {220, 40});
+  title.alignment = engine::ui::Label::Alignment::Left;
+  auto& value = RVDialogLayout::Text(plate, kCurrencyValue, {110, 0, 0}, {140, 40}, 28);
+  value.alignment = engine::ui::Label::Alignment::Right;
+  auto& unit = RVDialogLayout::Text(plate, kCurrencyUnit, {194, 0, 0}, {40, 40}, 20);
+  unit.alignment = engine::ui::Label::Alignment::Left;
+  RVDialogLayout::Button(root, RVDialogLayout::kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton,
+                         RVDialogLayout::kButtonSize);
+  RVDialogLayout::Button(root, RVDialogLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
+                         RVDialogLayout::kCloseSize, /*caption=*/false);
+}
+
+RVMainMenuPaymentWindow& RVMainMenuPaymentWindow::Create(engine::Object& parent) {
+  return Attach(*parent.world().Instantiate(RVPaymentLayout::kTemplate, &parent));
+}
+
+RVMainMenuPaymentWindow& RVMainMenuPaymentWindow::Attach(engine::Object& root) {
+  auto& w = root.AddComponent<RVMainMenuPaymentWindow>();
+  w._titleLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kTitle);
+  w._textLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kText);
+  w._okButton = RVDialogLayout::FindButton(root, RVDialogLayout::kOkButton);
+  w._closeButton = RVDialogLayout::FindButton(root, RVDialogLayout::kCloseButton);
+  if (engine::Object* plate = root.FindInDescendants(RVPaymentLayout::kCurrency)) {
+    auto& trio = plate->AddComponent<RVLabelTrio>();
+    trio._titleLabel = RVDialogLayout::FindLabel(*plate, RVPaymentLayout::kCurrencyTitle);
+    trio._valueLabel = RVDialogLayout::FindLabel(*plate, RVPaymentLayout::kCurrencyValue);
+    trio._unitLabel = RVDialogLayout::FindLabel(*plate, RVPaymentLayout::kCurrencyUnit);
+    w._diamondParam = &trio;
+  }
+  engine::Weak<RVMainMenuPaymentWindow> weak(&w);
+  if (auto* ok = w._okButton.get()) ok->AddOnClick([weak] {
+      if (auto* self = weak.get()) self->OnClickOkButton();
+    });
+  if (auto* close = w._closeButton.get()) close->AddOnClick([weak] {
+      if (auto* self = weak.get()) self->OnClickCloseButton();
+    });
+  return w;
+}
+
+void RVMainMenuPaymentWindow::OnFirstFrame() {
+  RVMainMenuWindow::OnFirstFrame();
+  if (RVLabelTrio* trio = _diamondParam.get())
+    if (auto* unit = trio->unitLabel()) RVMessageManager::instance().SetMessage(*unit, MSG::System_Num);
+}
+
+int RVMainMenuPaymentWindow::balance() const {
+  const RVMainInfo* info = RVHubRecord();
+  if (!info) return 0;
+  return _style == STYLE::Diamond ? info->diamond() : info->crumb();
+}
+
+void RVMainMenuPaymentWindow::ShowDisplayNum() {
+  if (RVLabelTrio* trio = _diamondParam.get())
+    if (auto* value = trio->valueLabel()) RVMessageManager::instance().SetMessage(*value, _displayNum);
+}
+
+void RVMainMenuPaymentWindow::Open(STYLE style, const RVMessageArg& title, const RVMessageArg& text,
+                                   const RVMessageArg& okText, RVMainMenuEvent okEvent, RVMainMenuEvent closeEvent,
+                                   int useNum, RVCallback<> onSaveData) {
+  _style = style;
+  _useNum = useNum;
+  _onSaveData = nullptr;
+  _paid = false;
+  if (auto* l = _titleLabel.get()) RVSetLabelText(*l, title);
+  if (auto* l = _textLabel.get()) RVSetLabelText(*l, text);
+  if (auto* ok = _okButton.get())
+    if (auto* caption = RVButtonCaption(*ok)) RVSetLabelText(*caption, okText);
+  if (RVLabelTrio* trio = _diamondParam.get())
+    if (auto* t = trio->titleLabel())
+      RVMessageManager::instance().SetMessage(*t, style == STYLE::Diamond ? MSG::System_HaveDiamond : MSG::System_HaveCrumb);
+  _displayNum = balance();
+  ShowDisplayNum();
+  _mode = MODE::None;
+  _okArgs.clear();
+  _closeArgs.clear();
+  _okEvent = okEvent;
+  _closeEvent = closeEvent;
+  _onSaveData = std::move(onSaveData);
+  if (useNum < 0) engine::LogWarning("payment: a price of " + std::to_string(useNum) + " is not paid");
+  if (auto* ok = _okButton.get()) ok->SetIsEnabled(CanPay());
+  OnOpen(RVWindowStyle::kDuration);
+}
+
+void RVMainMenuPaymentWindow::OnClickOkButton() {
+  if (_mode != MODE::None || _paid) return;
+  RVMainInfo* info = RVHubRecord();
+  if (!info || !CanPay()) {
+    // The balance fell short after the window opened: nothing is paid.
+    RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+    Close(_closeEvent, _closeArgs);
+    return;
+  }
+  RVHubPlaySe(SOUND::SE_Common_05_Rezioto);
+  _paid = true;
+  if (_style == STYLE::Diamond) info->SetDiamond(info->diamond() - _useNum);
+  else info->SetCrumb(info->crumb() - _useNum);
+  if (_onSaveData) _onSaveData();
+  StartRoutine(CSaveData());
+}
+
+void RVMainMenuPaymentWindow::OnClickCloseButton() {
+  if (_mode != MODE::None || _paid) return;
+  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  Close(_closeEvent, _closeArgs);
+}
+
+engine::Routine RVMainMenuPaymentWindow::CSaveData() {
+  return CStandardSaveWithRetry(*this, [this] {
+    RVGameManager& gm = RVGameManager::instance();
+    gm.retainDisableTouch();  // given back when the count-down closes the window
+    gm.SetIsUpdateGold(true);
+    _mode = MODE::Payment;
+  });
+}
+
+void RVMainMenuPaymentWindow::OnFrame() {
+  switch (_mode) {
+    case MODE::None: return;
+    case MODE::Payment: {
+      // A balance already shown (a price of 0) settles at once.
+      const RVCountStep step = RVNextCount(_displayNum, balance());
+      _displayNum = step.value;
+      ShowDisplayNum();
+      if (step.settled) {
+        _count = kWaitSeconds;
+        _mode = MODE::Wait;
+      }
+      return;
+    }
+    case MODE::Wait:
+      _count -= world().deltaTime();
+      if (_count > 0) return;
+      RVGameManager::instance().releaseDisableTouch();
+      _mode = MODE::None;
+      Close(_okEvent, _okArgs);
+      return;
+  }
+}

@@ -1,0 +1,111 @@
+// The hub's first tutorial scripts over the live hub, headless: a player whose battle tutorials are
+// done comes to the top menu, the script of the chain runs over it and is tapped through; what it
+// lifts is the top menu's own button, the script's end leaves that button the only one enabled,
+// and a tap on it goes where the script says (as far as the landed menus reach: the recording
+// windows stand in for the menus later work brings).
+#include <gtest/gtest.h>
+
+#include "menu/hub_fixture.h"
+#include "title/tutorial/tutorial_manager.h"
+
+namespace {
+
+using T = TUTORIAL_ID;
+using B = RVMainMenu::BUTTON;
+
+struct ScriptCase {
+  const char* name;
+  std::vector<TUTORIAL_ID> hubFlags;  // beyond the battle tutorials
+  TUTORIAL script;
+  const char* lifted;  // the script's lift, or null
+  B next;
+  rvtest::Log after;
+  RVMainMenuMode mode;
+};
+
+class HubTutorial : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(HubTutorial, RunsOverTheTopMenuAndLeavesTheWayOnOpen) {
+  const ScriptCase& c = GetParam();
+  rvtest::HubFixture hub;
+  hub.Start([&](RVMainInfo& info) {
+    info.ClearTutorial();
+    for (TUTORIAL_ID id : {T::GameStart, T::BattleA, T::BattleB, T::BattleC}) info.SetTutorialClear(id);
+    for (TUTORIAL_ID id : c.hubFlags) info.SetTutorialClear(id);
+  });
+  ASSERT_EQ(RVTutorial::id(), c.script);
+  RVTutorialManager* manager = RVTutorialManager::instance();
+  ASSERT_NE(manager, nullptr);
+  bool sawLift = false, ended = false;
+  engine::Object* button = &hub.topMenu().button(c.next)->object();
+  engine::Object* home = button->parent();
+  hub.scene->OnMessage(RVTutorial::kOnTutorialEnd, [&](const engine::Args&) { ended = true; });
+  int taps = 0;
+  ASSERT_TRUE(hub.TapThrough([&] {
+    for (const auto& l : manager->lifted())
+      if (l.object.get() && c.lifted && l.object->name() == c.lifted) {
+        sawLift = true;
+        EXPECT_EQ(l.object.get(), button) << "the script lifts the top menu's own button";
+        EXPECT_NE(button->parent(), home);
+      }
+    if (manager->isTapWait()) ++taps;
+    return ended;
+  }));
+  EXPECT_EQ(sawLift, c.lifted != nullptr);
+  EXPECT_GT(taps, 0);
+  hub.Settle();
+  EXPECT_EQ(button->parent(), home) << "put back at the end";
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(hub.topMenu().button(static_cast<B>(i))->isEnabled(), static_cast<B>(i) == c.next) << i;
+  hub.log.clear();
+  hub.Tap(*hub.topMenu().button(c.next));
+  hub.Settle();
+  EXPECT_EQ(hub.log, c.after);
+  EXPECT_EQ(hub.scene->mode(), c.mode);
+  EXPECT_EQ(hub.lock(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, HubTutorial,
+    ::testing::Values(
+        ScriptCase{"MainMenuA", {}, TUTORIAL::MainMenuA, "WarButton", B::War, {"WorldSelectMenu.Open"},
+                   RVMainMenuMode::WorldSelect},
+        ScriptCase{"MainMenuB", {T::MainMenu}, TUTORIAL::MainMenuB, nullptr, B::War, {"WorldSelectMenu.Open"},
+                   RVMainMenuMode::WorldSelect},
+        ScriptCase{"MainMenuC", {T::MainMenu, T::DeckSelect}, TUTORIAL::MainMenuC, "CardGetButton", B::CardGet,
+                   {"CardGetMenu.Open"}, RVMainMenuMode::CardGet},
+        ScriptCase{"MainMenuD", {T::MainMenu, T::DeckSelect, T::CardGet}, TUTORIAL::MainMenuD, "CollectionButton",
+                   B::Collection, {"CollectionMenu.Open"}, RVMainMenuMode::Collection},
+        ScriptCase{"MainMenuE", {T::MainMenu, T::DeckSelect, T::CardGet, T::DeckEdit}, TUTORIAL::MainMenuE, nullptr,
+                   B::War, {"WorldSelectMenu.Open"}, RVMainMenuMode::WorldSelect},
+        ScriptCase{"MainMenuF", {T::MainMenu, T::DeckSelect, T::CardGet, T::DeckEdit, T::MainMenu2},
+                   TUTORIAL::MainMenuF, "PowerUpButton", B::PowerUp, {"PowerUpMenu.Open"}, RVMainMenuMode::PowerUp}),
+    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
+// Without the later menus in the roster the first script still runs to its end, and the war
+// button's tap comes back to the top menu, where the script begins again.
+TEST(HubTutorialLanded, TheFirstScriptRunsToTheWarButtonWithTheLandedMenus) {
+  rvtest::HubFixture hub;
+  hub.Start(
+      [](RVMainInfo& info) {
+        info.ClearTutorial();
+        for (TUTORIAL_ID id : {T::GameStart, T::BattleA, T::BattleB, T::BattleC}) info.SetTutorialClear(id);
+      },
+      /*recording=*/false);
+  ASSERT_EQ(RVTutorial::id(), TUTORIAL::MainMenuA);
+  bool ended = false;
+  hub.scene->OnMessage(RVTutorial::kOnTutorialEnd, [&](const engine::Args&) { ended = true; });
+  ASSERT_TRUE(hub.TapThrough([&] { return ended; }));
+  hub.Settle();
+  ASSERT_TRUE(hub.topMenu().button(B::War)->isEnabled());
+  hub.Tap(*hub.topMenu().button(B::War));
+  hub.Settle();
+  hub.game.Step(3);
+  hub.Settle();
+  EXPECT_EQ(hub.scene->mode(), RVMainMenuMode::Run);
+  EXPECT_TRUE(hub.topMenu().object().activeSelf());
+  EXPECT_EQ(RVTutorial::id(), TUTORIAL::MainMenuA);
+  EXPECT_FALSE(hub.record().IsTutorialClear(T::MainMenu)) << "the hub's first flag comes with the deck select";
+}
+
+}  // namespace
