@@ -1,8 +1,7 @@
 // The battle's rules at full strength, without drawing: one battle frame (the registry, every
 // actor's step, the behaviours' decisions, the depth sort, the animation clocks, the sounds they
-// ask for) with 60 battlers
-// of the shipped cards, half of them far attackers, fighting on the field with 100 projectiles in
-// flight. Goal: at most 0.5 ms a frame on one core.
+// ask for) with 60 battlers of the shipped cards, half of them far attackers, fighting on the
+// field with 100 projectiles in flight. Goal: at most 0.5 ms a frame on one core.
 //
 // The field is kept at strength between frames, off the clock: fallen battlers are replaced,
 // projectiles topped up to 100, and the circles hold out (their hit points are out of reach), so
