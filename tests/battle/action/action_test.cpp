@@ -225,15 +225,26 @@ TEST(ActionMachine, ABattlerDrainedInItsActionFinishesItFirst) {
   EXPECT_EQ(dummy->nowHp(), 500);  // the blow still landed
 }
 
+// The duel with a second fighter far off that has nothing to do but walk.
+struct DuelAndWalker {
+  explicit DuelAndWalker(BattleData d) : f(std::move(d)) {
+    FixtureMonster();
+    dummy = f.Player(DATA::munbi, {0, 0, 0});
+    walker = f.Enemy(DATA::zonbi, {-500, 200, 0});
+    a = f.Enemy(DATA::zonbi, {-100, 0, 0});
+    f.StartAll();
+  }
+  BattleFixture f;
+  RVBattler* dummy = nullptr;
+  RVBattler* walker = nullptr;
+  RVBattler* a = nullptr;
+};
+
 TEST(ActionMachine, FreezeStopsWalkingAndDecidingButNotAReadiedActionOrAKnockBack) {
   BattleData d = Duel();
   d.stateTime._freeze = 100;
-  BattleFixture f(d);
-  FixtureMonster();
-  RVBattler* dummy = f.Player(DATA::munbi, {0, 0, 0});
-  RVBattler* walker = f.Enemy(DATA::zonbi, {-500, 200, 0});
-  RVBattler* a = f.Enemy(DATA::zonbi, {-100, 0, 0});
-  f.StartAll();
+  DuelAndWalker duel(d);
+  auto& [f, dummy, walker, a] = duel;
   while (a->action()->mode() != RVIAction::MODE::Ready) f.Step();
   a->SetState(STATE_TYPE::Freeze);
   walker->SetState(STATE_TYPE::Freeze);
@@ -251,13 +262,8 @@ TEST(ActionMachine, FreezeStopsWalkingAndDecidingButNotAReadiedActionOrAKnockBac
 }
 
 TEST(ActionMachine, DisabledActionsStillDecideButNeitherActWalkNorDrain) {
-  BattleData d = Duel();
-  BattleFixture f(d);
-  FixtureMonster();
-  RVBattler* dummy = f.Player(DATA::munbi, {0, 0, 0});
-  RVBattler* walker = f.Enemy(DATA::zonbi, {-500, 200, 0});
-  RVBattler* a = f.Enemy(DATA::zonbi, {-100, 0, 0});
-  f.StartAll();
+  DuelAndWalker duel(Duel());
+  auto& [f, dummy, walker, a] = duel;
   f.Step();
   f.registry->SetEnabledAction(false);
   const float hp = a->nowHp(), x = walker->localPosition().x;

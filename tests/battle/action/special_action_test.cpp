@@ -150,15 +150,20 @@ TEST(Cthylla, SupportsTheFrontMostAlly) {
   EXPECT_EQ(rvtest::SoundsSince(f, 0), "SE_Battle_07_PlayUp");
 }
 
-TEST(Mana, DropsAnOrbAtTheEndOfEachActionOnItsRhythmAndNeverWalks) {
+// A mana card of red orbs with these times.
+BattleData ManaCard(float frequency, float ready) {
   RVcardDBDataCommand m = Special(DATA::kuraumono, EFFECT_TYPE::Mana, DATA::special_mana_red);
   m._actionType = ACTION_TYPE::Mana;
-  m._actionFrequency = 5;
-  m._actionReady = 1;
+  m._actionFrequency = frequency;
+  m._actionReady = ready;
   BattleData d;
   d.cards = {m};
   d.specials = {SpecialRow(DATA::special_mana_red, DATA::none, MANA_TYPE::Red)};
-  BattleFixture f(d);
+  return d;
+}
+
+TEST(Mana, DropsAnOrbAtTheEndOfEachActionOnItsRhythmAndNeverWalks) {
+  BattleFixture f(ManaCard(5, 1));
   rvtest::MonsterFrames({{"walk_", 4}, {"ready_", 2}, {"action_", 6}, {"damage_", 2}});
   RVBattler* a = f.Player(DATA::kuraumono, {300, 0, 0});
   f.StartAll();
@@ -183,14 +188,7 @@ TEST(Mana, DropsAnOrbAtTheEndOfEachActionOnItsRhythmAndNeverWalks) {
 
 TEST(Mana, AnActionThatTakesNoTimeDropsOneOrbAFrameAndNoMore) {
   // No frequency, no readying and an action animation that cannot run: still one action a frame.
-  RVcardDBDataCommand m = Special(DATA::kuraumono, EFFECT_TYPE::Mana, DATA::special_mana_red);
-  m._actionType = ACTION_TYPE::Mana;
-  m._actionFrequency = 0;
-  m._actionReady = 0;
-  BattleData d;
-  d.cards = {m};
-  d.specials = {SpecialRow(DATA::special_mana_red, DATA::none, MANA_TYPE::Red)};
-  BattleFixture f(d);
+  BattleFixture f(ManaCard(0, 0));
   rvtest::MonsterFrames({{"walk_", 4}, {"ready_", 2}, {"action_", 1}, {"damage_", 2}});
   f.Player(DATA::kuraumono, {300, 0, 0});
   f.StartAll();
