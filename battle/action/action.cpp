@@ -120,6 +120,8 @@ void RVIAction::OnBattleFrame() {
   }
 }
 
+// The fade is the toolkit's alpha tween, on frame time like every view: a dead battler leaves the
+// field 0.3 s later even when the battle is paused or over.
 void RVIAction::Fade() {
   _mode = MODE::Dead;
   engine::Weak<RVIAction> self(this);

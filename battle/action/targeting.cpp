@@ -20,7 +20,7 @@ bool Contains(const Actors& list, const RVActor* a) { return std::find(list.begi
 RVTargets One(RVActor* t) { return RVTargets(std::in_place, 1, t); }
 
 // The first priority target not yet examined in the view circle, else in the view band (null:
-// none). `band` decides the band's upper bound.
+// none).
 RVActor* LookOut(const RVBattler& self, const Actors& list, const Actors& checked) {
   for (RVActor* t : list)
     if (RVTargeting::IsPriorityTarget(self, *t) && !Contains(checked, t) && RVTargeting::InViewCircle(self, *t)) return t;
