@@ -3,14 +3,17 @@
 // and no battler may stay in a mode longer than that mode can last: Stay and None are never seen
 // after a frame, Start lasts one frame, Ready its card's actionReady, an action its animation and
 // the flight of its shots, a hop 1 s, the fade 0.3 s, and a whole life its life span and what
-// it finishes after. The summoner calls its own card, so its chain has to end too.
+// it finishes after. The summoner calls its own card, so its chain has to end too. And a battle of
+// every kind fought twice on one seed, and once drawn, gives one trace frame by frame.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 
 #include "action_fixture.h"
 #include "battle/action/action_factory.h"
 #include "battle/field/summon_circle.h"
+#include "engine/core/random.h"
 
 namespace {
 
@@ -184,6 +187,42 @@ TEST_P(RoundRobin, EveryBattleEndsAndNoBattlerStaysInAModeItCannotLeave) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, RoundRobin, ::testing::Range<std::size_t>(0, 19),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return std::string(Kinds()[info.param].name); });
+
+// Every kind in one battle, a battler of each side every 0.5 s in turn, at random heights: the
+// trace of every frame (each actor's id, hit points and place; the finish and the winner).
+std::vector<std::string> Trace(std::uint32_t seed, bool drawn) {
+  std::vector<std::string> frames;
+  BattleFixture f(Stage(), {960, 720, drawn, seed}, drawn);
+  int frame = 0;
+  f.cards->step = [&] {
+    if (frame % 30 != 0) return;
+    const std::size_t k = static_cast<std::size_t>(frame / 30) % Kinds().size();
+    f.Player(CardOf(k), {500, engine::random::Range(-200.0f, 200.0f), 0});
+    f.Enemy(CardOf(Kinds().size() - 1 - k), {-500, engine::random::Range(-200.0f, 200.0f), 0});
+  };
+  for (; frame < 60 * 60 && !f.registry->isFinished(); ++frame) {
+    f.host.game.world().Step(engine::testing::Headless::kStep, -1.0f, drawn && frame % 4 == 0);
+    std::ostringstream line;
+    for (RVActor* a : f.registry->list())
+      line << a->id() << ':' << a->nowHp() << '@' << a->localPosition().x << ',' << a->localPosition().y << ' ';
+    frames.push_back(line.str());
+  }
+  frames.push_back(f.registry->isFinished() ? (f.registry->isWin() ? "won" : "lost") : "going on");
+  return frames;
+}
+
+TEST(RoundRobinTrace, OneSeedGivesOneBattleDrawnOrNot) {
+  const std::vector<std::string> first = Trace(99, false);
+  ASSERT_NE(first.back(), "going on") << "the battle must end for the trace to cover it";
+  EXPECT_GT(first.size(), 30u * Kinds().size()) << "every kind should have joined it";
+  const std::vector<std::string> again = Trace(99, false), drawn = Trace(99, true);
+  ASSERT_EQ(again.size(), first.size());
+  ASSERT_EQ(drawn.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    ASSERT_EQ(again[i], first[i]) << "frame " << i;
+    ASSERT_EQ(drawn[i], first[i]) << "frame " << i << " drawn";
+  }
+}
 
 TEST(RoundRobinCards, EachKindSelectsItsOwnBehaviour) {
   // The table above covers every behaviour class once.
