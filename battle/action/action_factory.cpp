@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <map>
 
-#include "battle/action/stand_in_action.h"
 #include "data/card_table.h"
 #include "engine/core/object.h"
 
@@ -79,7 +78,7 @@ RVIAction* Create(ACTION_CLASS type, engine::Object& battlerObject) {
   if (type == ACTION_CLASS::None) return nullptr;
   if (auto it = Replaced().find(type); it != Replaced().end()) return &it->second(battlerObject);
   if (auto it = Registered().find(type); it != Registered().end()) return &it->second(battlerObject);
-  return &battlerObject.AddComponent<RVStandInAction>();
+  return nullptr;
 }
 
 bool IsRegistered(ACTION_CLASS type) { return Registered().count(type) != 0; }

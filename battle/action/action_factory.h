@@ -3,21 +3,17 @@
 // action and priority types to one behaviour class (or none); each behaviour class registers the
 // maker of its component here from its own source file:
 //
-//   static RVActionRegistration s_reg(ACTION_CLASS::NearAttackNearTarget,
-//                                     [](engine::Object& o) -> RVIAction& { return o.AddComponent<RVNearAttackNearTargetAction>(); });
+//   const RVActionRegistration s_reg = RegisterAction<RVNearAttackNearTargetAction>(ACTION_CLASS::NearAttackNearTarget);
 //
-// SEAM: until a class has registered its maker, the factory makes the stand-in behaviour
-// (battle/action/stand_in_action.h), which only walks, stands, drains and leaves when it dies, so
-// that the field can be run and tested before the behaviours exist.
+// The classes: battle/action/execution.h (the attacks and supports), special_action.h (the five
+// specials).
 #include <cstdint>
 #include <functional>
 #include <string_view>
 
 #include "data/master_types.h"
+#include "engine/core/object.h"
 
-namespace engine {
-class Object;
-}
 class RVcardDBDataCommand;
 class RVIAction;
 
@@ -45,9 +41,15 @@ struct RVActionRegistration {
   RVActionRegistration(ACTION_CLASS type, RVActionMaker maker);
 };
 
+// The registration of class T as the maker of `type`.
+template <class T>
+RVActionRegistration RegisterAction(ACTION_CLASS type) {
+  return RVActionRegistration(type, [](engine::Object& o) -> RVIAction& { return o.AddComponent<T>(); });
+}
+
 namespace RVActionFactory {
-// Adds the behaviour of `type` to the battler's object: the registered class, or the stand-in.
-// Null for None.
+// Adds the behaviour of `type` to the battler's object (null for None, or a class nobody
+// registered).
 RVIAction* Create(ACTION_CLASS type, engine::Object& battlerObject);
 // Whether a class has registered its maker.
 bool IsRegistered(ACTION_CLASS type);

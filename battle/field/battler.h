@@ -60,6 +60,11 @@ class RVBattler final : public RVActor {
   // battler that leaves after acting), whoever calls it first; later calls do nothing.
   void WithdrawAuras();
 
+  // The cards of the summoners that led to this battler, the first summoner first (empty for one
+  // the hand, the stage script or the tutorial made): summon chains end by it.
+  const std::vector<DATA>& summonChain() const { return _summonChain; }
+  void SetSummonChain(std::vector<DATA> chain) { _summonChain = std::move(chain); }
+
   // The registry relays a targeting decision to the behaviour.
   void Targetting(float time, engine::Vec3 position, RVTargets targets);
 
@@ -140,4 +145,5 @@ class RVBattler final : public RVActor {
   std::map<BOARD_TYPE, std::int32_t> _boardCounter;
   const RVcardDBDataCommand* _data = nullptr;
   bool _aurasOn = false;
+  std::vector<DATA> _summonChain;
 };

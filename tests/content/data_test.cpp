@@ -100,6 +100,23 @@ TEST_F(MasterContent, EveryCardRowsReferencesResolveAndItsNumbersAreSound) {
   }
 }
 
+TEST_F(MasterContent, EveryFarAttackersShotTakesAVisibleTimeToCrossItsRange) {
+  // A shot covers speed^2 field units a second; across the far edge of its action range (its
+  // centre's offset ahead plus its radius) it must fly long enough to be seen, not land the frame
+  // after it leaves.
+  int far = 0;
+  for (const auto& c : cards().data()) {
+    if (c->actionType() != ACTION_TYPE::FarAttack) continue;
+    ++far;
+    const float reach = c->actionRangeCenter().x + c->actionRangeRadius();
+    const float speed = c->projectileSpeed() * c->projectileSpeed();
+    ASSERT_GT(speed, 0.0f) << EnumName(c->id());
+    EXPECT_GE(reach / speed, 0.15f) << EnumName(c->id()) << ": a shot crosses " << reach << " units at " << speed
+                                    << " a second";
+  }
+  EXPECT_GT(far, 0);
+}
+
 TEST_F(MasterContent, EverySummonChainEnds) {
   for (const auto& c : cards().data()) {
     const RVcardDBDataCommand* card = c.get();

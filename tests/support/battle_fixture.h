@@ -165,6 +165,7 @@ struct BattleData {
   std::vector<RVcardDBDataCommand> cards;
   std::vector<RVattackDBDataCommand> attacks{Attack(DATA::attack_N_normal, DATA::damage_N_normal)};
   std::vector<RVsupportDBDataCommand> supports;
+  std::vector<RVspecialDBDataCommand> specials;
   std::vector<RVparameterDBDataCommand> hp{Flat(DATA::hp_circle, 1000), Flat(DATA::hp_N_normal, 600)};
   std::vector<RVparameterDBDataCommand> damage{Flat(DATA::damage_N_normal, 100)};
   std::vector<RVparameterDBDataCommand> percent{Flat(DATA::percent_100, 100), Flat(DATA::percent_50, 50)};
@@ -242,6 +243,7 @@ class BattleFixture {
     stream.Sheet<RVcardDBHeadCommand, RVcardDBDataCommand>(SHEET::card, data.cards);
     stream.Sheet<RVattackDBHeadCommand, RVattackDBDataCommand>(SHEET::attack, data.attacks);
     stream.Sheet<RVsupportDBHeadCommand, RVsupportDBDataCommand>(SHEET::support, data.supports);
+    stream.Sheet<RVspecialDBHeadCommand, RVspecialDBDataCommand>(SHEET::special, data.specials);
     stream.Sheet<RVparameterDBHeadCommand, RVparameterDBDataCommand>(SHEET::hp, data.hp);
     stream.Sheet<RVparameterDBHeadCommand, RVparameterDBDataCommand>(SHEET::damage, data.damage);
     stream.Sheet<RVparameterDBHeadCommand, RVparameterDBDataCommand>(SHEET::percent, data.percent);

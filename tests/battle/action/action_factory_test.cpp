@@ -1,10 +1,12 @@
-// Which behaviour a card selects, and the stand-in made while a class has no component yet.
+// Which behaviour a card selects, and that every class makes its own component.
 #include "battle/action/action_factory.h"
 
 #include <gtest/gtest.h>
 
-#include "battle/action/stand_in_action.h"
-#include "support/battle_fixture.h"
+#include <typeinfo>
+
+#include "battle/action/action.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -51,34 +53,21 @@ TEST(ActionFactory, TheSelectionTable) {
         << static_cast<int>(c.effect) << " " << static_cast<int>(c.action) << " " << static_cast<int>(c.priority);
 }
 
-TEST(ActionFactory, AClassWithoutItsComponentGetsTheStandInThatWalksAndStands) {
-  rvtest::BattleData d;
-  d.cards = {rvtest::Fighter(DATA::zonbi)};
-  d.cards[0]._summonTime = 0;
-  rvtest::BattleFixture f(d);
-  ASSERT_FALSE(RVActionFactory::IsRegistered(ACTION_CLASS::NearAttackNearTarget));
-  RVBattler* walker = f.Player(DATA::zonbi, {400, 0, 0});
-  RVBattler* foe = f.Enemy(DATA::zonbi, {-400, 0, 0});
-  f.StartAll();
-  ASSERT_NE(dynamic_cast<RVStandInAction*>(walker->action()), nullptr);
-  f.Step();  // the behaviours' first step
-  const float w0 = walker->localPosition().x, f0 = foe->localPosition().x;
-  f.Step(60);  // one second of walking at 60 a second, each toward the other side
-  EXPECT_NEAR(walker->localPosition().x, w0 - 60, 1e-3);
-  EXPECT_NEAR(foe->localPosition().x, f0 + 60, 1e-3);
-  EXPECT_EQ(walker->actionRangeCenter().x, walker->localPosition().x - 60);  // its shapes follow it
-  // They stop once the other is within reach, and stand while it stays.
-  f.Step(60 * 6);
-  const float stood = walker->localPosition().x;
-  EXPECT_TRUE(static_cast<RVStandInAction*>(walker->action())->EnemyInRange());
-  f.Step(60);
-  EXPECT_EQ(walker->localPosition().x, stood);
-  EXPECT_GT(stood, foe->localPosition().x);
-  // Held actions hold it still.
-  foe->Dead();
-  f.registry->SetEnabledAction(false);
-  f.Step(60);
-  EXPECT_EQ(walker->localPosition().x, stood);
+TEST(ActionFactory, EveryClassMakesItsOwnComponent) {
+  engine::testing::Headless game;
+  for (int i = 1; i <= static_cast<int>(ACTION_CLASS::Hastalyk); ++i) {
+    const auto type = static_cast<ACTION_CLASS>(i);
+    const std::string name(ActionClassName(type));
+    ASSERT_TRUE(RVActionFactory::IsRegistered(type)) << name;
+    engine::Object& o = game.world().CreateObject(name);
+    RVIAction* action = RVActionFactory::Create(type, o);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_EQ(o.GetComponent<RVIAction>(), action);
+    // The class is the one the table names (its name stands in the type's own name).
+    EXPECT_NE(std::string(typeid(*action).name()).find(name), std::string::npos) << typeid(*action).name();
+  }
+  engine::Object& o = game.world().CreateObject("None");
+  EXPECT_EQ(RVActionFactory::Create(ACTION_CLASS::None, o), nullptr);
 }
 
 }  // namespace

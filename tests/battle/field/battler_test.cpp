@@ -139,9 +139,9 @@ TEST(Battler, TheLifetimeDrainEndsItsLifeOnTimeAndTwiceAsFastPoisoned) {
   f.Step(60);
   EXPECT_NEAR(a0 - plain->nowHp(), 10.0f, 0.01f);  // 600 HP over 60 s
   EXPECT_NEAR(b0 - poisoned->nowHp(), 20.0f, 0.01f);
-  // An untouched battler lives its 60 s; the stand-in takes it off the field when it falls.
+  // An untouched battler lives its 60 s; its behaviour fades it out (0.3 s) once it falls.
   engine::Weak<RVBattler> watch(poisoned);
-  f.Step(60 * 29);
+  f.Step(60 * 29 + 30);
   EXPECT_FALSE(watch);  // fallen at 30 s, and gone
   EXPECT_TRUE(plain->isAlive());
   f.Step(60 * 30);
