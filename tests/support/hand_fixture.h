@@ -26,19 +26,23 @@ struct HandOptions {
   int level = 0;
   bool begin = true;
   engine::testing::Headless::Options screen;
+  bool pictures = false;  // the texture manager and the fade, for cards with art
   // Changes the player record after the deck was put in (before the card manager reads it).
   std::function<void(RVMainInfo&)> record;
 };
 
 class HandFixture {
  public:
-  explicit HandFixture(BattleData data, HandOptions options = {}) : field(std::move(data), options.screen) {
+  explicit HandFixture(BattleData data, HandOptions options = {}) : field(std::move(data), options.screen, options.pictures) {
     host().game.Instantiate("Templates/InputManager");
     RVAutoBattle::MakePlayer(options.deck, options.level);
     if (options.record) options.record(RVNetworkManager::instance()->mainInfo());
     hud = &host().game.Instantiate(RVHudLayout::kTemplate, host().root);
     host().game.Step();  // first frames: the card manager takes the registry's frame step and builds the deck
     cards = hud->GetComponentInChildren<RVCardManager>();
+    // The field fixture's stand-in card manager has been replaced: it goes, name and all.
+    host().game.world().Destroy(field.cards->object());
+    field.cards = nullptr;
     EXPECT_TRUE(host().game.RunRoutine(cards->Load()));
     EXPECT_EQ(cards->mode(), RVCardManager::MODE::Ready);
     view = field.field->GetComponent<RVGameField>();
