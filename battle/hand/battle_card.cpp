@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "battle/field/actor_manager.h"
 #include "battle/hand/card_manager.h"
@@ -30,6 +31,17 @@ engine::Vec3 Uniform(float s) { return {s, s, s}; }
 
 void Show(engine::ui::Widget* w, bool shown) {
   if (w) w->object().SetActive(shown);
+}
+
+// What of the face shrinks away during a drag: all but the art (its base and frame, and the
+// action icon and the costs that stand on them).
+std::vector<engine::Object*> FaceParts(const RVCardBase& face) {
+  std::vector<engine::Object*> parts;
+  for (engine::ui::Widget* w : {static_cast<engine::ui::Widget*>(face.baseSprite()), static_cast<engine::ui::Widget*>(face.frame()),
+                                static_cast<engine::ui::Widget*>(face.icon()), static_cast<engine::ui::Widget*>(face.cost())})
+    if (w) parts.push_back(&w->object());
+  if (RVCardCost* costs = face.costs()) parts.push_back(&costs->object());
+  return parts;
 }
 
 }  // namespace
@@ -235,8 +247,7 @@ void RVBattleCard::OnPress(bool isDown) {
 void RVBattleCard::ShrinkFace() {
   RVCardBase* face = _cardBase.get();
   if (!face) return;
-  for (engine::ui::Sprite* part : {face->baseSprite(), face->frame()})
-    if (part) engine::ui::TweenScale::Begin(part->object(), kFaceTween, Uniform(0));
+  for (engine::Object* part : FaceParts(*face)) engine::ui::TweenScale::Begin(*part, kFaceTween, Uniform(0));
   const engine::Vec3 at = DragArtPosition();
   const engine::Vec3 size = Uniform(DragArtScale());
   if (engine::ui::Sprite* image = face->image()) {
@@ -257,8 +268,7 @@ void RVBattleCard::RestoreFace() {
   RVCardBase* face = _cardBase.get();
   const RVcardDBDataCommand* row = data();
   if (!face || !row) return;
-  for (engine::ui::Sprite* part : {face->baseSprite(), face->frame()})
-    if (part) engine::ui::TweenScale::Begin(part->object(), kFaceTween, Uniform(1));
+  for (engine::Object* part : FaceParts(*face)) engine::ui::TweenScale::Begin(*part, kFaceTween, Uniform(1));
   if (engine::ui::Sprite* image = face->image()) {
     engine::ui::TweenPosition::Begin(image->object(), kFaceTween, row->adjust());
     auto& scale = engine::ui::TweenScale::Begin(image->object(), kFaceTween, Uniform(row->scale()));

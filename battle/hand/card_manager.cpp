@@ -293,6 +293,9 @@ void RVCardManager::SetCurrent(RVBattleCard* card) {
   engine::ui::Label* name = _nameLabel.get();
   engine::ui::Label* desc = _descLabel.get();
   const RVcardDBDataCommand* row = card ? card->data() : nullptr;
+  // Without a card the texts are empty and hidden.
+  for (engine::ui::Label* label : {name, desc})
+    if (label) label->object().SetActive(row != nullptr);
   if (!row) {
     if (name) messages.SetMessage(*name, std::string());
     if (desc) messages.SetMessage(*desc, std::string());

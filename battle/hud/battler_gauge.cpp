@@ -9,6 +9,7 @@
 #include "data/network_manager.h"
 #include "framework/message_manager.h"
 #include "framework/resource_manager.h"
+#include "framework/texture_manager.h"
 
 namespace {
 
@@ -69,12 +70,22 @@ void RVBattlerGauge::SetParts(RVBattler* target, const Parts& parts) {
   _state = parts.state;
 }
 
+std::shared_ptr<engine::gfx::Atlas> RVBattlerGauge::CardAtlas() const {
+  // The battler's card picture's atlas (the picture itself soon shows its animations' atlas).
+  const RVBattler* b = _target.get();
+  const RVTextureManager* textures = RVTextureManager::instance();
+  if (!b || !b->data() || !textures) return nullptr;
+  const RVTextureData* art = RVResourceManager::instance().GetTextureData(b->data()->image());
+  return art ? textures->atlasContainer().Get(art->fileName()) : nullptr;
+}
+
 void RVBattlerGauge::Dress(engine::ui::Sprite* sprite, const char* name) const {
   if (!sprite) return;
   if (name) sprite->spriteName = name;
-  const RVBattler* b = _target.get();
-  const engine::ui::Sprite* image = b ? b->image() : nullptr;
-  if (image && image->atlas()) sprite->SetAtlas(image->atlas());
+  std::shared_ptr<engine::gfx::Atlas> atlas = CardAtlas();
+  // Without its atlas a sprite stays hidden: nothing to draw yet.
+  sprite->object().SetActive(atlas != nullptr && (sprite != _state.get() || _mode != MODE::Spawn));
+  if (atlas) sprite->SetAtlas(std::move(atlas));
 }
 
 void RVBattlerGauge::Begin() {
@@ -110,25 +121,26 @@ void RVBattlerGauge::Run() {
     bar->SetValue(0);
   }
   if (engine::ui::Label* label = _label.get()) label->object().SetActive(false);
-  if (engine::ui::Sprite* icon = _state.get()) {
-    Dress(icon, nullptr);
-    icon->SetAlpha(0);
-    icon->object().SetActive(true);
-  }
   _mode = MODE::In;
+  if (engine::ui::Sprite* icon = _state.get()) {
+    icon->SetAlpha(0);
+    Dress(icon, nullptr);  // shown (at alpha 0) from now on
+  }
 }
 
 void RVBattlerGauge::SetDepth(int depth) {
-  if (engine::ui::Sprite* s = _background.get()) s->depth = depth + 1;
-  if (engine::ui::Sprite* s = _fill.get()) s->depth = depth;
+  // The bar's fill over its frame: the frame's picture is a solid bar.
+  if (engine::ui::Sprite* s = _background.get()) s->depth = depth;
+  if (engine::ui::Sprite* s = _fill.get()) s->depth = depth + 1;
   if (engine::ui::Label* l = _label.get()) l->depth = depth + 2;
   if (engine::ui::Sprite* s = _state.get()) s->depth = depth + 2;
 }
 
 void RVBattlerGauge::OnFrame() {
-  // The card's atlas arrives after Begin: the sprites take it as soon as the battler's picture has it.
-  for (engine::ui::Sprite* s : {_background.get(), _fill.get(), _state.get()})
+  // The card's atlas may arrive after Begin: the sprites take it as soon as it is there.
+  for (engine::ui::Sprite* s : {_background.get(), _fill.get()})
     if (s && !s->atlas()) Dress(s, nullptr);
+  if (engine::ui::Sprite* icon = _state.get(); icon && !icon->atlas() && _mode != MODE::Spawn) Dress(icon, nullptr);
   switch (_mode) {
     case MODE::Spawn: Spawn(); break;
     case MODE::In: In(); break;

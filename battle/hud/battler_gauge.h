@@ -12,6 +12,7 @@
 // battler's own card atlas, which carries the gauge and the nine status icons.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "common/const.h"
@@ -71,7 +72,9 @@ class RVBattlerGauge final : public engine::Component {
   void Spawn();
   void In();
   void Running();
-  // The battler's atlas on a sprite, with a sprite name.
+  // The card atlas of the battler's picture, which carries the gauge's sprites (none before it is loaded).
+  std::shared_ptr<engine::gfx::Atlas> CardAtlas() const;
+  // That atlas on a sprite, with a sprite name; the sprite shows once it has its atlas.
   void Dress(engine::ui::Sprite* sprite, const char* name) const;
 
   engine::Weak<RVBattler> _target;

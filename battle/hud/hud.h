@@ -82,7 +82,7 @@ struct RVHudLayout {
   static constexpr engine::Vec3 kManaGaugesPosition{0, 247, 0};
   static constexpr std::array<engine::Vec3, 4> kManaLabelPositions{
       engine::Vec3{-72, 0, 0}, engine::Vec3{-24, 0, 0}, engine::Vec3{24, 0, 0}, engine::Vec3{72, 0, 0}};
-  static constexpr engine::Vec2 kManaPlateSize{212, 54};
+  static constexpr engine::Vec2 kManaPlateSize{212, 50};
   static constexpr engine::Vec2 kManaIconSize{42, 42};
   static constexpr int kManaFontSize = 24;
   static constexpr engine::Vec3 kAutoButtonPosition{404, 244, 0};

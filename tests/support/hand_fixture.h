@@ -34,20 +34,10 @@ struct HandOptions {
 class HandFixture {
  public:
   explicit HandFixture(BattleData data, HandOptions options = {}) : field(std::move(data), options.screen, options.pictures) {
-    host().game.Instantiate("Templates/InputManager");
-    RVAutoBattle::MakePlayer(options.deck, options.level);
-    if (options.record) options.record(RVNetworkManager::instance()->mainInfo());
-    hud = &host().game.Instantiate(RVHudLayout::kTemplate, host().root);
-    host().game.Step();  // first frames: the card manager takes the registry's frame step and builds the deck
-    cards = hud->GetComponentInChildren<RVCardManager>();
-    // The field fixture's stand-in card manager has been replaced: it goes, name and all.
-    host().game.world().Destroy(field.cards->object());
-    field.cards = nullptr;
-    EXPECT_TRUE(host().game.RunRoutine(cards->Load()));
-    EXPECT_EQ(cards->mode(), RVCardManager::MODE::Ready);
-    view = field.field->GetComponent<RVGameField>();
-    if (options.begin) cards->Begin();
+    Start(options);
   }
+  // On a screen the caller holds, with the game's own master data and pictures (the gallery's).
+  HandFixture(ScreenHost& screen, BuiltData built, HandOptions options) : field(screen, built) { Start(options); }
 
   ScreenHost& host() { return field.host; }
   RVActorManager& registry() { return *field.registry; }
@@ -85,6 +75,23 @@ class HandFixture {
   engine::Object* hud = nullptr;
   RVCardManager* cards = nullptr;
   RVGameField* view = nullptr;
+
+ private:
+  void Start(const HandOptions& options) {
+    host().game.Instantiate("Templates/InputManager");
+    RVAutoBattle::MakePlayer(options.deck, options.level);
+    if (options.record) options.record(RVNetworkManager::instance()->mainInfo());
+    hud = &host().game.Instantiate(RVHudLayout::kTemplate, host().root);
+    host().game.Step();  // first frames: the card manager takes the registry's frame step and builds the deck
+    cards = hud->GetComponentInChildren<RVCardManager>();
+    // The field fixture's stand-in card manager has been replaced: it goes, name and all.
+    host().game.world().Destroy(field.cards->object());
+    field.cards = nullptr;
+    EXPECT_TRUE(host().game.RunRoutine(cards->Load(), 600));
+    EXPECT_EQ(cards->mode(), RVCardManager::MODE::Ready);
+    view = field.field->GetComponent<RVGameField>();
+    if (options.begin) cards->Begin();
+  }
 };
 
 // A deck of the cards `ids`, one Fighter each.
