@@ -171,6 +171,17 @@ rvtest::HandOptions StarterHand(bool begin = true) {
   return o;
 }
 
+// A finger that picked a card up at `from` and holds it at `to`.
+void HoldDragged(engine::testing::Headless& game, engine::Vec2 from, engine::Vec2 to) {
+  game.Press(from);
+  game.Step();
+  for (int i = 1; i <= 12; ++i) {
+    game.MoveTo(from + (to - from) * (static_cast<float>(i) / 12));
+    game.Step();
+  }
+  game.Step(8);  // the lift has grown
+}
+
 void Fight(rvtest::HandFixture& f, double seconds) {
   f.cards->SetAutoMode(true);
   f.field.clock().SetTimeScale(6);
@@ -227,13 +238,7 @@ Add card({"battle", RVHudLayout::kCardTemplate,
               engine::testing::Headless& game = f.host().game;
               const engine::Vec2 from = rvtest::HandFixture::UiOf(f.Card(0)->object());
               const engine::Vec2 to = f.UiOfField({640, -60, 0}) - engine::Vec2{0, 100};
-              game.Press(from);
-              game.Step();
-              for (int i = 1; i <= 12; ++i) {
-                game.MoveTo(from + (to - from) * (static_cast<float>(i) / 12));
-                game.Step();
-              }
-              game.Step(8);
+              HoldDragged(game, from, to);
             }},
            {"SummonOver", [](rvtest::ScreenHost& host) {
               // At the limit of 30: the marker over the art says the circle is full.
@@ -246,13 +251,7 @@ Add card({"battle", RVHudLayout::kCardTemplate,
               engine::testing::Headless& game = f.host().game;
               const engine::Vec2 from = rvtest::HandFixture::UiOf(f.Card(3)->object());
               const engine::Vec2 to = f.UiOfField({700, 0, 0}) - engine::Vec2{0, 100};
-              game.Press(from);
-              game.Step();
-              for (int i = 1; i <= 12; ++i) {
-                game.MoveTo(from + (to - from) * (static_cast<float>(i) / 12));
-                game.Step();
-              }
-              game.Step(8);
+              HoldDragged(game, from, to);
             }}}});
 
 }  // namespace
