@@ -19,6 +19,7 @@
 #include "data/stage_table.h"
 #include "engine/core/random.h"
 #include "framework/game_manager.h"
+#include "framework/input_manager.h"
 
 namespace {
 
@@ -92,6 +93,8 @@ RVAutoBattle::RVAutoBattle(engine::World& world, engine::Object& uiRoot, const O
   if (RVNetworkManager* clock = RVNetworkManager::instance()) clock->SetTimeScale(1);
   engine::random::InitState(options.seed);
 
+  // The touch slots the field view reads, as every scene has them (no finger ever comes).
+  if (!RVInputManager::instance()) world.Instantiate("Templates/InputManager");
   // The battle's objects, in the order the battle scene makes them: the field, then the HUD.
   engine::Object* field = world.Instantiate(RVBattleLayout::kFieldTemplate, &uiRoot);
   engine::Object* hud = world.Instantiate(RVHudLayout::kTemplate, &uiRoot);
