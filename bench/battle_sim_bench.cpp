@@ -56,8 +56,8 @@ void BM_WholeBattleByAutoPlay(benchmark::State& state) {
   engine::ResetStatics();
   fs::remove_all(data);
 }
-// The card level a player arriving in world 5 has (content/data/README.md).
-BENCHMARK(BM_WholeBattleByAutoPlay)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(2);
+// The card level (counted from 0) of a player at the middle of world 5 (content/data/README.md).
+BENCHMARK(BM_WholeBattleByAutoPlay)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
