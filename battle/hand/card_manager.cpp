@@ -319,7 +319,16 @@ engine::Vec3 RVCardManager::FieldPosition(const RVBattleCard* card) const {
 
 bool RVCardManager::OnDrag(const RVBattleCard* card) const {
   const RVSummonCircle* circle = _summonCircle.get();
-  return card && circle && circle->IsInCircle(FieldPosition(card), 0);
+  if (!card || !circle) return false;
+  // The circle's own place on the field, also while the tutorial has lifted it out of the field
+  // to show it (its local place is then another object's).
+  engine::Vec3 at = FieldPosition(card);
+  const RVActorManager* registry = RVActorManager::instance();
+  if (registry && circle->object().parent() != &registry->object()) {
+    const engine::Vec3 home = RVUtility::GetLocalPosition(registry->object(), RVUtility::GetWorldPosition(circle->object()));
+    at = at - home + circle->localPosition();
+  }
+  return circle->IsInCircle(at, 0);
 }
 
 void RVCardManager::Spawn(RVBattleCard* card) {

@@ -72,6 +72,25 @@ TEST(BattleCard, ADropOnTheCircleSummonsWhereTheArtStoodAndPays) {
   EXPECT_FALSE(RVBattleCard::sDragging());
 }
 
+TEST(BattleCard, ADropOnTheCircleCountsWhileTheTutorialHasLiftedIt) {
+  Hand h;
+  // The first tutorial lifts the circle above its dimming: another parent, the same place on screen.
+  RVSummonCircle& circle = *h.f.registry().playerCircle();
+  engine::Object& layer = h.f.host().root->AddChild("TutorialLayer");
+  layer.transform().localPosition = {13, -7, 0};
+  circle.object().SetParent(&layer, /*keepWorldPosition=*/true);
+  ASSERT_NE(circle.localPosition(), RVBattleLayout::kPlayerCirclePosition);
+  RVBattleCard* card = h.f.Card(0);
+  h.f.host().game.Drag(h.At(card), h.FingerFor({700, 0, 0}), 12);
+  ASSERT_EQ(h.f.PlayerBattlers().size(), 1u);
+  EXPECT_NEAR(h.f.PlayerBattlers()[0]->localPosition().x, 700, 6);
+  // Off the circle it is still refused.
+  RVBattleCard* other = h.f.Card(1);
+  h.f.Step(60);
+  h.f.host().game.Drag(h.At(other), h.FingerFor({0, 0, 0}), 12);
+  EXPECT_EQ(h.f.PlayerBattlers().size(), 1u);
+}
+
 TEST(BattleCard, ADropOutsideTheCircleSendsTheCardBack) {
   Hand h;
   RVBattleCard* card = h.f.Card(1);
