@@ -10,25 +10,11 @@
 #include "data/game_data.h"
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
-#include "support/headless.h"
+#include "support/shipped_data.h"
 
 namespace {
 
-class CardText : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    game = new engine::testing::Headless;
-    auto data = std::make_unique<RVGameData>();
-    ASSERT_TRUE(data->Initialize()) << data->error();
-    RVGameManager::instance()._gameData = std::move(data);
-  }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
-  static engine::testing::Headless* game;
-};
-engine::testing::Headless* CardText::game = nullptr;
+class CardText : public rvtest::ShippedData {};
 
 // Whether the card's effect gives <ACT> a number (its attack's damage, or its support's healing).
 bool HasPower(const RVcardDBDataCommand& card) {
@@ -43,7 +29,7 @@ TEST_F(CardText, EveryMarkerIsFilledAndAPowerShowsExactlyWhenTheEffectHasOne) {
   RVGameManager& game = RVGameManager::instance();
   RVMessageManager& messages = RVMessageManager::instance();
   int checked = 0;
-  for (const auto& card : game.gameData()->GetSubset<RVcardDBDataSubset>()->data()) {
+  for (const auto& card : data().GetSubset<RVcardDBDataSubset>()->data()) {
     SCOPED_TRACE(std::string(EnumName(card->id())));
     const bool power = HasPower(*card);
     for (MSG text : {card->desc(), card->descI()}) {
@@ -81,7 +67,7 @@ std::vector<std::string> RoleWords(const RVcardDBDataCommand& card) {
 TEST_F(CardText, TheGuidesLineOnACardSpeaksOfItsRole) {
   RVMessageManager& messages = RVMessageManager::instance();
   int checked = 0;
-  for (const auto& card : RVGameManager::instance().gameData()->GetSubset<RVcardDBDataSubset>()->data()) {
+  for (const auto& card : data().GetSubset<RVcardDBDataSubset>()->data()) {
     const std::string line = messages.GetMessage(card->descN());
     const std::vector<std::string> words = RoleWords(*card);
     if (line.empty() || words.empty()) continue;

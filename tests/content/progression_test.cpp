@@ -28,7 +28,7 @@
 #include "data/master_tables.h"
 #include "data/stage_table.h"
 #include "framework/game_manager.h"
-#include "support/headless.h"
+#include "support/shipped_data.h"
 
 namespace {
 
@@ -198,22 +198,7 @@ std::vector<std::string> TableRows(const RVGameData& data) {
   return rows;
 }
 
-class Progress : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    game = new engine::testing::Headless;  // the resource root at the build's resources
-    auto data = std::make_unique<RVGameData>();
-    ASSERT_TRUE(data->Initialize()) << data->error();
-    RVGameManager::instance()._gameData = std::move(data);
-  }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
-  static const RVGameData& data() { return *RVGameManager::instance().gameData(); }
-  static engine::testing::Headless* game;
-};
-engine::testing::Headless* Progress::game = nullptr;
+class Progress : public rvtest::ShippedData {};
 
 TEST_F(Progress, TheReadmeShowsTheProgressionTheDataGives) {
   std::ifstream in(std::string(RV_SOURCE_DIR) + "/content/data/README.md");
