@@ -119,6 +119,9 @@ class RVActorManager final : public RVSingletonBehaviour<RVActorManager>, public
   bool isEnabledAction() const { return _isEnabledAction; }
   std::int32_t playerBatllerCount() const { return _playerBatllerCount; }
   std::int32_t countProjectile() const { return _countProjectile; }
+  // The last ids given out on each side since Clear (+1 and -1 before any battler).
+  std::int32_t playerIdCount() const { return _playerIdCount; }
+  std::int32_t enemyIdCount() const { return _enemyIdCount; }
   float playerHpRate() const;
   float enemyHpRate() const;
   const std::map<DATA, std::map<RECORD_TYPE, std::int32_t>>& recordContainer() const { return _recordContainer; }

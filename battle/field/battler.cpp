@@ -5,6 +5,7 @@
 
 #include "battle/action/action_factory.h"
 #include "battle/field/actor_manager.h"
+#include "battle/hud/battler_gauge.h"
 #include "battle/layout.h"
 #include "data/game_data.h"
 #include "data/master_tables.h"
@@ -68,6 +69,7 @@ void RVBattler::Begin(std::int32_t id, std::string name, std::int32_t lv, const 
   if (engine::ui::Sprite* s = _shadow.get(); s && _data->shadow() == TEXTURE::none) s->object().SetActive(false);
   PlaceRanges();
 
+  if (RVBattlerGauge* gauge = gaugeView()) gauge->Begin();
   _loaded = false;
   if (RVAnimationController* animation = _animationController.get()) animation->SetFlip(!_isPlayer);
   _nowHp = _maxHp = static_cast<float>(RVGameManager::instance().CalculateParameter(_data->hpId(), _lv));
@@ -149,6 +151,7 @@ void RVBattler::OnBattleFrame() {
       _isAlive = true;
       _aurasOn = true;
       if (RVActorManager* registry = RVActorManager::instance()) registry->Board(this, true);
+      if (RVBattlerGauge* gauge = gaugeView()) gauge->Run();
       _mode = MODE::Action;
       break;
     case MODE::Action:
@@ -270,6 +273,12 @@ void RVBattler::SetDepth(int depth) {
     if (engine::ui::Sprite* s = sprite.get()) s->depth = 0;
   for (const auto& sprite : {_shadow, _image})
     if (engine::ui::Sprite* s = sprite.get()) s->depth = 1;
+  if (RVBattlerGauge* gauge = gaugeView()) gauge->SetDepth(2);
+}
+
+RVBattlerGauge* RVBattler::gaugeView() const {
+  engine::Object* gauge = _gauge.get();
+  return gauge ? gauge->GetComponent<RVBattlerGauge>() : nullptr;
 }
 
 void RVBattler::UpdateCollision() {

@@ -22,6 +22,8 @@
 #include "engine/ui/panel.h"
 #include "framework/sprite_animation.h"
 
+class RVBattlerGauge;
+
 class RVBattler final : public RVActor {
  public:
   enum class MODE : std::int32_t { None = 0, Wait = 1, Start = 2, Action = 3 };
@@ -105,6 +107,8 @@ class RVBattler final : public RVActor {
   engine::ui::Sprite* shadow() const { return _shadow.get(); }
   engine::ui::Panel* panel() const { return _panel.get(); }
   engine::Object* gauge() const { return _gauge.get(); }
+  // The gauge over its head (countdown, HP, status icon), when the template gives it one.
+  RVBattlerGauge* gaugeView() const;
   // Seconds of battle time left of the summon countdown.
   float spawnRestTime() const;
   engine::Vec3 actionRangeCenter() const { return _actionRangeCenter; }

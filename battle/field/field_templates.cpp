@@ -7,6 +7,8 @@
 #include "battle/field/mana_orb.h"
 #include "battle/field/projectile.h"
 #include "battle/field/summon_circle.h"
+#include "battle/hud/battler_gauge.h"
+#include "battle/hud/game_field.h"
 #include "battle/layout.h"
 #include "engine/core/world.h"
 #include "engine/ui/panel.h"
@@ -71,6 +73,7 @@ RVSummonCircle& BuildCircle(engine::Object& parent, bool isPlayer) {
 
 void BuildField(engine::Object& root) {
   root.transform().localScale = {L::kFieldScale, L::kFieldScale, 1};
+  root.AddComponent<RVGameField>();
   engine::Object& background = root.AddChild("Background");
   AddPanel(background, L::kBackgroundDepth);
   auto& picture = background.AddComponent<engine::ui::Picture>();
@@ -107,6 +110,7 @@ void BuildBattler(engine::Object& root) {
   engine::Object& image = root.AddChild("Image");
   parts.animationController = &AddAnimated(image, parts.image, 1);
   parts.gauge = &root.AddChild("Gauge");
+  RVBattlerGauge::Build(*parts.gauge, battler);
   battler.SetParts(parts);
   battler.SetImage(parts.image);
   battler.SetHitArea(parts.hitArea);

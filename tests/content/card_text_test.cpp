@@ -15,6 +15,7 @@
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
 #include "support/headless.h"
+#include "support/shipped_data.h"
 
 namespace {
 
@@ -683,6 +684,46 @@ TEST_F(CardTextContent, TheCheckCatchesDescriptionsThatMisstateTheirCard) {
     EXPECT_TRUE(caught) << EnumName(k.card) << ": \"" << k.text << "\" is not caught for \"" << k.problem
                         << "\"; found:" << all;
   }
+}
+
+}  // namespace
+
+// Every marker of a card's battle text and enemy text is filled in at any level, and a text shows
+// a power (<ACT>) exactly when the card's effect has a number to show.
+namespace {
+
+class CardMarkersContent : public rvtest::ShippedData {};
+
+// Whether the card's effect gives <ACT> a number (its attack's damage, or its support's healing).
+bool HasPower(const RVcardDBDataCommand& card) {
+  RVGameManager& game = RVGameManager::instance();
+  game.SetCurrentCard(&card, 0);
+  const bool power = game.ReflectCardParam("<ACT>") != "<ACT>";
+  game.SetCurrentCard(nullptr, 0);
+  return power;
+}
+
+TEST_F(CardMarkersContent, EveryMarkerIsFilledAndAPowerShowsExactlyWhenTheEffectHasOne) {
+  RVGameManager& game = RVGameManager::instance();
+  RVMessageManager& messages = RVMessageManager::instance();
+  int checked = 0;
+  for (const auto& card : data().GetSubset<RVcardDBDataSubset>()->data()) {
+    SCOPED_TRACE(std::string(EnumName(card->id())));
+    const bool power = HasPower(*card);
+    for (MSG text : {card->desc(), card->descI()}) {
+      const std::string raw = messages.GetMessage(text);
+      if (raw.empty()) continue;
+      ++checked;
+      EXPECT_EQ(raw.find("<ACT>") != std::string::npos, power) << raw;
+      for (int lv : {0, 49, 99}) {
+        game.SetCurrentCard(card.get(), lv);
+        const std::string filled = game.ReflectCardParam(raw);
+        EXPECT_EQ(filled.find('<'), std::string::npos) << filled;
+      }
+      game.SetCurrentCard(nullptr, 0);
+    }
+  }
+  EXPECT_GT(checked, 150);
 }
 
 }  // namespace

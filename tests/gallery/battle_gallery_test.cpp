@@ -3,6 +3,7 @@
 #include "battle/action/action_factory.h"
 #include "gallery/gallery.h"
 #include "support/battle_fixture.h"
+#include "support/hand_fixture.h"
 
 namespace rvgallery {
 namespace {
@@ -160,6 +161,98 @@ Add effect({"battle", RVBattleLayout::kEffectTemplate,
                  if (dynamic_cast<RVBattler*>(a) && i < 10) f.registry->PlayEffect(effects[i++], a);
                f.Step(4);
              }}}});
+
+// A battle of the first world under way: the starter deck at level 20 fought by auto play for a
+// while, so both sides stand on the field, orbs fall, gauges count down and fill.
+rvtest::HandOptions StarterHand(bool begin = true) {
+  rvtest::HandOptions o;
+  o.begin = begin;
+  o.record = [](RVMainInfo&) { RVAutoBattle::MakePlayer(RVAutoBattle::StarterDeck(), 20); };
+  return o;
+}
+
+// A finger that picked a card up at `from` and holds it at `to`.
+void HoldDragged(engine::testing::Headless& game, engine::Vec2 from, engine::Vec2 to) {
+  game.Press(from);
+  game.Step();
+  for (int i = 1; i <= 12; ++i) {
+    game.MoveTo(from + (to - from) * (static_cast<float>(i) / 12));
+    game.Step();
+  }
+  game.Step(8);  // the lift has grown
+}
+
+void Fight(rvtest::HandFixture& f, double seconds) {
+  f.cards->SetAutoMode(true);
+  f.field.clock().SetTimeScale(6);
+  f.StepUntil(seconds);
+  f.field.clock().SetTimeScale(1);
+  f.cards->SetAutoMode(false);
+}
+
+Add hud({"battle", RVHudLayout::kTemplate,
+         {{"Battle", [](rvtest::ScreenHost& host) {
+             rvtest::HandFixture f(host, BuiltData{SHEET::stage_0105}, StarterHand());
+             Fight(f, 36);
+             f.SetMana(6, 4, 5, 3);
+             // A card picked up to read it, one summon still counting down, orbs on their way.
+             f.host().game.Tap(rvtest::HandFixture::UiOf(f.Card(2)->object()));
+             f.field.Player(f.Card(4)->data()->id(), {560, 120, 0}, 20);
+             f.registry().Mana(MANA_TYPE::Random);
+             f.Step(24);
+           }},
+          {"FullMana", [](rvtest::ScreenHost& host) {
+             // Every gauge at 30, in gold; the hand all playable.
+             rvtest::HandFixture f(host, BuiltData{SHEET::stage_0105}, StarterHand());
+             f.Step(40);
+             f.SetMana(30, 30, 30, 30);
+             f.Step(2);
+           }},
+          {"FirstTutorial", [](rvtest::ScreenHost& host) {
+             // The first battle as the tutorial starts it: no mana, no hand change, no auto button.
+             rvtest::HandOptions o = StarterHand(false);
+             o.record = nullptr;
+             rvtest::HandFixture f(host, BuiltData{SHEET::stage_0001}, o);
+             f.cards->SetEnabledChange(false);
+             f.cards->SetEnabledAutoButton(false);
+             f.cards->Begin();
+             f.Step(40);
+           }}}});
+
+Add card({"battle", RVHudLayout::kCardTemplate,
+          {{"Hand", [](rvtest::ScreenHost& host) {
+              // At rest: one card selected; those the mana does not cover are grey.
+              rvtest::HandFixture f(host, BuiltData{SHEET::stage_0105}, StarterHand());
+              f.registry().SetEnabledAction(false);
+              f.Step(40);
+              f.SetMana(2, 1, 2, 1);
+              f.host().game.Tap(rvtest::HandFixture::UiOf(f.Card(1)->object()));
+              f.Step(4);
+            }},
+           {"Dragged", [](rvtest::ScreenHost& host) {
+              // A card on its way to the circle: only its monster's art follows the finger.
+              rvtest::HandFixture f(host, BuiltData{SHEET::stage_0105}, StarterHand());
+              f.registry().SetEnabledAction(false);
+              f.Step(40);
+              f.SetMana(30, 30, 30, 30);
+              engine::testing::Headless& game = f.host().game;
+              const engine::Vec2 from = rvtest::HandFixture::UiOf(f.Card(0)->object());
+              const engine::Vec2 to = f.UiOfField({640, -60, 0}) - engine::Vec2{0, 100};
+              HoldDragged(game, from, to);
+            }},
+           {"SummonOver", [](rvtest::ScreenHost& host) {
+              // At the limit of 30: the marker over the art says the circle is full.
+              rvtest::HandFixture f(host, BuiltData{SHEET::stage_0105}, StarterHand());
+              f.registry().SetEnabledAction(false);
+              for (int i = 0; i < RVConst::summonLimitNum; ++i)
+                f.field.Player(DATA::zonbi, {80 + 60.0f * static_cast<float>(i % 10), -180 + 120.0f * static_cast<float>(i / 10), 0});
+              f.Step(150);  // their summons have counted down
+              f.SetMana(30, 30, 30, 30);
+              engine::testing::Headless& game = f.host().game;
+              const engine::Vec2 from = rvtest::HandFixture::UiOf(f.Card(3)->object());
+              const engine::Vec2 to = f.UiOfField({700, 0, 0}) - engine::Vec2{0, 100};
+              HoldDragged(game, from, to);
+            }}}});
 
 }  // namespace
 

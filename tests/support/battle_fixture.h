@@ -5,6 +5,7 @@
 // animation rows name real monster atlases of the built art, so frame counts come from their tables.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -177,6 +178,13 @@ struct BattleData {
     return t;
   }();
   std::int32_t enemyCircleHp = 1000;
+  // The stage: its sheet id (stage_0001 is the first tutorial's), mana counts and script rows; the
+  // tables the hand and the script read.
+  SHEET stage = SHEET::stage_000;
+  std::array<std::int32_t, 4> manaRates{1, 1, 1, 1};
+  std::vector<RVstageDBDataCommand> script;
+  std::vector<RVspawnGroupDataCommand> spawnGroups;
+  std::vector<RVdeckDBDataCommand> decks;
 };
 
 // The game's own master data as built, for pictures of real cards.
@@ -248,12 +256,18 @@ class BattleFixture {
     stream.Sheet<RVparameterDBHeadCommand, RVparameterDBDataCommand>(SHEET::damage, data.damage);
     stream.Sheet<RVparameterDBHeadCommand, RVparameterDBDataCommand>(SHEET::percent, data.percent);
     stream.Sheet<RVparameterDBHeadCommand, RVparameterDBDataCommand>(SHEET::healing, data.healing);
+    stream.Sheet<RVspawnGroupHeadCommand, RVspawnGroupDataCommand>(SHEET::spawnGroup, data.spawnGroups);
+    stream.Sheet<RVdeckDBHeadCommand, RVdeckDBDataCommand>(SHEET::deckDB, data.decks);
     RVstageDBHeadCommand head;
-    head._id = SHEET::stage_000;
+    head._id = data.stage;
     head._circleHp = data.enemyCircleHp;
-    stream.Sheet(head, std::vector<RVstageDBDataCommand>{});
+    head._manaRateR = data.manaRates[0];
+    head._manaRateB = data.manaRates[1];
+    head._manaRateG = data.manaRates[2];
+    head._manaRateY = data.manaRates[3];
+    stream.Sheet(head, data.script);
     RVGameData& gameData = stream.Install();
-    RVGameManager::instance().SetStageData(gameData.stageDBContainer().Get(SHEET::stage_000));
+    RVGameManager::instance().SetStageData(gameData.stageDBContainer().Get(data.stage));
   }
 
   void Build(bool pictures) {

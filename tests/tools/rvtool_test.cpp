@@ -5,12 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "data/main_info.h"
 #include "engine/services/cloud_test_db.h"
@@ -213,6 +216,51 @@ TEST_F(Rvtool, CloudPutOfANameThatIsNotUtf8) {
   std::vector<std::vector<std::string>> rows;
   ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "SELECT doc ->> 'playerName' FROM rvcloud.main", {}, nullptr, &rows));
   EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"A\xef\xbf\xbd"}}));
+}
+
+// battle: the first stage fought twice on one seed prints one JSON line twice, every field there;
+// another seed fights another battle; an unknown stage or card ends with status 1 and a message.
+TEST_F(Rvtool, BattleOfOneSeedPrintsTheSameLineTwice) {
+  const Outcome first = Run({"battle", "stage_0101", "--seed", "1"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  const Outcome again = Run({"battle", "stage_0101", "--seed", "1"});
+  EXPECT_EQ(again.out, first.out);
+  ASSERT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 1) << first.out;
+  const nlohmann::json line = nlohmann::json::parse(first.out);
+  EXPECT_EQ(line["stage"], "stage_0101");
+  EXPECT_EQ(line["seed"], 1);
+  for (const char* key : {"won", "battle_seconds", "frames", "player_spawned", "enemy_spawned", "player_circle_hp",
+                          "enemy_circle_hp", "ended"})
+    EXPECT_TRUE(line.contains(key)) << key;
+  // A battle that ran out of time says so; its frames are its battle time at 60 a second.
+  if (!line["ended"].get<bool>()) {
+    EXPECT_DOUBLE_EQ(line["battle_seconds"].get<double>(), 900.0);
+  }
+  EXPECT_NEAR(line["frames"].get<double>(), line["battle_seconds"].get<double>() * 60, 1);
+  EXPECT_GT(line["player_spawned"].get<int>(), 0);
+  EXPECT_GT(line["enemy_spawned"].get<int>(), 0);
+
+  const Outcome other = Run({"battle", "stage_0101", "--seed", "2", "--max-seconds", "60"});
+  ASSERT_EQ(other.status, 0) << other.err;
+  const Outcome short1 = Run({"battle", "stage_0101", "--seed", "1", "--max-seconds", "60"});
+  EXPECT_NE(other.out, short1.out);
+  EXPECT_DOUBLE_EQ(nlohmann::json::parse(short1.out)["battle_seconds"].get<double>(), 60.0);
+  const Outcome deck = Run({"battle", "stage_0101", "--deck", "zonbi,749,syogosu", "--level", "20", "--max-seconds", "30"});
+  EXPECT_EQ(deck.status, 0) << deck.err;
+
+  struct Bad {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  for (const Bad& b : {Bad{{"battle", "stage_9999"}, "no stage 'stage_9999'"}, Bad{{"battle", "world_001"}, "no stage"},
+                       Bad{{"battle", "stage_0101", "--deck", "zonbi,nobody"}, "no card 'nobody'"},
+                       Bad{{"battle", "stage_0101", "--deck", "group_w01_mob"}, "no card"},
+                       Bad{{"battle", "stage_0101", "--level", "100"}, "level"}}) {
+    const Outcome r = Run(b.args);
+    EXPECT_EQ(r.status, 1) << b.says;
+    EXPECT_NE(r.err.find(b.says), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
 }
 
 }  // namespace

@@ -88,7 +88,87 @@ Canvas GaugeFill(float hue) {
   return c;
 }
 
+// --- the HUD -------------------------------------------------------------------------------------
+
+// A faceted gem of one mana colour for the gauges and the change control; `empty` draws the
+// dull, hollow stone of a colour at 0.
+Canvas ManaIcon(float hue, float sat, bool empty) {
+  Canvas c(42, 42);
+  const Col body = empty ? Hsl(260, 0.08f, 0.32f) : Hsl(hue, sat, 0.48f);
+  c.Polygon({{21, 2}, {38, 15}, {31, 39}, {11, 39}, {4, 15}}, Lit(body, 61));
+  c.Polygon({{21, 7}, {32, 16}, {21, 19}, {10, 16}}, Glow(empty ? Hsl(260, 0.1f, 0.45f, 0.8f) : Hsl(hue, sat * 0.7f, 0.78f, 0.85f)));
+  if (!empty) c.Circle({15, 13}, 3, Glow(Col{1, 1, 1, 0.85f}));
+  c.Outline(Hsl(hue, 0.4f, 0.1f), 1);
+  return c;
+}
+
+// The dark, rimmed plate behind the HUD's groups (sliced, borders 16).
+Canvas HudPlate() {
+  Canvas c(48, 48);
+  c.RoundRect(0, 0, 48, 48, 14, Glow(Hsl(262, 0.45f, 0.55f, 0.65f)));
+  c.RoundRect(2, 2, 44, 44, 12, Glow(Hsl(262, 0.35f, 0.08f, 0.8f)));
+  return c;
+}
+
+// A HUD button: violet stone with a bright rim (sliced, borders 18).
+Canvas HudButton() {
+  Canvas c(64, 48);
+  c.RoundRect(0, 0, 64, 48, 16, Lit(Hsl(270, 0.4f, 0.45f), 71));
+  c.RoundRect(4, 4, 56, 40, 12, Lit(Hsl(265, 0.45f, 0.24f), 72));
+  c.RoundRect(8, 6, 48, 10, 5, Glow(Col{1, 1, 1, 0.14f}));
+  return c;
+}
+
+// The hand change: a round stone with two arrows chasing each other.
+Canvas HandChangeButton() {
+  Canvas c(84, 84);
+  const P2 m{42, 42};
+  c.Circle(m, 41, Lit(Hsl(268, 0.45f, 0.42f), 81));
+  c.Circle(m, 36, Lit(Hsl(262, 0.5f, 0.2f), 82));
+  const Col arrow = Hsl(48, 0.85f, 0.62f);
+  for (int half = 0; half < 2; ++half) {
+    const float from = kPi * static_cast<float>(half) + 0.35f, to = from + kPi - 0.8f;
+    const int steps = 12;
+    for (int i = 0; i < steps; ++i) {
+      const float a = from + (to - from) * static_cast<float>(i) / steps;
+      const float b = from + (to - from) * static_cast<float>(i + 1) / steps;
+      c.Capsule({m.x + std::cos(a) * 22, m.y + std::sin(a) * 22}, {m.x + std::cos(b) * 22, m.y + std::sin(b) * 22}, 3.5f, 3.5f, Glow(arrow));
+    }
+    const P2 tip{m.x + std::cos(to) * 22, m.y + std::sin(to) * 22};
+    const P2 dir{-std::sin(to), std::cos(to)}, out{std::cos(to), std::sin(to)};
+    c.Polygon({{tip.x + dir.x * 11, tip.y + dir.y * 11}, {tip.x + out.x * 9, tip.y + out.y * 9}, {tip.x - out.x * 9, tip.y - out.y * 9}}, Glow(arrow));
+  }
+  c.Outline(Hsl(265, 0.4f, 0.08f), 1);
+  return c;
+}
+
+// The selected hand card's glowing edge (sliced, borders 20).
+Canvas CardSelect() {
+  Canvas c(56, 56);
+  c.RoundRect(0, 0, 56, 56, 16, Glow(Hsl(48, 0.95f, 0.6f, 0.95f)));
+  Canvas cut(56, 56);
+  cut.RoundRect(6, 6, 44, 44, 11, Glow(Col{1, 1, 1, 1}));
+  c.EraseWhere(cut);
+  return c;
+}
+
 }  // namespace
+
+std::vector<Sprite> HudSprites() {
+  std::vector<Sprite> out;
+  const struct {
+    const char* name;
+    float hue, sat;
+  } mana[] = {{"MainGameManaIconR", 4, 0.8f}, {"MainGameManaIconB", 214, 0.8f}, {"MainGameManaIconG", 118, 0.65f},
+              {"MainGameManaIconY", 48, 0.9f}};
+  for (const auto& m : mana) out.push_back({m.name, ManaIcon(m.hue, m.sat, false)});
+  out.push_back({"MainGameManaIconV", ManaIcon(0, 0, true)});
+  out.push_back({"HudPlate", HudPlate(), 16, 16, 16, 16});
+  out.push_back({"HudButton", HudButton(), 18, 18, 18, 18});
+  out.push_back({"HandChangeButton", HandChangeButton()});
+  out.push_back({"CardSelect", CardSelect(), 20, 20, 20, 20});
+  return out;
+}
 
 Canvas BattleFieldPicture() {
   const int w = 1280, h = 960;
@@ -167,6 +247,7 @@ std::vector<Sprite> BattleFieldSprites() {
   Canvas line(4, 32);
   line.RoundRect(0, 0, 4, 32, 0, Glow(Col{1, 0.4f, 0.3f, 0.8f}));
   out.push_back({"RangeLine", line});
+  for (Sprite& hud : HudSprites()) out.push_back(std::move(hud));
   return out;
 }
 

@@ -1,0 +1,188 @@
+// The battle HUD's layouts (Templates/BattleHud, Templates/BattleCard) and RVGameHUD. Every name
+// and place comes from RVHudLayout (battle/hud/hud.h).
+#include "battle/hud/hud.h"
+
+#include "battle/field/mana_orb.h"
+#include "battle/hand/battle_card.h"
+#include "battle/hand/card_manager.h"
+#include "engine/core/world.h"
+#include "engine/gfx/atlas.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/touch_area.h"
+#include "framework/button_interaction.h"
+#include "framework/card_base.h"
+#include "framework/game_manager.h"
+#include "framework/message_manager.h"
+
+namespace {
+
+using L = RVHudLayout;
+
+engine::ui::Sprite& AddSprite(engine::Object& o, const char* atlas, const char* sprite, engine::Vec2 size, int depth,
+                              bool sliced = false) {
+  auto& s = o.AddComponent<engine::ui::Sprite>();
+  s.SetAtlas(engine::gfx::Atlas::Load(atlas));
+  s.spriteName = sprite;
+  s.size = size;
+  s.depth = depth;
+  if (sliced) s.type = engine::ui::Sprite::Type::Sliced;
+  return s;
+}
+
+engine::Object& Child(engine::Object& parent, const char* name, engine::Vec3 at) {
+  engine::Object& o = parent.AddChild(name);
+  o.transform().localPosition = at;
+  return o;
+}
+
+engine::ui::Panel& AddPanel(engine::Object& o, int depth) {
+  auto& p = o.AddComponent<engine::ui::Panel>();
+  p.depth = depth;
+  return p;
+}
+
+engine::ui::Label& AddLabel(engine::Object& o, int fontSize, int depth, engine::Vec2 size = {0, 0}) {
+  auto& l = o.AddComponent<engine::ui::Label>();
+  l.fontSize = fontSize;
+  l.depth = depth;
+  l.effectStyle = engine::ui::Label::Effect::Outline;
+  l.effectColor = engine::Color::black();
+  l.alignment = engine::ui::Label::Alignment::Center;
+  if (size.x > 0) {
+    l.size = size;
+    l.overflow = engine::ui::Label::Overflow::ShrinkContent;
+  }
+  RVMessageManager::instance().ApplyFont(l);
+  return l;
+}
+
+// A button of the HUD's look with a caption (`caption` size 0: none).
+engine::ui::Button& AddButton(engine::Object& o, const char* sprite, engine::Vec2 size, int captionSize, bool sliced) {
+  AddSprite(o, L::kAtlas, sprite, size, 0, sliced);
+  o.AddComponent<engine::ui::TouchArea>().fitWidget = true;
+  auto& button = o.AddComponent<engine::ui::Button>();
+  if (captionSize > 0) {
+    engine::Object& caption = o.AddChild("Label");
+    AddLabel(caption, captionSize, 1);
+    caption.AddComponent<RVButtonInteraction>()._target = &button;
+  }
+  return button;
+}
+
+void BuildHud(engine::Object& root) {
+  AddPanel(root, L::kHudDepth);
+  auto& hud = root.AddComponent<RVGameHUD>();
+  RVCardManager::Parts parts;
+
+  // --- the header: the mana gauges and the auto button.
+  engine::Object& header = root.AddChild(L::kHeader);
+  engine::Object& gauges = Child(header, L::kManaGauges, L::kManaGaugesPosition);
+  AddPanel(gauges, L::kGaugesDepth);
+  AddSprite(gauges, L::kAtlas, L::kPlateSprite, L::kManaPlateSize, 0, true);
+  for (std::size_t c = 0; c < 4; ++c) {
+    engine::Object& slot = Child(gauges, L::kManaLabels[c], L::kManaLabelPositions[c]);
+    AddSprite(slot, L::kAtlas, L::kManaIcons[c], L::kManaIconSize, 1);
+    engine::Object& number = slot.AddChild("Num");
+    engine::ui::Label& label = AddLabel(number, L::kManaFontSize, 2);
+    label.effectColor = RVCardManager::kBaseColor[c];
+    parts.manaGauges[c] = &label;
+  }
+  engine::Object& autoButton = Child(header, L::kAutoButton, L::kAutoButtonPosition);
+  AddPanel(autoButton, L::kGaugesDepth);
+  parts.autoButton = &AddButton(autoButton, L::kButtonSprite, L::kAutoButtonSize, L::kAutoFontSize, true);
+
+  // --- the footer: the band, the hand with its texts, the change control.
+  engine::Object& footer = root.AddChild(L::kFooter);
+  AddSprite(Child(footer, L::kFooterBase, L::kFooterBasePosition), L::kAtlas, L::kPlateSprite, L::kFooterBaseSize, 0, true);
+  engine::Object& hand = Child(footer, L::kCardManager, L::kHandPosition);
+  AddPanel(hand, L::kHandDepth);
+  auto& cards = hand.AddComponent<RVCardManager>();
+  engine::Object& deck = hand.AddChild(L::kCardDeck);
+  parts.cardDeck = &AddPanel(deck, L::kCardDeckDepth);
+  engine::Object& info = Child(hand, L::kCardInfo, L::kCardInfoPosition);
+  AddSprite(info, L::kAtlas, L::kPlateSprite, L::kCardInfoSize, 0, true);
+  parts.nameLabel = &AddLabel(Child(info, L::kNameLabel, L::kNamePosition), L::kNameFontSize, 1, L::kNameSize);
+  engine::ui::Label& desc = AddLabel(Child(info, L::kDescLabel, L::kDescPosition), L::kDescFontSize, 1, L::kDescSize);
+  desc.effectStyle = engine::ui::Label::Effect::None;
+  parts.descLabel = &desc;
+
+  engine::Object& change = Child(footer, L::kChangeBase, L::kChangeBasePosition);
+  AddPanel(change, L::kChangeDepth);
+  parts.changeBase = &change;
+  parts.changeButton = &AddButton(Child(change, L::kChangeButton, L::kChangeButtonPosition), L::kChangeSprite,
+                                  L::kChangeButtonSize, 0, false);
+  for (std::size_t c = 0; c < 4; ++c)
+    parts.changeManas[c] =
+        &AddSprite(Child(change, L::kChangeManas[c], L::kChangeManaPositions[c]), L::kAtlas, L::kManaIcons[c], L::kChangeManaSize, 1);
+
+  cards.SetParts(parts);
+  hud.SetParts(&header, &footer, &gauges);
+}
+
+void BuildCard(engine::Object& root) {
+  root.transform().localScale = {RVBattleCard::kHandScale, RVBattleCard::kHandScale, 1};
+  RVCardBase& face = RVCardBase::Build(root);
+  face.SetDepth(RVBattleCard::cDepthBase);
+  auto& area = root.AddComponent<engine::ui::TouchArea>();
+  area.size = RVCardLayout::kSize;
+  auto& card = root.AddComponent<RVBattleCard>();
+  RVBattleCard::Parts parts;
+  parts.cardBase = &face;
+  engine::Object& select = root.AddChild("Select");
+  parts.select = &AddSprite(select, L::kAtlas, L::kSelectSprite, L::kCardSelectSize, RVBattleCard::cDepthBase - 1, true);
+  select.SetActive(false);
+  engine::Object& shadow = root.AddChild("Shadow");
+  parts.shadow = &shadow.AddComponent<engine::ui::Sprite>();
+  parts.shadow->depth = RVBattleCard::kShadowDepth;
+  shadow.SetActive(false);
+  struct Guide {
+    const char* name;
+    const char* sprite;
+    engine::ui::Sprite** part;
+  };
+  for (const Guide& g : {Guide{"HitArea", RVBattleLayout::kGroundShadow, &parts.hitArea},
+                         Guide{"ActionRange", RVBattleLayout::kRangeEllipse, &parts.actionRange},
+                         Guide{"ViewRange", RVBattleLayout::kRangeBand, &parts.viewRange},
+                         Guide{"ActionableLine", RVBattleLayout::kRangeLine, &parts.actionableLine}}) {
+    engine::Object& o = root.AddChild(g.name);
+    *g.part = &AddSprite(o, L::kAtlas, g.sprite, {0, 0}, RVBattleCard::kGuideDepth);
+    o.SetActive(false);
+  }
+  engine::Object& over = Child(root, "Over", L::kOverPosition);
+  parts.over = &AddLabel(over, L::kOverFontSize, RVBattleCard::kOverDepth);
+  parts.over->color = {1, 0.35f, 0.3f, 1};
+  over.SetActive(false);
+  card.SetParts(parts);
+}
+
+engine::TemplateRegistration s_hud(L::kTemplate, BuildHud);
+engine::TemplateRegistration s_card(L::kCardTemplate, BuildCard);
+
+}  // namespace
+
+void RVGameHUD::SetParts(engine::Object* header, engine::Object* footer, engine::Object* manaGauges) {
+  _header = header;
+  _footer = footer;
+  _manaGauges = manaGauges;
+}
+
+engine::Vec3 RVGameHUD::ManaGaugesPosition(engine::Vec3 headerPosition) {
+  // An orb's goal in field units, through the field at its home (rate 1), into the header's space.
+  const RVGameManager& game = RVGameManager::instance();
+  const float home = game.invisibleHeight() / 3;
+  const float goal = RVMana::MovePos(MANA_TYPE::Red).y + game.gameAreaOverHeight() - game.invisibleHeight() / 3;
+  return {0, home + goal * RVBattleLayout::kFieldScale - headerPosition.y, 0};
+}
+
+void RVGameHUD::OnFirstFrame() {
+  const RVGameManager& game = RVGameManager::instance();
+  if (engine::Object* header = _header.get()) {
+    header->transform().localPosition = game.AnchorPositionTop({0, 0, 0});
+    if (engine::Object* gauges = _manaGauges.get())
+      gauges->transform().localPosition = ManaGaugesPosition(header->transform().localPosition);
+  }
+  if (engine::Object* footer = _footer.get()) footer->transform().localPosition = game.AnchorPositionBottom({0, 0, 0});
+}
