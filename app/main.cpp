@@ -12,6 +12,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/statics.h"
 #include "engine/gfx/runner.h"
 #include "engine/services/cloud.h"
 #include "framework/scene.h"
@@ -149,6 +150,9 @@ int main(int argc, char** argv) {
     }
     if (!screenshot.empty() && !runner.renderer()->SavePng(screenshot)) status = 1;
   }
+  // Everything the game kept for the whole run (fonts, atlases, the managers' state) is given back
+  // before the libraries under it close.
+  engine::ResetStatics();
   IMG_Quit();
   SDL_Quit();
   return status;

@@ -44,7 +44,7 @@ std::vector<std::string> Trace(std::uint32_t seed, double seconds) {
   return trace;
 }
 
-TEST(AutoBattle, OneSeedFightsOneBattleFrameByFrame) {
+TEST(AutoBattleSweep, OneSeedFightsOneBattleFrameByFrame) {
   const auto first = Trace(5, 40);
   const auto second = Trace(5, 40);
   ASSERT_EQ(first.size(), second.size());

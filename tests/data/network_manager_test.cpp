@@ -390,13 +390,13 @@ TEST_F(NetworkManager, EverySaveFlushesTheFolderAfterItsRenames) {
 // The two sweeps below take thousands of saves or loads each; they are cut into shards that CTest
 // runs side by side (shard k takes every kShards-th step from k).
 constexpr int kShards = 8;
-class NetworkManagerSweep : public NetworkManager, public ::testing::WithParamInterface<int> {
+class NetworkManagerShards : public NetworkManager, public ::testing::WithParamInterface<int> {
  protected:
   bool Mine(std::size_t step) const { return static_cast<int>(step % kShards) == GetParam(); }
 };
-INSTANTIATE_TEST_SUITE_P(Shards, NetworkManagerSweep, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Shards, NetworkManagerShards, ::testing::Range(0, kShards));
 
-TEST_P(NetworkManagerSweep, ASaveInterruptedAnywhereLeavesAReadablePair) {
+TEST_P(NetworkManagerShards, ASaveInterruptedAnywhereLeavesAReadablePair) {
   // Thousands of flushed writes: on a memory file system when there is one.
   std::string shm;
   if (fs::is_directory("/dev/shm")) {
@@ -450,7 +450,7 @@ TEST_P(NetworkManagerSweep, ASaveInterruptedAnywhereLeavesAReadablePair) {
 // load never crashes and never loses the copy, and either refuses the file (reading the copy) or
 // accepts it. The format carries no checksum, so a damaged file that still parses is accepted as
 // if whole; the test says how many were.
-TEST_P(NetworkManagerSweep, EveryByteOfASaveDamagedInTurn) {
+TEST_P(NetworkManagerShards, EveryByteOfASaveDamagedInTurn) {
   Run(net->Initialize("Ann", nullptr));
   RVMainInfo& info = net->mainInfo();
   info.SetLv(17);

@@ -133,9 +133,9 @@ float Limit(RVIAction::MODE mode, const RVcardDBDataCommand& card) {
   }
 }
 
-class RoundRobin : public ::testing::TestWithParam<std::size_t> {};
+class RoundRobinSweep : public ::testing::TestWithParam<std::size_t> {};
 
-TEST_P(RoundRobin, EveryBattleEndsAndNoBattlerStaysInAModeItCannotLeave) {
+TEST_P(RoundRobinSweep, EveryBattleEndsAndNoBattlerStaysInAModeItCannotLeave) {
   BattleFixture f(Stage(), {960, 720, false, 2024u + static_cast<std::uint32_t>(GetParam())});
   const auto& kinds = Kinds();
   const std::size_t player = GetParam();
@@ -185,7 +185,7 @@ TEST_P(RoundRobin, EveryBattleEndsAndNoBattlerStaysInAModeItCannotLeave) {
   RecordProperty("fieldEmptied", fieldEmptied);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, RoundRobin, ::testing::Range<std::size_t>(0, 19),
+INSTANTIATE_TEST_SUITE_P(EveryKind, RoundRobinSweep, ::testing::Range<std::size_t>(0, 19),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return std::string(Kinds()[info.param].name); });
 
 // Every kind in one battle, a battler of each side every 0.5 s in turn, at random heights: the
@@ -211,7 +211,7 @@ std::vector<std::string> Trace(std::uint32_t seed, bool drawn) {
   return frames;
 }
 
-TEST(RoundRobinTrace, OneSeedGivesOneBattleDrawnOrNot) {
+TEST(RoundRobinTraceSweep, OneSeedGivesOneBattleDrawnOrNot) {
   const std::vector<std::string> first = Trace(99, false);
   ASSERT_NE(first.back(), "going on") << "the battle must end for the trace to cover it";
   EXPECT_GT(first.size(), 30u * Kinds().size()) << "every kind should have joined it";

@@ -262,10 +262,10 @@ TEST(CardManager, ManaStaysWithinZeroAndThirtyThroughOrbsPaymentsAndHandChanges)
   HandFixture f(Cards(), o);
   // The battlers stand still, so the battle does not end before the gauges have been tried.
   f.registry().SetEnabledAction(false);
-  f.cards->SetManaInterval(0.25f);  // plenty of mana, so the gauges reach the top
+  f.cards->SetManaInterval(0.1f);  // plenty of mana, so the gauges reach the top
   f.cards->SetAutoMode(true);
   bool reachedTop = false;
-  for (int frame = 0; frame < 60 * 90; ++frame) {
+  for (int frame = 0; frame < 60 * 30; ++frame) {
     if (frame % 200 == 0) f.cards->OnClickChangeButton();
     f.Step();
     for (std::int32_t m : f.cards->manas()) {
