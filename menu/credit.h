@@ -29,24 +29,24 @@ struct RVCreditLayout {
   static constexpr engine::Vec2 kSize{880, 520};
   static constexpr engine::Vec3 kTitlePosition{0, 218, 0};
   static constexpr engine::Vec3 kClosePosition{402, 222, 0};
-  static constexpr engine::Vec3 kPagePosition{0, -36, 0};
-  static constexpr engine::Vec2 kPageSize{800, 330};
+  static constexpr engine::Vec3 kPagePosition{0, -52, 0};
+  static constexpr engine::Vec2 kPageSize{800, 300};
   static constexpr float kTabRow = 146;
   static constexpr float kTabSpacing = 250;
   static constexpr engine::Vec2 kTabSize{236, 56};
   // A staff row: its title above its value, three rows to a page.
-  static constexpr float kStaffTop = 110;
-  static constexpr float kStaffStep = 104;
+  static constexpr float kStaffTop = 100;
+  static constexpr float kStaffStep = 96;
   static constexpr engine::Vec3 kStaffTitleOffset{0, 18, 0};
   static constexpr engine::Vec3 kStaffValueOffset{0, -18, 0};
   static constexpr engine::Vec2 kStaffLineSize{700, 36};
   // The libraries row (title over two columns) and the font row.
-  static constexpr engine::Vec3 kCoop0Position{0, 68, 0};
-  static constexpr engine::Vec3 kCoopTitleOffset{0, 74, 0};
+  static constexpr engine::Vec3 kCoop0Position{0, 56, 0};
+  static constexpr engine::Vec3 kCoopTitleOffset{0, 70, 0};
   static constexpr engine::Vec3 kCoopValueOffset{-196, 0, 0};
   static constexpr engine::Vec3 kCoopUnitOffset{196, 0, 0};
   static constexpr engine::Vec2 kCoopColumnSize{380, 104};
-  static constexpr engine::Vec3 kCoop1Position{0, -100, 0};
+  static constexpr engine::Vec3 kCoop1Position{0, -90, 0};
   static constexpr engine::Vec3 kCoop1TitleOffset{0, 30, 0};
   static constexpr engine::Vec3 kCoop1ValueOffset{0, -20, 0};
   static constexpr engine::Vec2 kCoop1ValueSize{760, 60};

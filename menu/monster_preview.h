@@ -34,15 +34,15 @@ struct RVAreaLayout {
   static constexpr const char* kActionableLine = "ActionableLine";
   static constexpr const char* kActionButton = "ActionButton";
 
-  static constexpr engine::Vec2 kSize{820, 460};
-  static constexpr engine::Vec3 kViewPosition{0, 34, 0};
-  static constexpr engine::Vec2 kViewSize{780, 340};
+  static constexpr engine::Vec2 kSize{820, 360};
+  static constexpr engine::Vec3 kViewPosition{0, 20, 0};
+  static constexpr engine::Vec2 kViewSize{780, 260};
   // The field's origin (the monster's feet) in the view, and its ground in field units.
-  static constexpr engine::Vec3 kFieldPosition{0, -120, 0};
-  static constexpr engine::Vec3 kGroundPosition{0, 60, 0};
-  static constexpr engine::Vec2 kGroundSize{1880, 400};
-  static constexpr engine::Vec3 kActionPosition{334, -176, 0};
-  static constexpr engine::Vec2 kActionSize{100, 100};
+  static constexpr engine::Vec3 kFieldPosition{0, -30, 0};
+  static constexpr engine::Vec3 kGroundPosition{0, 40, 0};
+  static constexpr engine::Vec2 kGroundSize{1880, 420};
+  static constexpr engine::Vec3 kActionPosition{340, -128, 0};
+  static constexpr engine::Vec2 kActionSize{92, 92};
   // The view range overlay's height as drawn: the scale that gives it the action radius.
   static constexpr float kViewRangeHeight = 64;
 

@@ -22,8 +22,8 @@ namespace {
 using EVENT = RVMainMenuEvent;
 using SLOT = RVMainMenuRoster::SLOT;
 
-// A player past every tutorial with a named deck, three gifts waiting (one of them not a gift at
-// all, which gets no row) and one received.
+// A player past every tutorial with a named deck and three gifts waiting, one of them with a
+// message of codes that shows as typed.
 void Player(RVMainInfo& info) {
   info.SetPlayerName("Ivory Warden");
   info.SetLv(7);
@@ -179,7 +179,7 @@ State NoticeState(std::string name, std::vector<std::shared_ptr<nrbf::Hashtable>
 std::vector<State> InformationStates() {
   const auto first = Notice("The gate stirs", "New stages open beyond the drowned city.\nThe crumbs of every win are doubled this week.");
   std::string wide;
-  for (int i = 0; i < 8; ++i) wide += "An endless line of whispers from below the sea ";
+  for (int i = 0; i < 2; ++i) wide += "An endless line of whispers from below the sea ";
   std::string tall;
   for (int i = 0; i < 20; ++i) tall += "Line " + std::to_string(i + 1) + " of the long notice\n";
   return {NoticeState("None", {}), NoticeState("", {first}), NoticeState("Wide", {first, Notice("[FF0000]Wide[-]", wide)}, 1),
