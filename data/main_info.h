@@ -29,6 +29,10 @@ class RVMainInfo final : public RVInfo {
   // The message of a present: nothing, a free text, or a message id (stored by its name).
   using PresentMessage = std::variant<std::monostate, std::string, MSG>;
 
+  // The longest name a player gives themself or a deck, in characters (code points): what the
+  // narrowest label that shows such a name holds. Every field that takes one is cut at it.
+  static constexpr int kNameLength = 12;
+
   RVMainInfo() = default;
 
   void OnInit() override;

@@ -307,32 +307,43 @@ void Label::Refresh() {
   };
   std::vector<std::vector<Placed>> lines;
   std::vector<int> widths;
+  // A line is measured as one text: its words measured one by one and added up come out a few
+  // pixels short (each is rounded on its own), and the picture of the line would lose its end.
+  std::vector<std::string> lineTexts;
+  auto newLine = [&] {
+    lines.emplace_back();
+    widths.push_back(0);
+    lineTexts.emplace_back();
+  };
+  auto place = [&](const Token& t, const std::string& text, int charStart, int chars) {
+    const int x = widths.back();
+    lineTexts.back() += text;
+    const int w = TextWidth(face, lineTexts.back());
+    lines.back().push_back({&t, text, x, w - x, charStart, chars});
+    widths.back() = w;
+  };
   auto wrap = [&](float limit) {
     lines.assign(1, {});
     widths.assign(1, 0);
+    lineTexts.assign(1, {});
     for (const Token& t : tokens) {
       if (t.kind == Token::Newline) {
-        lines.emplace_back();
-        widths.push_back(0);
+        newLine();
         continue;
       }
       auto& line = lines.back();
-      int& w = widths.back();
       if (t.kind == Token::Space) {
-        if (!line.empty() || lines.size() == 1 || limit <= 0) {
-          line.push_back({&t, t.text, w, t.width, t.charStart, 1});
-          w += t.width;
-        }
+        if (!line.empty() || lines.size() == 1 || limit <= 0) place(t, t.text, t.charStart, 1);
         continue;
       }
-      if (limit > 0 && w + t.width > limit && !line.empty()) {
+      if (limit > 0 && !line.empty() && TextWidth(face, lineTexts.back() + t.text) > limit) {
         // Trailing spaces do not count towards the line's width.
         while (!line.empty() && line.back().token->kind == Token::Space) {
-          w -= line.back().width;
+          lineTexts.back().resize(lineTexts.back().size() - line.back().text.size());
           line.pop_back();
         }
-        lines.emplace_back();
-        widths.push_back(0);
+        widths.back() = TextWidth(face, lineTexts.back());
+        newLine();
       }
       if (limit > 0 && t.width > limit) {
         // A word longer than the line is cut between characters.
@@ -344,27 +355,19 @@ void Label::Refresh() {
           if (count <= 0) {
             if (lines.back().empty()) count = 1;
             else {
-              lines.emplace_back();
-              widths.push_back(0);
+              newLine();
               continue;
             }
           }
           const size_t cut = ByteOffset(rest, count);
-          std::string part = rest.substr(0, cut);
-          const int pw = TextWidth(face, part);
-          lines.back().push_back({&t, part, widths.back(), pw, start, count});
-          widths.back() += pw;
+          place(t, rest.substr(0, cut), start, count);
           start += count;
           rest = rest.substr(cut);
-          if (!rest.empty()) {
-            lines.emplace_back();
-            widths.push_back(0);
-          }
+          if (!rest.empty()) newLine();
         }
         continue;
       }
-      lines.back().push_back({&t, t.text, widths.back(), t.width, t.charStart, t.chars});
-      widths.back() += t.width;
+      place(t, t.text, t.charStart, t.chars);
     }
   };
   auto heightOf = [&](size_t n) { return n == 0 ? 0 : static_cast<int>(n) * L.lineHeight + static_cast<int>(n - 1) * (L.lineStep - L.lineHeight); };
@@ -428,15 +431,16 @@ void Label::Refresh() {
   }
   ++rasterCount_;
   // Glyphs reach past the line box the font's metrics give (descenders below its descent, accents
-  // above its ascent, and SDL_ttf then lowers that piece's baseline by the rise): the picture
-  // grows to hold all of the ink while the layout keeps its size.
+  // above its ascent, and SDL_ttf then lowers that piece's baseline by the rise; a last glyph's
+  // ink past its advance): the picture grows to hold all of the ink while the layout keeps its
+  // size.
   struct Inked {
     SDL_Surface* glyphs;
     const Layout::Piece* piece;
     int y;
   };
   std::vector<Inked> inked;
-  int inkTop = 0, inkBottom = L.contentH;
+  int inkTop = 0, inkBottom = L.contentH, inkRight = L.contentW;
   const int ascent = TTF_FontAscent(face);
   for (const Layout::Piece& p : L.pieces) {
     if (p.text.empty()) continue;
@@ -448,11 +452,12 @@ void Label::Refresh() {
     const int y = p.line * L.lineStep - std::max(0, GlyphTop(face, p.text) - ascent);
     inkTop = std::min(inkTop, y);
     inkBottom = std::max(inkBottom, y + rgba->h);
+    inkRight = std::max(inkRight, p.x + rgba->w);
     inked.push_back({rgba, &p, y});
   }
   L.inkTop = -inkTop;
   L.inkBottom = inkBottom - L.contentH;
-  SDL_Surface* textLayer = NewSurface(L.contentW, L.inkTop + L.contentH + L.inkBottom);
+  SDL_Surface* textLayer = NewSurface(inkRight, L.inkTop + L.contentH + L.inkBottom);
   const Color rgb{color.r, color.g, color.b, 1};
   for (const Inked& i : inked) {
     if (textLayer) Over(textLayer, i.glyphs, i.piece->x, L.inkTop + i.y, i.piece->color * rgb, false);

@@ -396,6 +396,8 @@ TEST_F(HubEvents, LeavingTheDeckEditorWithChangesAsksFirstAndOkRunsTheStepAgain)
 }
 
 TEST(HubWithoutLaterWindows, AMenuNotYetInTheRosterBringsThePlayerBackToTheTopMenu) {
+  // A popup slot left empty, as the option window's was before it joined the roster.
+  RVMainMenuRoster::Override noOption(SLOT::OptionWindow, nullptr);
   rvtest::HubFixture hub;
   engine::testing::LogCapture logs;
   hub.Start(rvtest::AllTutorialsClear, /*recording=*/false);

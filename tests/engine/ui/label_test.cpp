@@ -253,3 +253,54 @@ INSTANTIATE_TEST_SUITE_P(Fonts, LabelInk, ::testing::Values(
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// A line of the game's font, whose letters and spaces fall between pixels: the label must be as
+// wide as the line measured whole, and draw its last glyph, whatever its alignment and overflow.
+struct LineCase {
+  const char* name;
+  Label::Alignment alignment;
+  Label::Overflow overflow;
+};
+
+class LineWidths : public Labels, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineWidths, ALineIsAsWideAsItsTextAndDrawnToItsEnd) {
+  const LineCase c = GetParam();
+  const std::string first = "Set a password to take this account over to another";
+  label_->font = "Font/GenEiGothicM-Regular";
+  label_->fontSize = 22;
+  label_->alignment = c.alignment;
+  label_->overflow = c.overflow;
+  label_->pivot = Pivot::Left;
+  label_->size = {700, 80};
+  label_->object().transform().localPosition = {-400, 0, 0};
+  label_->SetText(first + "\ndevice.");
+  game_.Step();
+  TTF_Font* face = gfx::Font::Get(label_->font, 22);
+  ASSERT_NE(face, nullptr);
+  int w = 0, h = 0;
+  TTF_SizeUTF8(face, first.c_str(), &w, &h);
+  EXPECT_FLOAT_EQ(label_->contentScale(), 1);
+  EXPECT_FLOAT_EQ(label_->printedSize().x, static_cast<float>(w));
+  // The first line's last letter: ink in the last few columns of the line.
+  const auto corners = label_->ScreenCorners();
+  const float boxLeft = corners[1].x, boxWidth = corners[2].x - corners[1].x;
+  const float left = c.alignment == Label::Alignment::Left     ? boxLeft
+                     : c.alignment == Label::Alignment::Right  ? boxLeft + boxWidth - static_cast<float>(w)
+                                                               : boxLeft + (boxWidth - static_cast<float>(w)) / 2;
+  const int end = static_cast<int>(std::lround(left)) + w;
+  EXPECT_GT(Count(end - 4, 300, end, 360, White), 0) << "the line's end is cut off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, LineWidths, ::testing::Values(
+    LineCase{"LeftShrink", Label::Alignment::Left, Label::Overflow::ShrinkContent},
+    LineCase{"CenterShrink", Label::Alignment::Center, Label::Overflow::ShrinkContent},
+    LineCase{"RightClamp", Label::Alignment::Right, Label::Overflow::ClampContent},
+    LineCase{"LeftFree", Label::Alignment::Left, Label::Overflow::ResizeFreely}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,247 @@
+#include "menu/password_window.h"
+
+#include <memory>
+#include <string>
+
+#include "data/network_manager.h"
+#include "engine/core/world.h"
+#include "engine/ui/tween.h"
+#include "framework/message_manager.h"
+#include "menu/dialog_layout.h"
+#include "menu/hub_common.h"
+#include "menu/main_menu_art.h"
+#include "menu/save_retry.h"
+#include "menu/window_parts.h"
+
+namespace {
+
+using L = RVPasswordLayout;
+using P = RVWindowParts;
+using Align = engine::ui::Label::Alignment;
+
+engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
+RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::PasswordWindow,
+                                      [](engine::Object& layer) -> RVMainMenuCallbacker* {
+                                        return &RVPasswordWindow::Create(layer);
+                                      });
+
+void Row(engine::Object& base, const char* name, engine::Vec3 position) {
+  engine::Object& row = base.AddChild(name);
+  row.transform().localPosition = position;
+  P::Caption(row, L::kRowTitle, L::kRowTitlePosition, L::kRowTitleSize);
+  P::Literal(row, L::kRowValue, L::kRowValuePosition, L::kRowValueSize, Align::Left, RVDialogLayout::kTextFontSize);
+}
+
+RVLabelPair* PairOn(engine::Object& root, const char* name) {
+  engine::Object* row = root.FindInDescendants(name);
+  if (!row) return nullptr;
+  auto& pair = row->AddComponent<RVLabelPair>();
+  pair._titleLabel = P::FindLabel(*row, L::kRowTitle);
+  pair._valueLabel = P::FindLabel(*row, L::kRowValue);
+  return &pair;
+}
+
+// The characters of a typed text that the password takes, and how many it drops in front of the
+// caret (positions count code points; every character taken is a single byte).
+struct Filtered {
+  std::string text;
+  int droppedBeforeCaret = 0;
+};
+
+Filtered Filter(std::string_view value, int caret) {
+  Filtered out;
+  int index = 0;
+  for (std::size_t i = 0; i < value.size(); ++index) {
+    const unsigned char c = static_cast<unsigned char>(value[i]);
+    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    const bool taken = n == 1 && RVPasswordWindow::kValidateChars.find(static_cast<char>(c)) != std::string_view::npos;
+    if (taken) out.text += static_cast<char>(c);
+    else if (index < caret) ++out.droppedBeforeCaret;
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+void RVPasswordLayout::Build(engine::Object& root) {
+  RVDialogLayout::Frame(root, kSize);
+  RVDialogLayout::Title(root, kTitlePosition);
+  RVDialogLayout::Button(root, RVDialogLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
+                         RVDialogLayout::kCloseSize, /*caption=*/false);
+  engine::Object& input = root.AddChild(kInputBase);
+  RVDialogLayout::Text(input, kInputText, kInputTextPosition, kTextSize);
+  engine::ui::InputField& field = P::Field(input, kInput, kFieldPosition, kFieldSize);
+  field.inputType = engine::ui::InputField::InputType::Password;
+  field.maskCharacter = RVPasswordWindow::kMaskCharacter;
+  field.characterLimit = RVPasswordWindow::kMaxLength;
+  engine::Object& confirm = root.AddChild(kConfirmBase);
+  RVDialogLayout::Text(confirm, kConfirmText, kConfirmTextPosition, kTextSize);
+  Row(confirm, kUserIdRow, kUserIdPosition);
+  Row(confirm, kPasswordRow, kPasswordPosition);
+  confirm.SetActive(false);
+  RVDialogLayout::Button(root, RVDialogLayout::kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton,
+                         RVDialogLayout::kButtonSize);
+}
+
+RVPasswordWindow& RVPasswordWindow::Create(engine::Object& parent) {
+  return Attach(*parent.world().Instantiate(L::kTemplate, &parent));
+}
+
+RVPasswordWindow& RVPasswordWindow::Attach(engine::Object& root) {
+  auto& w = root.AddComponent<RVPasswordWindow>();
+  w._titleLabel = P::FindLabel(root, RVDialogLayout::kTitle);
+  w._inputTextLabel = P::FindLabel(root, L::kInputText);
+  w._confirmTextLabel = P::FindLabel(root, L::kConfirmText);
+  w._inputBase = root.FindInDescendants(L::kInputBase);
+  w._confirmBase = root.FindInDescendants(L::kConfirmBase);
+  w._input = P::Find<engine::ui::InputField>(root, L::kInput);
+  w._userIdParam = PairOn(root, L::kUserIdRow);
+  w._passwordParam = PairOn(root, L::kPasswordRow);
+  w._okButton = P::FindButton(root, RVDialogLayout::kOkButton);
+  w._closeButton = P::FindButton(root, RVDialogLayout::kCloseButton);
+  if (auto* field = w._input.get()) {
+    engine::Weak<RVPasswordWindow> weak(&w);
+    field->AddOnChange([weak] {
+      if (auto* self = weak.get()) self->OnChangeInput();
+    });
+  }
+  P::OnClick(w._okButton.get(), w, &RVPasswordWindow::OnClickOkButton);
+  P::OnClick(w._closeButton.get(), w, &RVPasswordWindow::OnClickCloseButton);
+  return w;
+}
+
+void RVPasswordWindow::OnFirstFrame() {
+  RVPasswordWindowBase::OnFirstFrame();
+  RVMessageManager& m = RVMessageManager::instance();
+  if (auto* l = _titleLabel.get()) m.SetMessage(*l, MSG::MainMenu_PasswordTitle);
+  if (auto* l = _inputTextLabel.get()) m.SetMessage(*l, MSG::MainMenu_PasswordText);
+  if (auto* l = _confirmTextLabel.get()) m.SetMessage(*l, MSG::MainMenu_PasswordResult);
+  if (RVLabelPair* row = _userIdParam.get())
+    if (auto* l = row->titleLabel()) m.SetMessage(*l, MSG::System_UserId);
+  if (RVLabelPair* row = _passwordParam.get())
+    if (auto* l = row->titleLabel()) m.SetMessage(*l, MSG::System_Password);
+  if (auto* b = _okButton.get()) m.SetMessage(*b, MSG::MainMenu_PasswordOk);
+  if (auto* field = _input.get()) {
+    if (engine::ui::Label* text = field->label.get()) m.ApplyFont(*text);
+    field->defaultText = m.GetMessage(MSG::MainMenu_PasswordInput);
+  }
+}
+
+void RVPasswordWindow::ClearInput() {
+  engine::ui::InputField* field = _input.get();
+  if (!field) return;
+  field->Deselect();
+  _isUpdate = true;  // emptying needs no filter
+  field->SetValue("");
+  _isUpdate = false;
+}
+
+void RVPasswordWindow::Open() {
+  ClearInput();
+  _isSaving = false;
+  if (auto* ok = _okButton.get()) ok->SetIsEnabled(false);
+  if (engine::Object* o = _inputBase.get()) o->SetActive(true);
+  if (engine::Object* o = _confirmBase.get()) o->SetActive(false);
+  if (auto* close = _closeButton.get()) close->object().SetActive(true);
+  _mode = MODE::Input;
+  OnOpen(RVWindowStyle::kDuration);
+}
+
+void RVPasswordWindow::Close(RVMainMenuEvent ev, RVArgs args) {
+  ClearInput();
+  RVPasswordWindowBase::Close(ev, std::move(args));
+}
+
+void RVPasswordWindow::OnChangeInput() {
+  if (_isUpdate) return;
+  engine::ui::InputField* field = _input.get();
+  if (!field) return;
+  _isUpdate = true;
+  const int caret = field->selectionStart();
+  const Filtered kept = Filter(field->value(), caret);
+  if (kept.text != field->value()) {
+    field->SetValue(kept.text);
+    // SetValue put the caret at the end; it goes back to where it stood among the kept characters.
+    const int at = caret - kept.droppedBeforeCaret;
+    field->SetSelectionStart(at);
+    field->SetSelectionEnd(field->selectionStart());
+  }
+  if (auto* ok = _okButton.get()) ok->SetIsEnabled(!_isSaving && field->length() >= kMinLength);
+  _isUpdate = false;
+}
+
+void RVPasswordWindow::OnClickOkButton() {
+  if (_isSaving) return;
+  if (_mode == MODE::Confirm) {
+    RVHubPlaySe(SOUND::SE_Common_01_Enter);
+    Close(RVMainMenuEvent::Back, RVArgs{});
+    return;
+  }
+  engine::ui::InputField* field = _input.get();
+  if (!field || field->length() < kMinLength) return;
+  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  field->Deselect();
+  _isSaving = true;
+  if (auto* ok = _okButton.get()) ok->SetIsEnabled(false);
+  StartRoutine(CSaveData());
+}
+
+void RVPasswordWindow::OnClickCloseButton() {
+  if (_isSaving) return;
+  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  Close(RVMainMenuEvent::Back, RVArgs{});
+}
+
+engine::Routine RVPasswordWindow::CSaveData() {
+  auto saved = std::make_shared<bool>(false);
+  RVSaveRetry steps;
+  steps.attempt = [this](RVCallback<NETWORK_RESULT> done) { return CAttempt(std::move(done)); };
+  steps.notice = [this](RVMainMenuNotice n) { ExecCallback(RVMainMenuEvent::OpenNotice, RVArgs{n}); };
+  steps.success = [saved] { *saved = true; };
+  steps.toTitle = [this] { Close(RVMainMenuEvent::ToTitle, RVArgs{}); };
+  co_await CSaveWithRetry(std::move(steps));
+  if (!*saved) co_return;
+  ClearInput();
+  co_await CSwapPanels();
+}
+
+engine::Routine RVPasswordWindow::CAttempt(RVCallback<NETWORK_RESULT> done) {
+  // The hold covers the call and is given back as soon as the answer is in.
+  RVGameManager::instance().retainDisableTouch();
+  auto held = std::make_shared<bool>(true);
+  RVCallback<NETWORK_RESULT> report = [held, done](NETWORK_RESULT r) {
+    if (!*held) return;
+    *held = false;
+    if (done) done(r);
+    RVGameManager::instance().releaseDisableTouch();
+  };
+  RVNetworkManager* net = RVNetworkManager::instance();
+  engine::ui::InputField* field = _input.get();
+  // Each attempt reads the field again: the password lives nowhere else.
+  if (net && field) co_await net->SaveAccount(field->value(), report);
+  // No account service, or an answer that never came: the password was not kept.
+  if (*held) report(NETWORK_RESULT::Error);
+}
+
+engine::Routine RVPasswordWindow::CSwapPanels() {
+  RVGameManager& gm = RVGameManager::instance();
+  gm.retainDisableTouch();
+  RVMessageManager& m = RVMessageManager::instance();
+  if (RVLabelPair* row = _userIdParam.get())
+    if (auto* l = row->valueLabel())
+      if (RVNetworkManager* net = RVNetworkManager::instance()) m.SetMessage(*l, net->userId());
+  if (RVLabelPair* row = _passwordParam.get())
+    if (auto* l = row->valueLabel()) m.SetMessage(*l, std::string(kConfirmMask));
+  engine::ui::TweenScale* shrink = &engine::ui::TweenScale::Begin(object(), RVWindowStyle::kDuration, {0, 0, 0});
+  co_await engine::WaitUntil{[shrink] { return !shrink->isPlaying(); }};
+  if (engine::Object* o = _inputBase.get()) o->SetActive(false);
+  if (engine::Object* o = _confirmBase.get()) o->SetActive(true);
+  if (auto* close = _closeButton.get()) close->object().SetActive(false);
+  engine::ui::TweenScale* grow = &engine::ui::TweenScale::Begin(object(), RVWindowStyle::kDuration, to());
+  co_await engine::WaitUntil{[grow] { return !grow->isPlaying(); }};
+  _mode = MODE::Confirm;
+  _isSaving = false;
+  if (auto* ok = _okButton.get()) ok->SetIsEnabled(true);
+  gm.releaseDisableTouch();
+}
