@@ -1,5 +1,6 @@
 #include "menu/cards/card_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/game_data.h"
@@ -128,4 +129,12 @@ bool RVCardDisplay::Show(const RVcardDBDataCommand& row, int spare, int level) {
   if (RVLabelIcon* lv = preview.imageLv.get(); lv && lv->label()) m.SetMessage(*lv->label(), "Lv." + std::to_string(level + 1));
   if (auto* r = rarity.get(); r && row.rarity() >= 0 && row.rarity() <= 4) r->spriteName = RVCardsArt::kRarity[row.rarity()];
   return preview.Regist(row);
+}
+
+DATA RVStepCard(const std::vector<DATA>& list, DATA current, int step) {
+  const auto it = std::find(list.begin(), list.end(), current);
+  if (it == list.end()) return DATA::none;
+  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(list.size());
+  const std::ptrdiff_t i = ((it - list.begin()) + step % n + n) % n;
+  return list[static_cast<std::size_t>(i)];
 }

@@ -6,6 +6,8 @@
 //   RVCountInput    the count input: a dim over the screen at depth 820, the count area lifted
 //                   above it, the four step buttons shown; the count button again or a tap on the
 //                   dim closes it.
+#include <vector>
+
 #include "data/card_table.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -77,3 +79,7 @@ struct RVCardDisplay {
   // Writes the card's texts; answers whether the loop must be started (Regist).
   bool Show(const RVcardDBDataCommand& row, int spare, int level);
 };
+
+// The card before (`step` -1) or after (+1) `current` in `list`, wrapping around; none when the
+// card is not in the list.
+DATA RVStepCard(const std::vector<DATA>& list, DATA current, int step);

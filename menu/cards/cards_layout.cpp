@@ -57,10 +57,18 @@ RVLabelTrio& RVCardsLayout::Trio(engine::Object& parent, const std::string& name
 
 RVListViewController& RVCardsLayout::List(engine::Object& parent, const std::string& name, engine::Vec3 position,
                                           engine::Vec2 view, engine::ui::ScrollView::Movement movement, int panelDepth,
-                                          engine::Vec3 itemBase, engine::Vec2 itemSize, engine::Vec2 itemSpacing) {
+                                          engine::Vec3 itemBase, engine::Vec2 itemSize, engine::Vec2 itemSpacing, int lines) {
   engine::Object& root = parent.AddChild(name);
   root.transform().localPosition = position;
-  auto& list = root.AddComponent<RVListViewController>();
+  RVListViewController* made = nullptr;
+  if (lines > 1) {
+    auto& grid = root.AddComponent<RVMultiLineListViewController>();
+    grid._lineNum = lines;
+    made = &grid;
+  } else {
+    made = &root.AddComponent<RVListViewController>();
+  }
+  RVListViewController& list = *made;
   list.ItemTemplate = RVDeckEditItemLayout::kTemplate;
   list._itemBasePos = itemBase;
   list._itemSize = itemSize;

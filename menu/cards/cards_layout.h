@@ -34,7 +34,7 @@ struct RVCardsLayout {
   // moving along `movement`, the rows made from the card list row's template.
   static RVListViewController& List(engine::Object& parent, const std::string& name, engine::Vec3 position,
                                     engine::Vec2 view, engine::ui::ScrollView::Movement movement, int panelDepth,
-                                    engine::Vec3 itemBase, engine::Vec2 itemSize, engine::Vec2 itemSpacing);
+                                    engine::Vec3 itemBase, engine::Vec2 itemSize, engine::Vec2 itemSpacing, int lines = 1);
   // The four step buttons of a count input on a new child (hidden until the input opens).
   static engine::Object& StepButtons(engine::Object& parent, const std::string& name, engine::Vec3 position, int depth);
 };

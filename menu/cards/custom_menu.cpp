@@ -245,19 +245,17 @@ void RVCustomMenu::OnClickAddButton(engine::ui::Button& sender) {
 
 void RVCustomMenu::OnClickPrevButton() {
   RVHubPlaySe(SOUND::SE_Common_01_Enter);
-  const auto it = std::find(_refCardList.begin(), _refCardList.end(), _cardId);
-  if (it == _refCardList.end()) return;
-  const std::size_t n = _refCardList.size(), i = static_cast<std::size_t>(it - _refCardList.begin());
-  _cardId = _refCardList[(i + n - 1) % n];
+  const DATA card = RVStepCard(_refCardList, _cardId, -1);
+  if (card == DATA::none) return;
+  _cardId = card;
   Setup();
 }
 
 void RVCustomMenu::OnClickNextButton() {
   RVHubPlaySe(SOUND::SE_Common_01_Enter);
-  const auto it = std::find(_refCardList.begin(), _refCardList.end(), _cardId);
-  if (it == _refCardList.end()) return;
-  const std::size_t n = _refCardList.size(), i = static_cast<std::size_t>(it - _refCardList.begin());
-  _cardId = _refCardList[(i + 1) % n];
+  const DATA card = RVStepCard(_refCardList, _cardId, 1);
+  if (card == DATA::none) return;
+  _cardId = card;
   Setup();
 }
 

@@ -27,7 +27,7 @@
 // d + 6 and above).
 struct RVDeckEditItemLayout {
   static constexpr const char* kTemplate = "Layout/CardListItem";
-  static constexpr const char* kCard = "Card";
+  static constexpr const char* kCard = "CardFace";
   static constexpr const char* kInfo = "Info";
   static constexpr const char* kRarity = "Rarity";
   static constexpr const char* kStatus = "Status";

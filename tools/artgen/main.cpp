@@ -10,6 +10,7 @@
 //   Textures/Card_<no>_<monster>.png + .atlas     one card picture (and its shadow), with the
 //                                                 battler gauges and status icons
 //   Textures/MainMenu.png + .atlas                the hub's backdrop, header, bars, top menu and dialogs
+//   Textures/Cards.png + .atlas                   the card menus' rows, badges, trays, buttons and frames
 //   Textures/Guide.png + .atlas                   the guide's figure "Nyarlathotep" and its balloon "GuideBalloon"
 //   Animations/<monster>.png + .atlas             wait_, walk_, ready_, action_, damage_ frames,
 //                                                 and .mask, its idle silhouette for the checks
@@ -42,6 +43,7 @@
 #include "common/texture_id.h"
 #include "tools/artgen/battle_art.h"
 #include "tools/artgen/bestiary.h"
+#include "tools/artgen/cards_art.h"
 #include "tools/artgen/check.h"
 #include "tools/artgen/menu_art.h"
 #include "tools/artgen/pictures.h"
@@ -305,6 +307,9 @@ int main(int argc, char** argv) {
   tasks.push_back([&] { return Cached(outDir / "Textures/UI", "ui", [&] { return WriteAtlas(outDir / "Textures/UI", UiSprites()); }); });
   tasks.push_back([&] {
     return Cached(outDir / "Textures/MainMenu", HubArtRecipe(), [&] { return WriteAtlas(outDir / "Textures/MainMenu", HubSprites()); });
+  });
+  tasks.push_back([&] {
+    return Cached(outDir / "Textures/Cards", CardsArtRecipe(), [&] { return WriteAtlas(outDir / "Textures/Cards", CardsSprites()); });
   });
   tasks.push_back([&] {
     return Cached(outDir / "Textures/ResultLogo", "logo", [&] {
