@@ -53,7 +53,7 @@ void RVCustomMenuLayout::Build(engine::Object& root) {
   RVCardsLayout::Button(root, kAreaButton, {-20, 100, 0}, RVCardsArt::kAreaButton, {44, 44}, /*caption=*/false, false);
   engine::Object& card = Area(root, kCardBase, {100, 60, 0});
   RVCardsLayout::Trio(card, kCardNum, {0, 30, 0}, 200);
-  RVCardsLayout::Button(card, kCardNumButton, {0, -20, 0}, RVCardsArt::kCountButton, {180, 50});
+  RVCardsLayout::Button(card, kCardNumButton, {0, -20, 0}, RVCardsArt::kStepButton, {180, 50}, /*caption=*/false);
   RVUtility::SetDepth(card, kCardBaseDepth);
   RVCardsLayout::StepButtons(root, kCardAddButtons, {0, -40, 0}, kStepDepth);
   engine::Object& duplicate = Area(root, kDuplicateBase, {100, -60, 0});

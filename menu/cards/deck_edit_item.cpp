@@ -75,6 +75,10 @@ RVDeckEditItem& RVDeckEditItem::Attach(engine::Object& root) {
   }
   row._button = root.GetComponent<engine::ui::Button>();
   row._touchArea = root.GetComponent<engine::ui::TouchArea>();
+  // The face's art and frame darken with the row's button (the selection tint, the press).
+  if (RVCardBase* face = row._card.get())
+    for (engine::ui::Sprite* s : {face->image(), face->frame()})
+      if (s) s->object().AddComponent<RVButtonInteraction>()._target = row._button.get();
   if (engine::ui::Button* b = row._button.get())
     if (RVCardBase* face = row._card.get())
       if (engine::ui::Sprite* base = face->baseSprite()) b->tweenTarget = &base->object();

@@ -9,6 +9,7 @@
 #include "data/main_info.h"
 #include "data/network_manager.h"
 #include "engine/core/world.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/tween.h"
 #include "framework/fade_manager.h"
 #include "framework/game_manager.h"
@@ -87,8 +88,12 @@ void RVDeckEditMenuLayout::Build(engine::Object& root) {
       RVUtility::SetDepth(*o, kDepth + 1);
       if (auto* caption = RVDialogLayout::FindLabel(*o, RVDialogLayout::kCaption)) caption->fontSize = 16;
     }
-  // The explanation panel: the card's name over its text.
-  engine::Object& explain = root.AddChild(kExplain);
+  // The explanation: a layer of its own above the two lists, with the dim that covers them, the
+  // lifted row and the panel with the card's name over its text.
+  engine::Object& layer = root.AddChild(kExplainLayer);
+  layer.AddComponent<engine::ui::Panel>().depth = kExplainPanelDepth;
+  layer.AddChild("Filter").AddComponent<RVFilter>();
+  engine::Object& explain = layer.AddChild(kExplain);
   RVCardsLayout::Sprite(explain, RVCardsArt::kExplainPanel, kExplainSize, 3002, /*sliced=*/true);
   auto& pair = explain.AddComponent<RVLabelPair>();
   pair._titleLabel = &RVCardsLayout::Label(explain, "Title", {0, 62, 0}, {kExplainSize.x - 24, 30}, 22, A::Center, 3004);
@@ -117,6 +122,7 @@ RVDeckEditMenu& RVDeckEditMenu::Attach(engine::Object& root) {
       if (engine::Object* m = g->FindInDescendants("Mana" + std::to_string(i)))
         w._manaGauges[static_cast<std::size_t>(i)] = RVDialogLayout::FindLabel(*m, "Value");
   if (engine::Object* e = root.FindInDescendants(L::kExplain)) w._explain = e->GetComponent<RVLabelPair>();
+  if (engine::Object* layer = root.FindInDescendants(L::kExplainLayer)) w._explainFilter = layer->GetComponentInChildren<RVFilter>(true);
   engine::Weak<RVDeckEditMenu> weak(&w);
   auto bind = [weak](engine::ui::Button* b, void (RVDeckEditMenu::*h)()) {
     if (b) b->AddOnClick([weak, h] {
@@ -384,7 +390,7 @@ void RVDeckEditMenu::ExplainCallback(RVDeckEditItem* row) {
   if (!row || !panel || _explainItem) return;
   _explainItem = row;
   engine::Weak<RVDeckEditMenu> weak(this);
-  if (RVFilter* f = Filter()) {
+  if (RVFilter* f = _explainFilter.get()) {
     f->FadeIn(object(), kExplainFilterDepth, 0.2f, kExplainDim, nullptr);
     f->SetClickCallback(object(), [weak] {
       if (RVDeckEditMenu* self = weak.get()) self->EndExplain();
@@ -411,7 +417,7 @@ void RVDeckEditMenu::ExplainCallback(RVDeckEditItem* row) {
 
 void RVDeckEditMenu::EndExplain() {
   RVDeckEditItem* row = _explainItem.get();
-  if (RVFilter* f = Filter()) {
+  if (RVFilter* f = _explainFilter.get()) {
     f->SetClickCallback(object(), nullptr);
     f->FadeOut(object(), 0.2f, nullptr);
   }

@@ -37,14 +37,16 @@ struct RVDeckEditMenuLayout {
   static constexpr const char* kSortButton = "SortButton";
   static constexpr const char* kManaGauges = "ManaGauges";
   static constexpr const char* kExplain = "Explain";
+  static constexpr const char* kExplainLayer = "ExplainLayer";
+  static constexpr int kExplainPanelDepth = 15;
   static constexpr engine::Vec3 kDeckParked{960, 176, 0};
   static constexpr engine::Vec3 kDeckOpen{0, 176, 0};
   static constexpr engine::Vec3 kCardParked{-960, -80, 0};
   static constexpr engine::Vec3 kCardOpen{0, -80, 0};
   static constexpr float kDeckScale = 0.62f;
   static constexpr float kCardScale = 0.78f;
-  static constexpr engine::Vec2 kDeckView{1500, 176};
-  static constexpr engine::Vec3 kDeckViewPosition{0, -48, 0};
+  static constexpr engine::Vec2 kDeckView{1500, 196};
+  static constexpr engine::Vec3 kDeckViewPosition{0, -62, 0};
   static constexpr engine::Vec2 kCardView{1220, 330};
   static constexpr engine::Vec2 kItemSpacing{6, 6};
   static constexpr float kBandY = 66;
@@ -123,6 +125,7 @@ class RVDeckEditMenu final : public RVDeckEditMenuBase {
   engine::Weak<engine::ui::Button> _saveButton, _infoChangeButton, _sortButton;
   std::array<engine::Weak<engine::ui::Label>, 4> _manaGauges;
   engine::Weak<RVLabelPair> _explain;
+  engine::Weak<RVFilter> _explainFilter;
   engine::Weak<RVDeckEditItem> _explainItem;
   bool _isNewDeck = false;
   std::string _deckName;
