@@ -94,17 +94,16 @@ void RVCardDisplay::Build(engine::Object& root, engine::Vec3 namePosition, float
   RVCardsLayout::Label(root, kName, namePosition, {nameWidth, 36}, 26, engine::ui::Label::Alignment::Center, depth + 3);
   RVCardsLayout::Label(root, kNum, numAt, {150, 28}, 20, engine::ui::Label::Alignment::Right, depth + 3);
   RVCardsLayout::Sprite(root, kRarity, RVCardsArt::kRarity[0], rarityAt, {64, 24}, depth + 3);
-  RVCardsLayout::Sprite(root, "Stage", RVCardsArt::kMonsterStage, {monster.x, monster.y - 50, 0}, {170, 60}, depth + 1);
+  // The monster's foot point stands on the middle of its stage.
+  RVCardsLayout::Sprite(root, "Stage", RVCardsArt::kMonsterStage, monster, {170, 60}, depth + 1);
   engine::Object& lvObject = root.AddChild(kImageLv);
   lvObject.transform().localPosition = monster;
   auto& lv = lvObject.AddComponent<RVLabelIcon>();
-  lv._label = &RVCardsLayout::Label(lvObject, "Label", {0, -84, 0}, {120, 26}, 20, engine::ui::Label::Alignment::Center, depth + 3);
+  lv._label = &RVCardsLayout::Label(lvObject, "Label", {0, -46, 0}, {120, 26}, 20, engine::ui::Label::Alignment::Center, depth + 3);
   engine::Object& foot = lvObject.AddChild(kFoot);
-  foot.transform().localPosition = {0, -50, 0};
   engine::Object& m = foot.AddChild(kMonster);
   auto& sprite = m.AddComponent<engine::ui::Sprite>();
   sprite.depth = depth + 2;
-  sprite.pivot = engine::ui::Pivot::Bottom;
   sprite.size = {0, 0};
   auto& animation = m.AddComponent<RVSpriteAnimation>();
   m.AddComponent<RVAnimationController>().SetParts(&sprite, &animation);

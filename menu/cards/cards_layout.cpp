@@ -48,10 +48,10 @@ RVLabelTrio& RVCardsLayout::Trio(engine::Object& parent, const std::string& name
   engine::Object& o = parent.AddChild(name);
   o.transform().localPosition = position;
   auto& trio = o.AddComponent<RVLabelTrio>();
-  const float third = width / 3;
-  trio._titleLabel = &Label(o, "Title", {-width / 2 + third * 0.55f, 0, 0}, {third * 1.1f, 30}, 20, A::Left, depth);
-  trio._valueLabel = &Label(o, "Value", {third * 0.35f, 0, 0}, {third, 30}, 24, A::Right, depth);
-  trio._unitLabel = &Label(o, "Unit", {width / 2 - third * 0.4f, 0, 0}, {third * 0.8f, 30}, 20, A::Left, depth);
+  // Three columns: the title at the left, the value right-aligned up to the unit, the unit.
+  trio._titleLabel = &Label(o, "Title", {-0.275f * width, 0, 0}, {0.45f * width, 30}, 20, A::Left, depth);
+  trio._valueLabel = &Label(o, "Value", {0.075f * width, 0, 0}, {0.25f * width, 30}, 24, A::Right, depth);
+  trio._unitLabel = &Label(o, "Unit", {0.36f * width, 0, 0}, {0.28f * width, 30}, 20, A::Left, depth);
   return trio;
 }
 

@@ -39,23 +39,23 @@ void RVEnhanceMenuLayout::Build(engine::Object& root) {
   root.transform().localPosition = kFrom;
   RVCardsLayout::Sprite(root, RVCardsArt::kScreenPlate, kSize, kDepth, /*sliced=*/true);
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
-  RVCardDisplay::Build(root, {-250, 182, 0}, 420, {-330, 30, 0}, {-420, 140, 0}, {-130, 140, 0}, kDepth);
-  RVCardsLayout::Button(root, kAreaButton, {-240, 96, 0}, RVCardsArt::kAreaButton, {44, 44}, /*caption=*/false, false);
-  RVCardsLayout::Button(root, kNextLvButton, {0, 110, 0}, RVCardsArt::kCountButton, {200, 54});
+  RVCardDisplay::Build(root, {-260, 178, 0}, 400, {-330, 0, 0}, {-420, 140, 0}, {-250, 140, 0}, kDepth);
+  RVCardsLayout::Button(root, kAreaButton, {-200, 80, 0}, RVCardsArt::kAreaButton, {44, 44}, /*caption=*/false, false);
+  RVCardsLayout::Button(root, kNextLvButton, {0, 124, 0}, RVCardsArt::kCountButton, {200, 54});
   for (const char* base : {kCardBase, kCrumbBase}) {
     engine::Object& o = root.AddChild(base);
-    o.transform().localPosition = {0, base == kCardBase ? 46.0f : 6.0f, 0};
+    o.transform().localPosition = {0, base == kCardBase ? 64.0f : 22.0f, 0};
     RVCardsLayout::Sprite(o, RVCardsArt::kCostPlate, {250, 38}, kDepth + 1, /*sliced=*/true);
     RVCardsLayout::Trio(o, "Param", {0, 0, 0}, 230, kDepth + 3);
   }
-  RVCardsLayout::Button(root, kExecButton, {0, -70, 0}, RVCardsArt::kExecButton, {220, 60});
-  RVCardsLayout::StepButtons(root, kNextLvAddButtons, {0, 44, 0}, kStepDepth);
-  RVPowerUpFrameLayout::Build(root, kHpFrame, {300, 130, 0}, kDepth + 1);
-  RVPowerUpFrameLayout::Build(root, kActionFrame, {300, 26, 0}, kDepth + 1);
-  auto& desc = RVCardsLayout::Label(root, kDesc, {300, -90, 0}, {300, 110}, 17, engine::ui::Label::Alignment::Left, kDepth + 3);
+  RVCardsLayout::Button(root, kExecButton, {0, -50, 0}, RVCardsArt::kExecButton, {220, 60});
+  RVCardsLayout::StepButtons(root, kNextLvAddButtons, {0, -120, 0}, kStepDepth);
+  RVPowerUpFrameLayout::Build(root, kHpFrame, {300, 158, 0}, kDepth + 1);
+  RVPowerUpFrameLayout::Build(root, kActionFrame, {300, 56, 0}, kDepth + 1);
+  auto& desc = RVCardsLayout::Label(root, kDesc, {-250, -104, 0}, {400, 68}, 16, engine::ui::Label::Alignment::Left, kDepth + 3);
   desc.overflow = engine::ui::Label::Overflow::ShrinkContent;
-  RVCardsLayout::Button(root, kPrevButton, {-440, -60, 0}, RVCardsArt::kPrevButton, {56, 56}, false, false);
-  RVCardsLayout::Button(root, kNextButton, {440, -60, 0}, RVCardsArt::kNextButton, {56, 56}, false, false);
+  RVCardsLayout::Button(root, kPrevButton, {-150, -50, 0}, RVCardsArt::kPrevButton, {56, 56}, false, false);
+  RVCardsLayout::Button(root, kNextButton, {150, -50, 0}, RVCardsArt::kNextButton, {56, 56}, false, false);
   // The screen's own back and home, where the hub's bar stands.
   engine::Object& home = root.AddChild(kHomeBase);
   home.transform().localPosition = {-300, -180, 0};
