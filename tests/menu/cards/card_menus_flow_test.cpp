@@ -19,26 +19,15 @@
 #include "menu/confirm_window.h"
 #include "menu/deck/deck_edit_menu.h"
 #include "menu/header.h"
-#include "menu/hub_fixture.h"
+#include "menu/cards/card_hub_fixture.h"
 #include "menu/notice_window.h"
 
 namespace {
 
 using EVENT = RVMainMenuEvent;
 using SLOT = RVMainMenuRoster::SLOT;
-DATA Card(int k) { return static_cast<DATA>(721 + k); }
-
-// A player past the tutorials with 20 cards, each with two spare copies, and deck 0 of the first 14.
-void Collector(RVMainInfo& info) {
-  rvtest::AllTutorialsClear(info);
-  info.SetLv(20);
-  info.SetCrumb(100000);
-  info.SetPowder(100000);
-  for (int k = 0; k < 20; ++k)
-    for (int c = 0; c < 3; ++c) info.AddCard(Card(k));
-  info.SetDeckName(0, "Mine");
-  for (int i = 0; i < 14; ++i) info.SetDeck(0, i, Card(i));
-}
+DATA Card(int k) { return rvtest::CollectedCard(k); }
+using rvtest::Collector;
 
 RVMainInfo Saved() {
   std::vector<nrbf::Value> records;
@@ -53,18 +42,10 @@ void Tap(RVDeckEditItem& row) {
   row.OnPress(false);
 }
 
-engine::ui::Button& Step(engine::Object& steps, const char* name) {
-  return *steps.FindInDescendants(name)->GetComponent<engine::ui::Button>();
-}
 
-class CardMenus : public ::testing::Test {
+
+class CardMenus : public rvtest::CardHub {
  protected:
-  void Start(const rvtest::HubFixture::Setup& setup = Collector) {
-    hub.Start(setup, /*recording=*/false);
-    hub.scene->OnMessage(RVTutorial::kOnTutorialEnd, [this](const engine::Args&) { ++ends; });
-    hub.scene->mainMenu()->Close(EVENT::None, {});
-    hub.Settle();
-  }
   // Confirms the open confirm window and the notice after it.
   void ConfirmAndAcknowledge() {
     hub.Settle();
@@ -75,14 +56,6 @@ class CardMenus : public ::testing::Test {
     hub.scene->noticeWindow()->OnClickOkButton();
     hub.Settle();
   }
-  template <class W>
-  W& Window(SLOT slot) {
-    W* w = hub.scene->Window<W>(slot);
-    EXPECT_NE(w, nullptr);
-    return *w;
-  }
-  rvtest::HubFixture hub;
-  int ends = 0;
 };
 
 TEST_F(CardMenus, ADeckEditedAndSavedReachesTheSaveFile) {
@@ -155,7 +128,7 @@ TEST_F(CardMenus, DuplicateCrushEnhanceAndCircleEachReachTheSaveFile) {
   custom.OnClickNumButton();
   hub.Settle();
   EXPECT_TRUE(custom.cardAddButtons()->activeSelf());
-  custom.OnClickAddButton(Step(*custom.cardAddButtons(), "Plus1Button"));
+  custom.OnClickAddButton(rvtest::StepButton(*custom.cardAddButtons(), "Plus1Button"));
   EXPECT_EQ(custom.useCardNum(), 2);
   custom.OnClickNumButton();
   hub.Settle();
@@ -172,8 +145,8 @@ TEST_F(CardMenus, DuplicateCrushEnhanceAndCircleEachReachTheSaveFile) {
   hub.Settle();
   hub.scene->EventCallback(EVENT::OpenCustom, {RVCustomMenuBase::STYLE::CrushCard, card, list});
   hub.Settle();
-  custom.OnClickAddButton(Step(*custom.cardAddButtons(), "Plus1Button"));
-  custom.OnClickAddButton(Step(*custom.cardAddButtons(), "Plus1Button"));
+  custom.OnClickAddButton(rvtest::StepButton(*custom.cardAddButtons(), "Plus1Button"));
+  custom.OnClickAddButton(rvtest::StepButton(*custom.cardAddButtons(), "Plus1Button"));
   EXPECT_EQ(custom.useCardNum(), 3);
   const int crumbs = custom.useCrumbNum(), powder = custom.usePowderNum();
   custom.OnClickExecButton();
@@ -204,7 +177,7 @@ TEST_F(CardMenus, DuplicateCrushEnhanceAndCircleEachReachTheSaveFile) {
   hub.scene->EventCallback(EVENT::OpenCircle, {});
   hub.Settle();
   auto& circle = Window<RVCircleMenu>(SLOT::CircleMenu);
-  circle.OnClickAddButton(Step(*circle.nextLvAddButtons(), "Plus1Button"));
+  circle.OnClickAddButton(rvtest::StepButton(*circle.nextLvAddButtons(), "Plus1Button"));
   EXPECT_EQ(circle.lvUpNum(), 2);
   const int circlePowder = circle.usePowderNum();
   circle.OnClickExecButton();
