@@ -1,8 +1,10 @@
 // Filling the card edit menu's list with every card of the game (185 rows, each a card face with
 // its badges), as the hub builds it: in slices of 0.032 s of real time, one slice a frame.
-//   BM_CardListFill   the whole fill, from Open to the rows built (manual time), with the number
-//                     of frames it took and its longest frame
-//   BM_CardListSlice  one frame of the fill (manual time): what one slice costs the frame
+//   BM_CardListFill       the whole fill, from Open to the rows built (manual time), the rows
+//                         taken from the list's pool as at every opening after the first, with
+//                         the frames it took and its longest frame
+//   BM_CardListFirstFill  the same at the hub's first opening, every row made from its template
+//   BM_CardListSlice      the longest frame of a fill (manual time): what one slice costs a frame
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -71,14 +73,15 @@ struct Hub {
     world->Step(1.0f / 60);
     return true;
   }
-  bool Filling() const { return menu->list()->itemCount() < kCards || !menu->holdsTouchLock(); }
   void Open() { menu->Open(RVCardEditMenuBase::STYLE::Look, UPDATE::All); }
   // Steps until the rows are built and the slide has begun; answers the frames and the longest.
-  std::pair<int, double> Fill() {
+  // The fill's routine starts inside Open, so its first slice runs in the frame of the tap: the
+  // first frame is counted from `openedAt`.
+  std::pair<int, double> Fill(Clock::time_point openedAt) {
     int frames = 0;
     double longest = 0;
     while (frames < 600) {
-      const auto t0 = Clock::now();
+      const auto t0 = frames == 0 ? openedAt : Clock::now();
       world->Step(1.0f / 60);
       longest = std::max(longest, std::chrono::duration<double>(Clock::now() - t0).count());
       ++frames;
@@ -100,12 +103,16 @@ struct Hub {
 void BM_CardListFill(benchmark::State& state) {
   Hub hub;
   if (!hub.Start(state)) return;
+  // The pool holds its rows from the first opening on.
+  hub.Open();
+  hub.Fill(Clock::now());
+  hub.Close();
   int frames = 0;
   double longest = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     hub.Open();
-    const auto [f, l] = hub.Fill();
+    const auto [f, l] = hub.Fill(t0);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
     frames = f;
     longest = std::max(longest, l);
@@ -118,24 +125,51 @@ void BM_CardListFill(benchmark::State& state) {
   state.counters["longestFrameMs"] = longest * 1000;
 }
 
+void BM_CardListFirstFill(benchmark::State& state) {
+  int frames = 0;
+  double longest = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto hub = std::make_unique<Hub>();
+    if (!hub->Start(state)) return;
+    state.ResumeTiming();
+    const auto t0 = Clock::now();
+    hub->Open();
+    const auto [f, l] = hub->Fill(t0);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+    frames = f;
+    longest = std::max(longest, l);
+    state.PauseTiming();
+    hub.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = kCards;
+  state.counters["frames"] = frames;
+  state.counters["longestFrameMs"] = longest * 1000;
+}
+
 void BM_CardListSlice(benchmark::State& state) {
   Hub hub;
   if (!hub.Start(state)) return;
   hub.Open();
+  hub.Fill(Clock::now());
+  hub.Close();
+  int frames = 0;
   for (auto _ : state) {
-    if (hub.menu->list()->itemCount() == kCards && hub.menu->holdsTouchLock()) {
-      hub.Close();
-      hub.Open();
-    }
     const auto t0 = Clock::now();
-    hub.world->Step(1.0f / 60);
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+    hub.Open();
+    const auto [f, longest] = hub.Fill(t0);
+    state.SetIterationTime(longest);
+    frames = f;
+    hub.Close();
   }
+  state.counters["frames"] = frames;
 }
 
 }  // namespace
 
 BENCHMARK(BM_CardListFill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CardListFirstFill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CardListSlice)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
