@@ -121,9 +121,9 @@ void RVSortWindowLayout::Build(engine::Object& root) {
     } else if (g == GROUP::Sort) {
       RVCardsLayout::Label(root, "SortTitle", {kAllX, y, 0}, kAllSize, 20);
     }
-    const bool narrow = g == GROUP::Mana;
-    const engine::Vec2 size = narrow ? kManaSize : kWideSize;
-    const float step = narrow ? kManaStep : kWideStep;
+    const bool narrow = g == GROUP::Mana, order = g == GROUP::Order;
+    const engine::Vec2 size = narrow ? kManaSize : order ? kOrderSize : kWideSize;
+    const float step = narrow ? kManaStep : order ? kOrderSize.x + 6 : kWideStep;
     for (int i = 0; i < kSizes[Index(g)]; ++i)
       FilterButton(root, RVSortWindow::ButtonName(g, i), {kFirstX + size.x / 2 + step * static_cast<float>(i), y, 0}, size,
                    RVCardsArt::kFilterButton);

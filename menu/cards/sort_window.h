@@ -32,9 +32,10 @@ struct RVSortWindowLayout {
   static constexpr float kManaStep = 56;
   static constexpr engine::Vec2 kWideSize{100, 50};
   static constexpr float kWideStep = 106;
+  static constexpr engine::Vec2 kOrderSize{160, 50};
   // The rows from the top: mana, rarity, rank, action, priority, sort, order.
   static constexpr float kRowY[7] = {172, 110, 48, -14, -76, -144, -206};
-  static constexpr int kCaptionFontSize = 18;
+  static constexpr int kCaptionFontSize = 17;
 
   static void Build(engine::Object& root);
 };

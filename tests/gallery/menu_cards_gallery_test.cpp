@@ -66,6 +66,9 @@ State Open(std::string name, std::function<void(RVMainMenuScene&)> open, const S
             scene.mainMenu()->Close(EVENT::None, {});
             Settle(host.game);
             open(scene);
+            // A list's fill holds the touch lock until it slides in, over as many frames as its
+            // slices need on this machine.
+            for (int i = 0; i < 600 && RVGameManager::instance().partitionCount() > 0; ++i) host.game.Step();
             host.game.Step(3);
             Settle(host.game, 240);
             if (after) {

@@ -37,6 +37,7 @@ class CardHub : public ::testing::Test {
   // Lets a list-filling menu build its rows (a frame or two before it slides) and come to rest.
   void Rest() {
     hub.Settle();
+    for (int i = 0; i < 600 && hub.lock() > 0; ++i) hub.game.Step();
     hub.game.Step(4);
     hub.Settle();
   }

@@ -63,7 +63,7 @@ TEST_F(CardMenus, ADeckEditedAndSavedReachesTheSaveFile) {
   RVGameManager::instance().SetDeckIndex(0);
   hub.scene->EventCallback(EVENT::OpenDeckEdit, {false, std::string("Mine")});
   auto& editor = Window<RVDeckEditMenu>(SLOT::DeckEditMenu);
-  hub.Settle(240);
+  Rest();
   ASSERT_EQ(editor.deckListView()->itemCount(), 14);
   ASSERT_EQ(editor.cardListView()->itemCount(), 21) << "the twenty and the starter's card";
   EXPECT_EQ(hub.lock(), 0);
@@ -109,7 +109,7 @@ TEST_F(CardMenus, AToggleThatChangesNothingLeavesAnUnsortedDeckUnchanged) {
   RVGameManager::instance().SetDeckIndex(0);
   hub.scene->EventCallback(EVENT::OpenDeckEdit, {false, std::string("Mine")});
   auto& editor = Window<RVDeckEditMenu>(SLOT::DeckEditMenu);
-  hub.Settle(240);
+  Rest();
   editor.CardCallback({0, Card(5), RVDeckEditItem::STYLE::EditCard});
   editor.CardCallback({0, Card(5), RVDeckEditItem::STYLE::EditCard});
   EXPECT_FALSE(editor.isChange());
@@ -252,7 +252,7 @@ TEST_F(CardMenus, TheCollectionAndDeckEditScriptsRunOverTheirMenus) {
   RVGameManager::instance().SetDeckIndex(3);
   hub.scene->EventCallback(EVENT::OpenDeckEdit, {true, std::string("New")});
   auto& editor = Window<RVDeckEditMenu>(SLOT::DeckEditMenu);
-  hub.Settle(240);
+  Rest();
   EXPECT_FALSE(editor.sortButton()->object().activeSelf()) << "hidden during the tutorial";
   EXPECT_EQ(TapThroughScript(hub, ends, TUTORIAL::DeckEdit, &editor.object()), (std::set<std::string>{"Card"}));
   EXPECT_TRUE(hub.record().IsTutorialClear(T::DeckEdit));
@@ -272,9 +272,7 @@ TEST_F(CardMenus, ThePowerUpScriptsRunFromTheMenuToTheEnhanceAndBackToTheTop) {
             (std::set<std::string>{"CardButton", "CircleButton", "Rank"}));
   EXPECT_FALSE(power.circleButton()->isEnabled());
   power.OnClickCardButton();
-  hub.Settle();
-  hub.game.Step(4);  // the list's rows are built a frame or two before it slides in
-  hub.Settle();
+  Rest();
   auto& cards = Window<RVCardEditMenu>(SLOT::CardEditMenu);
   EXPECT_EQ(cards.cardList(), std::vector<DATA>{DATA::zonbi});
   EXPECT_TRUE(TapThroughScript(hub, ends, TUTORIAL::CardEdit, &cards.object()).empty());
