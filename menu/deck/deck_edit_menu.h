@@ -103,6 +103,7 @@ class RVDeckEditMenu final : public RVDeckEditMenuBase {
   engine::ui::Label* manaGauge(int i) const { return _manaGauges[static_cast<std::size_t>(i)].get(); }
   RVLabelPair* explain() const { return _explain.get(); }
   RVDeckEditItem* explainItem() const { return _explainItem.get(); }
+  RVFilter* explainFilter() const { return _explainFilter.get(); }
   // Frames the last opening's fill was cut into.
   int fillCuts() const { return _fillCuts; }
 

@@ -229,6 +229,17 @@ TEST_F(CardWindows, TheExplanationKeepsInsideTheScreen) {
   auto explainX = [&](int index) {
     auto* row = dynamic_cast<RVDeckEditItem*>(editor.cardListView()->GetItemFromIndex(index));
     editor.ExplainCallback(row);
+    hub.Settle();
+    // The row lies above the explanation's dim, which lies above both lists.
+    engine::Object* dim = editor.explainFilter()->FindFilter(editor.object());
+    EXPECT_NE(dim, nullptr);
+    if (dim) {
+      const engine::ui::Sprite* sprite = RVFilter::SpriteOf(*dim);
+      EXPECT_FLOAT_EQ(sprite->color.a, 0.5f);
+      EXPECT_TRUE(sprite->isActiveAndEnabled());
+      EXPECT_GT(sprite->panel()->depth, editor.cardListView()->scrollView()->panel()->depth);
+      EXPECT_EQ(row->object().parent(), editor.explain()->object().parent());
+    }
     const float x = RVUtility::GetWorldPosition(editor.explain()->object()).x;
     EXPECT_TRUE(editor.explain()->object().activeSelf());
     editor.EndExplain();
