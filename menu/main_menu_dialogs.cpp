@@ -15,6 +15,7 @@
 #include "framework/message_manager.h"
 #include "framework/sound_manager.h"
 #include "menu/hub_common.h"
+#include "menu/cards/card_costs.h"
 #include "menu/ad_window.h"
 #include "menu/confirm_window.h"
 #include "menu/main_menu_scene.h"
@@ -145,6 +146,12 @@ bool RVMainMenuScene::ApplyConfirm(CONFIRM confirm) {
   RVGameManager& gm = RVGameManager::instance();
   RVMainInfo* info = RVHubRecord();
   if (!info) return false;
+  // A spend the record cannot cover (or a level past the caps) changes nothing and saves nothing.
+  if (!RVCardCosts::CanApply(confirm, *info, gm)) {
+    engine::LogWarning("hub: the staged spend of confirm " + std::to_string(static_cast<int>(confirm)) +
+                       " does not fit the record; nothing is changed");
+    return false;
+  }
   switch (confirm) {
     case CONFIRM::DeckRemove: info->ResetDeck(gm.deckIndex()); return true;
     case CONFIRM::DuplicateCard:
@@ -176,7 +183,12 @@ void RVMainMenuScene::OnOpenConfirm(CONFIRM confirm) {
   RVMainMenuConfirmWindow* window = confirmWindow();
   if (!window) return;
   RVGameManager& gm = RVGameManager::instance();
-  auto action = [confirm] { return ApplyConfirm(confirm); };
+  // A refused spend closes without its notice: nothing was done.
+  auto action = [confirm, window] {
+    const bool save = ApplyConfirm(confirm);
+    if (!save) window->SetOkArgs({});
+    return save;
+  };
   const SOUND enter = SOUND::SE_Common_01_Enter, exUp = SOUND::SE_Common_03_ExUp;
   switch (confirm) {
     case CONFIRM::DeckRemove: {

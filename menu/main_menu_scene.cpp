@@ -21,6 +21,7 @@
 #include "framework/sound_manager.h"
 #include "framework/texture_manager.h"
 #include "menu/ad_window.h"
+#include "menu/cards/item_manager.h"
 #include "menu/confirm_window.h"
 #include "menu/dialog_layout.h"
 #include "menu/guide/guide_api.h"
@@ -63,6 +64,8 @@ void RVBuildMainMenuScene(engine::World& world) {
   root.AddComponent<engine::ui::Root>();
   auto& scene = root.AddComponent<RVMainMenuScene>();
   root.AddComponent<RVAnimationManager>();
+  // The card lists' filter and sort and the monster atlases' queue, for this visit of the hub.
+  root.AddComponent<RVItemManager>();
   root.AddChild(L::kCamera).AddComponent<engine::ui::Camera>();
   engine::Weak<RVMainMenuScene> weak(&scene);
   auto bind = [weak](void (RVMainMenuScene::*handler)()) {

@@ -148,7 +148,11 @@ TEST_F(HubDialogs, EachConfirmsOkActionChangesTheRecordAsStaged) {
       {"DeckRemove", CONFIRM::DeckRemove, {.deck = 1}, true, 1000, 400, 3, 0, 0, true},
       {"DuplicateCard", CONFIRM::DuplicateCard, {.cardNum = 2, .crumb = 300}, true, 700, 400, 5, 0, 0, false},
       {"CrushCard", CONFIRM::CrushCard, {.cardNum = 2, .crumb = 60, .powder = 8}, true, 1060, 408, 1, 0, 0, false},
-      {"CrushMoreThanHeld", CONFIRM::CrushCard, {.cardNum = 5, .crumb = 1, .powder = 1}, true, 1001, 401, 0, 0, 0, false},
+      // More copies than held, or more than the record can pay: nothing changes and nothing is saved.
+      {"CrushMoreThanHeld", CONFIRM::CrushCard, {.cardNum = 5, .crumb = 1, .powder = 1}, false, 1000, 400, 3, 0, 0, false},
+      {"DuplicatePastTheCrumbs", CONFIRM::DuplicateCard, {.cardNum = 9, .crumb = 1001}, false, 1000, 400, 3, 0, 0, false},
+      {"PowerUpPastTheRank", CONFIRM::PowerUpCard, {.cardNum = 1, .powder = 10, .lvUp = 5}, false, 1000, 400, 3, 0, 0, false},
+      {"CircleWithoutThePowder", CONFIRM::PowerUpCircle, {.powder = 401, .lvUp = 1}, false, 1000, 400, 3, 0, 0, false},
       {"PowerUpCard", CONFIRM::PowerUpCard, {.cardNum = 2, .powder = 150, .lvUp = 3}, true, 1000, 250, 1, 3, 0, false},
       {"PowerUpCircle", CONFIRM::PowerUpCircle, {.powder = 90, .lvUp = 2}, true, 1000, 310, 3, 0, 2, false},
       {"Review", CONFIRM::Review, {}, false, 1000, 400, 3, 0, 0, false},
@@ -183,6 +187,7 @@ TEST_F(HubDialogs, AGainPastTheTopOfTheRangeIsClampedAndLogged) {
   engine::testing::LogCapture logs;
   hub.record().SetCrumb(INT32_MAX - 5);
   hub.record().SetPowder(10);
+  hub.record().AddCard(DATA::zonbi);  // one spare copy to crush
   Stage({.cardNum = 1, .crumb = 100, .powder = 7});
   EXPECT_TRUE(RVMainMenuScene::ApplyConfirm(CONFIRM::CrushCard));
   EXPECT_EQ(hub.record().crumb(), INT32_MAX);

@@ -16,6 +16,7 @@
 #include "framework/fade_manager.h"
 #include "framework/notice_window.h"
 #include "menu/guide/nyarlathotep.h"
+#include "menu/cards/cards_art.h"
 #include "menu/main_menu_art.h"
 
 namespace rvtest {
@@ -45,6 +46,13 @@ inline const std::vector<std::string>& CardSprites() {
 inline std::vector<std::string> HubSprites() {
   std::vector<std::string> names;
   for (std::string_view n : RVMainMenuArt::kSprites) names.emplace_back(n);
+  return names;
+}
+
+// The card menus' atlas (menu/cards/cards_art.h).
+inline std::vector<std::string> CardMenuSprites() {
+  std::vector<std::string> names;
+  for (std::string_view n : RVCardsArt::kSprites) names.emplace_back(n);
   return names;
 }
 
@@ -84,6 +92,7 @@ class FixtureResources {
     Sheet("UI", ui, 64, 64, {70, 90, 150, 255});
     Sheet("Guide", GuideSprites(), 64, 64, {150, 90, 170, 255});
     Sheet("MainMenu", HubSprites(), 64, 64, {90, 70, 140, 255});
+    Sheet("Cards", CardMenuSprites(), 64, 64, {110, 80, 120, 255});
     engine::app::SetResourcePath(root_.string());
   }
   // The stand-ins written because the build had no such file.

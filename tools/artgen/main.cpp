@@ -12,6 +12,7 @@
 //   Textures/MainMenu.png + .atlas                the hub's backdrop, header, bars, top menu and dialogs
 //   Textures/MainMenuWindows.png + .atlas         the hub's option, name, password, present, notice,
 //                                                 credit and monster preview windows
+//   Textures/Cards.png + .atlas                   the card menus' rows, badges, trays, buttons and frames
 //   Textures/Guide.png + .atlas                   the guide's figure "Nyarlathotep" and its balloon "GuideBalloon"
 //   Animations/<monster>.png + .atlas             wait_, walk_, ready_, action_, damage_ frames,
 //                                                 and .mask, its idle silhouette for the checks
@@ -44,6 +45,7 @@
 #include "common/texture_id.h"
 #include "tools/artgen/battle_art.h"
 #include "tools/artgen/bestiary.h"
+#include "tools/artgen/cards_art.h"
 #include "tools/artgen/check.h"
 #include "tools/artgen/hub_windows_art.h"
 #include "tools/artgen/menu_art.h"
@@ -312,6 +314,9 @@ int main(int argc, char** argv) {
   tasks.push_back([&] {
     return Cached(outDir / "Textures/MainMenuWindows", HubWindowArtRecipe(),
                   [&] { return WriteAtlas(outDir / "Textures/MainMenuWindows", HubWindowSprites()); });
+  });
+  tasks.push_back([&] {
+    return Cached(outDir / "Textures/Cards", CardsArtRecipe(), [&] { return WriteAtlas(outDir / "Textures/Cards", CardsSprites()); });
   });
   tasks.push_back([&] {
     return Cached(outDir / "Textures/ResultLogo", "logo", [&] {

@@ -1,0 +1,141 @@
+#pragma once
+// RVDeckEditMenu: edits the 14 cards of one deck slot (RVGameManager::deckIndex) over a dimmed
+// hub: the deck's cards on top, every owned card that passes the deck editor's card list word
+// below. A tap on an owned card puts it into the deck or takes it out, a tap on a deck card takes
+// it out, a long press on an owned card shows its explanation. The deck stays sorted by total
+// colour cost and id, holds each card once and at most 14; it can be saved only with 14 cards
+// and when it differs from the deck at opening (compared in that sorted order, so a stored deck
+// that was never sorted does not look changed after a toggle that changes nothing).
+//
+// Not an animated window: it slides its two lists itself and closes itself, reporting the event
+// at the end. The save goes through the save-with-retry routine; its success closes with
+// CloseDeckEdit, after which the hub returns to the window the editor was opened from.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "framework/filter.h"
+#include "framework/label_holder.h"
+#include "framework/list_view.h"
+#include "menu/cards/deck_edit_item.h"
+#include "menu/main_menu_roster.h"
+
+struct RVDeckEditMenuLayout {
+  static constexpr const char* kTemplate = "Layout/MainMenuDeckEdit";
+  static constexpr const char* kDeckList = "DeckList";
+  // The owned-card list: the object the DeckEdit script lifts.
+  static constexpr const char* kCardList = "Card";
+  static constexpr const char* kDeckTitle = "DeckTitle";
+  static constexpr const char* kDeckNum = "DeckNum";
+  static constexpr const char* kCardTitle = "CardTitle";
+  static constexpr const char* kSaveButton = "SaveButton";
+  static constexpr const char* kInfoChangeButton = "InfoChangeButton";
+  static constexpr const char* kSortButton = "SortButton";
+  static constexpr const char* kManaGauges = "ManaGauges";
+  static constexpr const char* kExplain = "Explain";
+  static constexpr const char* kExplainLayer = "ExplainLayer";
+  static constexpr int kExplainPanelDepth = 15;
+  static constexpr engine::Vec3 kDeckParked{960, 176, 0};
+  static constexpr engine::Vec3 kDeckOpen{0, 176, 0};
+  static constexpr engine::Vec3 kCardParked{-960, -80, 0};
+  static constexpr engine::Vec3 kCardOpen{0, -80, 0};
+  static constexpr float kDeckScale = 0.62f;
+  static constexpr float kCardScale = 0.78f;
+  static constexpr engine::Vec2 kDeckView{1500, 196};
+  static constexpr engine::Vec3 kDeckViewPosition{0, -62, 0};
+  static constexpr engine::Vec2 kCardView{1220, 330};
+  static constexpr engine::Vec2 kItemSpacing{6, 6};
+  static constexpr float kBandY = 66;
+  static constexpr engine::Vec2 kExplainSize{298, 170};
+  static constexpr int kDepth = 2000;
+  static constexpr int kDeckPanelDepth = 12;
+  static constexpr int kCardPanelDepth = 13;
+
+  static void Build(engine::Object& root);
+};
+
+class RVDeckEditMenu final : public RVDeckEditMenuBase {
+ public:
+  using INFO = RVDeckEditItem::INFO;
+  static constexpr float kSlide = 0.2f;
+  static constexpr engine::Color kDim{0, 0, 0, 0.8f};
+  static constexpr engine::Color kExplainDim{0, 0, 0, 0.5f};
+  static constexpr int kExplainFilterDepth = 3000;
+  static constexpr int kHomeBaseRaised = 2001;
+  static constexpr int kHomeBaseRest = 801;
+  static constexpr float kExplainHalfWidth = 149;
+  static constexpr float kExplainEdge = 331;
+  static constexpr float kExplainRise = 152;
+
+  static RVDeckEditMenu& Create(engine::Object& parent);
+  static RVDeckEditMenu& Attach(engine::Object& root);
+
+  void OnFirstFrame() override;
+  void Open(bool isNewDeck, const std::string& deckName) override;
+  void Close(RVMainMenuEvent ev, RVArgs args) override;
+  void UpdateList() override;
+  bool isChange() const override { return _isChange; }
+  void SetIsChange(bool value) override { _isChange = value; }
+
+  void OnClickSaveButton();
+  void OnClickInfoChangeButton();
+  void OnClickSortButton();
+  void CardCallback(const RVArgs& args);
+  void DeckCallback(const RVArgs& args);
+  void ExplainCallback(RVDeckEditItem* row);
+  void EndExplain();
+  void SetInfo(INFO info);
+
+  const std::vector<DATA>& deckList() const { return _deckList; }
+  const std::vector<DATA>& startDeckList() const { return _startDeckList; }
+  const std::vector<DATA>& cardList() const { return _cardList; }
+  INFO currentInfo() const { return _currentInfo; }
+  RVListViewController* deckListView() const { return _deckListViewController.get(); }
+  RVListViewController* cardListView() const { return _cardListViewController.get(); }
+  engine::ui::Button* saveButton() const { return _saveButton.get(); }
+  engine::ui::Button* infoChangeButton() const { return _infoChangeButton.get(); }
+  engine::ui::Button* sortButton() const { return _sortButton.get(); }
+  engine::ui::Label* deckNumLabel() const { return _deckNumLabel.get(); }
+  engine::ui::Label* manaGauge(int i) const { return _manaGauges[static_cast<std::size_t>(i)].get(); }
+  RVLabelPair* explain() const { return _explain.get(); }
+  RVDeckEditItem* explainItem() const { return _explainItem.get(); }
+  RVFilter* explainFilter() const { return _explainFilter.get(); }
+  // Frames the last opening's fill was cut into.
+  int fillCuts() const { return _fillCuts; }
+
+ private:
+  engine::Routine OpenDelay();
+  engine::Routine CSaveData();
+  void InitInfo(std::uint64_t cardFilter);
+  void TermInfo();
+  void UpdateMana();
+  void RebuildDeck(int focus);
+  void CommonTail();
+  bool Contains(DATA id) const;
+  void AddCardRow(std::size_t i, bool withInfo);
+  void Slide(bool open, std::function<void()> done);
+  RVFilter* Filter() const;
+  engine::Object* HomeBase() const;
+
+  engine::Weak<engine::ui::Label> _deckTitleLabel, _deckNumLabel, _cardTitleLabel;
+  engine::Weak<RVListViewController> _deckListViewController, _cardListViewController;
+  engine::Weak<engine::ui::Button> _saveButton, _infoChangeButton, _sortButton;
+  std::array<engine::Weak<engine::ui::Label>, 4> _manaGauges;
+  engine::Weak<RVLabelPair> _explain;
+  engine::Weak<RVFilter> _explainFilter;
+  engine::Weak<RVDeckEditItem> _explainItem;
+  bool _isNewDeck = false;
+  std::string _deckName;
+  std::vector<DATA> _deckList, _startDeckList, _cardList;
+  bool _isChange = false;
+  bool _hidButtons = false;
+  INFO _currentInfo = INFO::None;
+  INFO _preInfo = INFO::None;
+  int _fillCuts = 0;
+  std::size_t _fillIndex = 0;
+  int _slides = 0;
+};
