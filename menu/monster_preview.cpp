@@ -8,6 +8,7 @@
 #include "engine/ui/panel.h"
 #include "framework/animation_manager.h"
 #include "framework/game_manager.h"
+#include "menu/cards/item_manager.h"
 #include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
 #include "menu/hub_windows_art.h"
@@ -190,6 +191,13 @@ RVAreaWindow& RVAreaWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVAreaWindow>();
   w._gameField = root.FindInDescendants(L::kGameField);
   w._model = P::Find<RVModel>(root, L::kModel);
+  // The walking monster's atlas joins the hub's queue, which releases the oldest one.
+  if (RVModel* m = w._model.get()) {
+    m->atlasCache = [](const std::string& atlasName) {
+      RVItemManager* items = RVItemManager::instance();
+      return items ? items->PushAtlas(atlasName) : std::string();
+    };
+  }
   w._actionButton = P::FindButton(root, L::kActionButton);
   P::OnClick(w._actionButton.get(), w, &RVAreaWindow::OnClickActionButton);
   return w;
