@@ -33,7 +33,7 @@ class Option : public ::testing::Test {
 // Each way out of the window, and where it leads.
 struct Exit {
   const char* name;
-  void (RVOptionWindow::*click)();
+  void (*click)(RVOptionWindow&);
   MODE next;
 };
 
@@ -47,7 +47,7 @@ TEST_P(OptionExits, TheSlidersSetTheMixerAtOnceAndTheCloseStoresThem) {
   EXPECT_FLOAT_EQ(Mixer("BgmVolume"), -20.0f);
   EXPECT_NEAR(Mixer("SeVolume"), -64.8f, 1e-4f);
   EXPECT_FLOAT_EQ(settings.bgmVolume(), 1.0f) << "the settings wait for the close";
-  (option->*GetParam().click)();
+  GetParam().click(*option);
   hub.Settle();
   EXPECT_FLOAT_EQ(settings.bgmVolume(), 0.5f);
   EXPECT_FLOAT_EQ(settings.seVolume(), 0.1f);
@@ -62,10 +62,10 @@ TEST_P(OptionExits, TheSlidersSetTheMixerAtOnceAndTheCloseStoresThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, OptionExits,
-                         ::testing::Values(Exit{"Close", &RVOptionWindow::OnClickCloseButton, MODE::Run},
-                                           Exit{"Name", &RVOptionWindow::OnClickNameButton, MODE::NameInput},
-                                           Exit{"Credit", &RVOptionWindow::OnClickCreditButton, MODE::Credit},
-                                           Exit{"Comment", &RVOptionWindow::OnClickCommentButton, MODE::Credit}),
+                         ::testing::Values(Exit{"Close", [](RVOptionWindow& w) { w.OnClickCloseButton(); }, MODE::Run},
+                                           Exit{"Name", [](RVOptionWindow& w) { w.OnClickNameButton(); }, MODE::NameInput},
+                                           Exit{"Credit", [](RVOptionWindow& w) { w.OnClickCreditButton(); }, MODE::Credit},
+                                           Exit{"Comment", [](RVOptionWindow& w) { w.OnClickCommentButton(); }, MODE::Credit}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Option, DraggingTheMusicThumbToTheLeftEndSilencesTheMusicBeforeTheClose) {
