@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,23 +16,16 @@
 #include "content/progression.h"
 #include "data/enum_names.h"
 #include "data/game_data.h"
-#include "data/network_manager.h"
 #include "data/stage_table.h"
+#include "engine/ui/root.h"
 #include "framework/game_manager.h"
-#include "framework/texture_manager.h"
-#include "support/screen_host.h"
+#include "support/headless.h"
 
 namespace {
 
 // The worlds of the world list, the tutorial's world 0 included.
 constexpr int kWorlds = 11;
 constexpr std::uint32_t kSeeds[] = {1, 2};
-
-void LoadShippedData() {
-  auto data = std::make_unique<RVGameData>();
-  ASSERT_TRUE(data->Initialize()) << data->error();
-  RVGameManager::instance()._gameData = std::move(data);
-}
 
 struct WorldToFight {
   std::size_t worlds = 0;
@@ -43,8 +35,8 @@ struct WorldToFight {
 
 WorldToFight Read(int world) {
   WorldToFight out;
-  rvtest::ScreenHost host;
-  LoadShippedData();
+  engine::testing::Headless game;
+  RVGameManager::instance().Initialize();
   const RVGameData& data = *RVGameManager::instance().gameData();
   const auto worlds = rvtest::progression::Worlds(data);
   out.worlds = worlds.size();
@@ -61,18 +53,17 @@ WorldToFight Read(int world) {
   return out;
 }
 
+// As `rvtool battle` fights it: the game's start-up on a fresh bed, then the battle under a UI root.
 RVAutoBattle::Result Fight(SHEET stage, int level, std::uint32_t seed) {
-  rvtest::ScreenHost host;
-  LoadShippedData();
-  // The managers the game starts with: without the texture manager every battler would look
-  // for it through the whole scene each frame.
-  RVNetworkManager::Load();
-  RVTextureManager::Load();
+  engine::testing::Headless game;
+  RVGameManager::instance().Initialize();
+  engine::Object& root = game.world().CreateObject("UI Root");
+  root.AddComponent<engine::ui::Root>();
   RVAutoBattle::Options options;
   options.stage = stage;
   options.level = level;
   options.seed = seed;
-  RVAutoBattle battle(host.game.world(), *host.root, options);
+  RVAutoBattle battle(game.world(), root, options);
   EXPECT_TRUE(battle.ok()) << EnumName(stage) << " did not load";
   return battle.ok() ? battle.Run() : RVAutoBattle::Result{};
 }
@@ -88,7 +79,7 @@ TEST_P(StageBattlesContent, EveryStageEndsByAutoPlayAtTheLevelAPlayerHasThere) {
     for (std::uint32_t seed : kSeeds) {
       const RVAutoBattle::Result result = Fight(stage, w.level, seed);
       EXPECT_TRUE(result.ended) << EnumName(stage) << " at level " << w.level << ", seed " << seed
-                                << ": no circle fell in " << result.battleSeconds << " battle seconds " << result.ToJson();
+                                << ": no circle fell within the battle time " << result.ToJson();
     }
 }
 
