@@ -398,6 +398,7 @@ TEST_F(HubEvents, LeavingTheDeckEditorWithChangesAsksFirstAndOkRunsTheStepAgain)
 TEST(HubWithoutLaterWindows, AMenuNotYetInTheRosterBringsThePlayerBackToTheTopMenu) {
   rvtest::HubFixture hub;
   engine::testing::LogCapture logs;
+  RVMainMenuRoster::Override empty(SLOT::WorldSelectMenu, nullptr);
   hub.Start(rvtest::AllTutorialsClear, /*recording=*/false);
   EXPECT_EQ(hub.scene->window(SLOT::WorldSelectMenu), nullptr);
   hub.Tap(*hub.topMenu().button(RVMainMenu::BUTTON::War));
