@@ -24,11 +24,11 @@ RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::CardGetMenu, [](en
 
 void RVCardGetLayout::Build(engine::Object& root) {
   root.transform().localPosition = kFrom;
-  RVRoadLayout::Sprite(root, RVStageArt::kAtlas, RVStageArt::kListPlate, kPlateSize, 0, /*sliced=*/true);
+  RVRoadLayout::ColumnPlate(root);
   for (const auto& [name, at, sprite] : {std::tuple{kShuffleButton, kShufflePosition, RVDrawArt::kMenuShuffle},
                                           std::tuple{kRandomButton, kRandomPosition, RVDrawArt::kMenuRandom}}) {
     engine::ui::Button& button = RVRoadLayout::Button(root, name, at, RVDrawArt::kAtlas, sprite, kButtonSize, 1,
-                                                      {kButtonSize.x - 150, kButtonSize.y - 30});
+                                                      kCaptionSize);
     if (engine::ui::Label* caption = RVButtonCaption(button)) {
       caption->object().transform().localPosition = kCaptionPosition;
       caption->fontSize = 30;

@@ -15,11 +15,13 @@ struct RVCardGetLayout {
   static constexpr const char* kRandomButton = "RandomButton";
   static constexpr engine::Vec3 kFrom{-712, -58, 0};
   static constexpr engine::Vec3 kTo{-248, -58, 0};
-  static constexpr engine::Vec2 kPlateSize{420, 410};
-  static constexpr engine::Vec2 kButtonSize{380, 120};
-  static constexpr engine::Vec3 kShufflePosition{0, 74, 0};
-  static constexpr engine::Vec3 kRandomPosition{0, -74, 0};
-  static constexpr engine::Vec3 kCaptionPosition{56, 0, 0};
+  // On the column's plate (RVRoadLayout::kColumnCentre); the art is drawn at this size, its
+  // glyph left of x 118 and the caption right of it.
+  static constexpr engine::Vec2 kButtonSize{300, 120};
+  static constexpr engine::Vec3 kShufflePosition{-59, 118, 0};
+  static constexpr engine::Vec3 kRandomPosition{-59, -42, 0};
+  static constexpr engine::Vec3 kCaptionPosition{58, 0, 0};
+  static constexpr engine::Vec2 kCaptionSize{164, 90};
 
   static void Build(engine::Object& root);
 };

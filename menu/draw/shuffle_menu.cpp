@@ -6,6 +6,7 @@
 #include "data/game_data.h"
 #include "data/main_info.h"
 #include "engine/core/world.h"
+#include "engine/ui/panel.h"
 #include "framework/filter.h"
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
@@ -47,16 +48,16 @@ void BuildBuyButton(engine::Object& parent, const char* name, engine::Vec3 at, c
   engine::Object& o = button.object();
   auto& buy = o.AddComponent<RVCardGetButton>();
   auto& text = o.AddComponent<RVLabelPair>();
-  text._titleLabel = &RVRoadLayout::Text(o, "Name", {0, 70, 0}, {280, 36}, 28, 3);
-  text._valueLabel = &RVRoadLayout::Text(o, "Grade", {0, 38, 0}, {280, 28}, 22, 3);
+  text._titleLabel = &RVRoadLayout::Text(o, "Name", {0, 60, 0}, {270, 30}, 26, 3);
+  text._valueLabel = &RVRoadLayout::Text(o, "Grade", {0, 33, 0}, {270, 24}, 20, 3);
   engine::Object& price = o.AddChild("Price");
-  price.transform().localPosition = {0, -2, 0};
+  price.transform().localPosition = {0, 0, 0};
   auto& trio = price.AddComponent<RVLabelTrio>();
   trio._titleLabel = &RVRoadLayout::Text(price, "Currency", {-66, 0, 0}, {140, 30}, 20, 3, Align::Left);
   trio._valueLabel = &RVRoadLayout::Text(price, "Value", {58, 0, 0}, {90, 34}, 28, 3, Align::Right);
   trio._unitLabel = &RVRoadLayout::Text(price, "Unit", {116, 0, 0}, {24, 30}, 20, 3, Align::Left);
   engine::Object& icon = o.AddChild("Icon");
-  buy._icon = &RVRoadLayout::Sprite(icon, RVDrawArt::kAtlas, RVDrawArt::kShuffleIcon, {76, 76}, 2);
+  buy._icon = &RVRoadLayout::Sprite(icon, RVDrawArt::kAtlas, RVDrawArt::kShuffleIcon, {52, 52}, 2);
   buy._textLabel = &text;
   buy._diamondLabel = &trio;
 }
@@ -80,12 +81,13 @@ void RVShuffleLayout::Build(engine::Object& root) {
   root.transform().localPosition = kFrom;
   engine::Object& menu = root.AddChild(kMenuField);
   menu.transform().localPosition = kMenuFieldShown;
-  RVRoadLayout::Sprite(menu, RVStageArt::kAtlas, RVStageArt::kListPlate, kMenuFieldSize, 0, /*sliced=*/true);
+  RVRoadLayout::ColumnPlate(menu);
   BuildBuyButton(menu, kNormalButton, kNormalPosition, RVDrawArt::kBuyNormal);
   BuildBuyButton(menu, kSpecialButton, kSpecialPosition, RVDrawArt::kBuySpecial);
 
   engine::Object& board = root.AddChild(kShuffleField);
   board.transform().localPosition = kBoardHidden;
+  board.AddComponent<engine::ui::Panel>().depth = kBoardPanelDepth;
   RVRoadLayout::Sprite(board, RVDrawArt::kAtlas, RVDrawArt::kBoard, kBoardSize, kFieldDepth, /*sliced=*/true);
   for (int i = 0; i < RVShuffleMenu::kCardNum; ++i) {
     engine::Object& card = board.AddChild("Card" + std::to_string(i));
@@ -97,9 +99,8 @@ void RVShuffleLayout::Build(engine::Object& root) {
   engine::Object& info = root.AddChild(kInfoField);
   info.transform().localPosition = kInfoHidden;
   RVRoadLayout::Sprite(info, RVDrawArt::kAtlas, RVDrawArt::kInfoPlate, kInfoSize, kFieldDepth, /*sliced=*/true);
-  Pair(info, kNameParam, {0, 196, 0}, {360, 36}, {360, 96}, -64, 26, 20);
-  // The ability text keeps left of the guide's figure.
-  Pair(info, kStatusParam, {-30, 50, 0}, {300, 30}, {300, 104}, -70, 22, 20);
+  Pair(info, kNameParam, {0, 200, 0}, {360, 36}, {360, 66}, -52, 26, 18);
+  Pair(info, kStatusParam, {0, 98, 0}, {340, 28}, {350, 84}, -56, 22, 18);
   engine::ui::Button& start = RVRoadLayout::Button(info, kStartButton, kStartPosition, RVDrawArt::kAtlas, RVDrawArt::kStartButton,
                                                    kStartSize, kFieldDepth + 1, {kStartSize.x - 30, kStartSize.y - 16},
                                                    /*sliced=*/true);
@@ -109,11 +110,18 @@ void RVShuffleLayout::Build(engine::Object& root) {
   engine::Object& rest = root.AddChild(kRestTime);
   rest.transform().localPosition = kRestPosition;
   RVRoadLayout::Sprite(rest, RVDrawArt::kAtlas, RVDrawArt::kRestPlate, {200, 60}, kRestDepth);
+  // Above the board's panel, with the cards.
+  rest.AddComponent<engine::ui::Panel>().depth = kBoardPanelDepth;
   auto& trio = rest.AddComponent<RVLabelTrio>();
   trio._titleLabel = &RVRoadLayout::Text(rest, "Title", {10, 14, 0}, {130, 24}, 16, kRestDepth + 1);
   trio._valueLabel = &RVRoadLayout::Text(rest, "Value", {40, -10, 0}, {70, 34}, 30, kRestDepth + 1, Align::Right);
   trio._unitLabel = &RVRoadLayout::Text(rest, "Unit", {84, -12, 0}, {24, 26}, 18, kRestDepth + 1, Align::Left);
   rest.SetActive(false);
+}
+
+float RVShuffleLayout::FitScale(float height, float gameAreaOverHeight) {
+  const float band = 2 * (kBandHalf + gameAreaOverHeight - kBandMargin);
+  return height > band ? band / height : 1.0f;
 }
 
 // ---- a buy button -------------------------------------------------------------------------------
@@ -207,6 +215,15 @@ void RVShuffleMenu::OnFirstFrame() {
   // The screen dims itself while a draw is on the board, and blacks out the board's surround
   // during the shuffle.
   SetupFilter();
+  const float over = RVGameManager::instance().gameAreaOverHeight();
+  if (engine::Object* b = _shuffleField.get()) {
+    const float s = L::FitScale(L::kBoardSize.y, over);
+    b->transform().localScale = {s, s, 1};
+  }
+  if (engine::Object* i = _infoField.get()) {
+    const float s = L::FitScale(L::kInfoSize.y, over);
+    i->transform().localScale = {s, s, 1};
+  }
   if (RVLabelPair* status = _statusParam.get())
     if (status->titleLabel()) RVMessageManager::instance().SetMessage(*status->titleLabel(), MSG::System_Ability);
   if (RVLabelTrio* rest = _restTime.get()) {

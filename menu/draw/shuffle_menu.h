@@ -23,7 +23,13 @@
 //
 //   depths   menu field below 1049 (the screen's own dim overlay while a draw is on the board),
 //            board plate and info field 1050..1060, the shuffle's black overlay 1080, the cards
-//            1100 and above, the countdown 1110
+//            1100 and above, the countdown 1110. The board draws in a panel of its own above the
+//            hub's guide and below the popups: the guide's balloon stands over the board's middle
+//            while it speaks during the shuffle, and the player must see every card.
+//
+//   sizes    the buy buttons sit on the menus' column plate, clear of the guide's balloon; the
+//            board and the info field shrink on a screen whose band between the header and the
+//            home bar is lower than they are (16:9: 412 units), so nothing reaches under either
 #include <array>
 
 #include "data/network_result.h"
@@ -54,10 +60,9 @@ struct RVShuffleLayout {
   static constexpr engine::Vec3 kTo{0, 0, 0};
   static constexpr engine::Vec3 kMenuFieldHidden{-728, -58, 0};
   static constexpr engine::Vec3 kMenuFieldShown{-248, -58, 0};
-  static constexpr engine::Vec2 kMenuFieldSize{420, 430};
-  static constexpr engine::Vec2 kBuySize{320, 200};
-  static constexpr engine::Vec3 kNormalPosition{0, 104, 0};
-  static constexpr engine::Vec3 kSpecialPosition{0, -104, 0};
+  static constexpr engine::Vec2 kBuySize{300, 170};
+  static constexpr engine::Vec3 kNormalPosition{-59, 126, 0};
+  static constexpr engine::Vec3 kSpecialPosition{-59, -50, 0};
   static constexpr engine::Vec3 kBoardHidden{-712, 0, 0};
   static constexpr engine::Vec3 kBoardShown{-252, 0, 0};
   static constexpr engine::Vec3 kBoardMore{-248, 0, 0};
@@ -66,16 +71,25 @@ struct RVShuffleLayout {
   static constexpr engine::Vec3 kInfoHidden{730, 0, 0};
   static constexpr engine::Vec3 kInfoShown{220, 0, 0};
   static constexpr engine::Vec2 kInfoSize{400, 480};
-  // Left of the hub's guide, who stands in the lower right corner.
-  static constexpr engine::Vec3 kStartPosition{-60, -186, 0};
-  static constexpr engine::Vec2 kStartSize{220, 70};
-  static constexpr engine::Vec3 kRestPosition{360, 214, 0};
+  // The hub's guide stands in front of the info field's lower right quarter: the texts keep
+  // above the field's middle and the start button to its lower left.
+  static constexpr engine::Vec3 kStartPosition{-85, -150, 0};
+  static constexpr engine::Vec2 kStartSize{200, 64};
+  // Below the header, right of the guide's balloon.
+  static constexpr engine::Vec3 kRestPosition{370, 160, 0};
+  // The band between the header's lower edge and the home bar's upper edge on a 16:9 screen (a
+  // taller screen adds its over height on both sides), less a margin.
+  static constexpr float kBandHalf = 206;
+  static constexpr float kBandMargin = 4;
+  static constexpr int kBoardPanelDepth = 35;
   static constexpr int kFilterDepth = 1049;
   static constexpr int kFieldDepth = 1050;
   static constexpr int kShuffleFilterDepth = 1080;
   static constexpr int kRestDepth = 1110;
 
   static void Build(engine::Object& root);
+  // The scale that fits a field of that height into the band of the screen (at most 1).
+  static float FitScale(float height, float gameAreaOverHeight);
 };
 
 // One buy button of the draw screen: the draw's name and grade, the currency, the price and the

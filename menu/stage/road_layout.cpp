@@ -6,6 +6,7 @@
 #include "data/card_table.h"
 #include "framework/texture_manager.h"
 #include "menu/dialog_layout.h"
+#include "menu/stage/stage_art.h"
 
 engine::ui::Sprite& RVRoadLayout::Sprite(engine::Object& o, const char* atlas, const char* name, engine::Vec2 size,
                                          int depth, bool sliced) {
@@ -16,6 +17,13 @@ engine::ui::Sprite& RVRoadLayout::Sprite(engine::Object& o, const char* atlas, c
   sprite.size = size;
   sprite.depth = depth;
   return sprite;
+}
+
+engine::Object& RVRoadLayout::ColumnPlate(engine::Object& root) {
+  engine::Object& plate = root.AddChild(kColumnPlate);
+  plate.transform().localPosition = kColumnCentre;
+  Sprite(plate, RVStageArt::kAtlas, RVStageArt::kListPlate, kColumnSize, 0, /*sliced=*/true);
+  return plate;
 }
 
 engine::ui::Button& RVRoadLayout::Button(engine::Object& parent, const std::string& name, engine::Vec3 position,

@@ -22,6 +22,15 @@ struct RVRoadLayout {
   static constexpr const char* kScrollView = "ScrollView";
   static constexpr const char* kContent = "Content";
   static constexpr const char* kContainer = "Container";
+  static constexpr const char* kColumnPlate = "Plate";
+  // The plate of the slide-in menus (worlds, stages, card get, the draw screen's buy buttons),
+  // in the menu's own place (its root at -248, -58): left of the hub guide's balloon, whose left
+  // edge stands at x -136, and between the header and the home bar of a 16:9 screen, the
+  // narrowest the hub is shown on (x -470..-144, y -200..160 on the screen).
+  static constexpr engine::Vec3 kColumnCentre{-59, 38, 0};
+  static constexpr engine::Vec2 kColumnSize{326, 360};
+  // The column's plate under `root`, a child named kColumnPlate at the column's centre.
+  static engine::Object& ColumnPlate(engine::Object& root);
 
   static engine::ui::Sprite& Sprite(engine::Object& o, const char* atlas, const char* name, engine::Vec2 size, int depth,
                                     bool sliced = false);

@@ -29,14 +29,15 @@ struct RVStageRowLayout {
   static constexpr const char* kLabel = "Label";
   static constexpr const char* kNo = "No";
   static constexpr const char* kClearMark = "ClearMark";
-  static constexpr engine::Vec2 kSize{380, 72};
-  static constexpr engine::Vec3 kWorldLabelPosition{0, 0, 0};
-  static constexpr engine::Vec2 kWorldLabelSize{236, 56};
-  static constexpr engine::Vec3 kStageLabelPosition{10, 0, 0};
-  static constexpr engine::Vec2 kStageLabelSize{226, 56};
-  static constexpr engine::Vec3 kNoPosition{-148, 0, 0};
-  static constexpr engine::Vec2 kNoSize{60, 36};
-  static constexpr engine::Vec3 kClearMarkPosition{158, 0, 0};
+  // The tablet's art is drawn at this size, its number socket 42 from its left edge.
+  static constexpr engine::Vec2 kSize{300, 72};
+  static constexpr engine::Vec3 kWorldLabelPosition{-4, 0, 0};
+  static constexpr engine::Vec2 kWorldLabelSize{200, 56};
+  static constexpr engine::Vec3 kStageLabelPosition{8, 0, 0};
+  static constexpr engine::Vec2 kStageLabelSize{168, 56};
+  static constexpr engine::Vec3 kNoPosition{-108, 0, 0};
+  static constexpr engine::Vec2 kNoSize{44, 32};
+  static constexpr engine::Vec3 kClearMarkPosition{120, 0, 0};
   static constexpr engine::Vec2 kClearMarkSize{46, 46};
 
   static void BuildWorld(engine::Object& root);

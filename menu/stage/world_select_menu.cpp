@@ -28,7 +28,7 @@ bool RVIsStageOpen(const RVMainInfo& info, SHEET openFlag) {
 
 void RVWorldSelectLayout::BuildList(engine::Object& root, const char* rowTemplate) {
   root.transform().localPosition = kFrom;
-  RVRoadLayout::Sprite(root, RVStageArt::kAtlas, RVStageArt::kListPlate, kPlateSize, 0, /*sliced=*/true);
+  RVRoadLayout::ColumnPlate(root);
   RVRoadLayout::ListSpec spec;
   spec.position = kListPosition;
   spec.view = kListView;

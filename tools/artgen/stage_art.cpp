@@ -74,7 +74,7 @@ Canvas Plate(int w, int h, float radius, std::uint32_t seed) {
 
 // A world or stage row: a stone tablet with a seam of its colour; pressed, sunk and brighter.
 Canvas StageTablet(float hue, bool pressed) {
-  const int w = 380, h = 72;
+  const int w = 300, h = 72;
   Canvas c = Slab(w, h, 14, pressed ? 0.2f : 0.28f, 300 + static_cast<std::uint32_t>(hue));
   GlowSeam(c, hue, pressed ? 0.85f : 0.55f, 14);
   // The rune socket on the left, where the stage number stands.
@@ -86,10 +86,10 @@ Canvas StageTablet(float hue, bool pressed) {
 }
 
 Canvas LockedTablet() {
-  const int w = 380, h = 72;
+  const int w = 300, h = 72;
   Canvas c = Slab(w, h, 14, 0.16f, 331);
   // Chains across the stone and a padlock at its end.
-  for (int k = 0; k < 14; ++k) {
+  for (int k = 0; k < 10; ++k) {
     const float x = 70 + F(k) * 20;
     c.Ellipse({x, 36}, 9, 5, k % 2 ? 0.0f : 0.2f, Stone(Hsl(30, 0.1f, 0.42f), 40 + static_cast<std::uint32_t>(k), 0.02f));
     c.Ellipse({x, 36}, 5, 2, 0, Flat(Hsl(260, 0.15f, 0.12f)));
@@ -268,7 +268,7 @@ void RandomGlyph(Canvas& c, float x, float y, float s) {
 }
 
 Canvas MenuButton(bool shuffle) {
-  const int w = 380, h = 120;
+  const int w = 300, h = 120;
   Canvas c = Slab(w, h, 18, 0.26f, shuffle ? 171 : 172);
   GlowSeam(c, shuffle ? 200 : 290, 0.55f, 18);
   Canvas glyph(w, h);
@@ -281,11 +281,11 @@ Canvas MenuButton(bool shuffle) {
 }
 
 Canvas BuyButton(bool special) {
-  const int w = 300, h = 200;
+  const int w = 300, h = 170;
   Canvas c = Slab(w, h, 18, special ? 0.3f : 0.25f, special ? 181 : 182);
   GlowSeam(c, special ? 190 : 34, special ? 0.75f : 0.5f, 18);
   // The price plate across the middle, the draw's icon below it.
-  c.RoundRect(24, 84, 252, 36, 14, Paint{Hsl(262, 0.3f, 0.08f, 0.9f), 0.2f, 0.05f, 183, false});
+  c.RoundRect(24, 67, 252, 36, 14, Paint{Hsl(262, 0.3f, 0.08f, 0.9f), 0.2f, 0.05f, 183, false});
   Studs(c, 13, 3.5f);
   if (special)
     for (int k = 0; k < 6; ++k) c.GlowSpot({40 + F(k) * 44, 24}, 6, Hsl(190, 0.9f, 0.7f), 0.6f);
