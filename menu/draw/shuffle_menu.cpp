@@ -219,6 +219,7 @@ void RVShuffleMenu::OnFirstFrame() {
   if (engine::Object* b = _shuffleField.get()) {
     const float s = L::FitScale(L::kBoardSize.y, over);
     b->transform().localScale = {s, s, 1};
+    if (auto* plate = b->GetComponent<engine::ui::Sprite>(); plate && s < 1) plate->size.x = L::kBoardCoverWidth / s;
   }
   if (engine::Object* i = _infoField.get()) {
     const float s = L::FitScale(L::kInfoSize.y, over);

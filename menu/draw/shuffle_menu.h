@@ -82,6 +82,9 @@ struct RVShuffleLayout {
   static constexpr float kBandHalf = 206;
   static constexpr float kBandMargin = 4;
   static constexpr int kBoardPanelDepth = 35;
+  // A shrunk board keeps its plate this wide on the screen, so that it still covers the buy
+  // buttons' column behind it.
+  static constexpr float kBoardCoverWidth = 440;
   static constexpr int kFilterDepth = 1049;
   static constexpr int kFieldDepth = 1050;
   static constexpr int kShuffleFilterDepth = 1080;
