@@ -124,11 +124,20 @@ void ShowDetail(rvtest::ScreenHost& host, int presses) {
   Settle(host.game);
 }
 
+// The draw screen of a style, reached as the player does: through the card get menu, whose title
+// stays and whose choice brings the screen's guide line.
+RVMainMenuScene& OpenDrawScreen(rvtest::ScreenHost& host, RVShuffleMenuBase::STYLE style) {
+  RVMainMenuScene& scene = StartHub(host);
+  scene.mainMenu()->Close(EVENT::OpenCardGet, {});
+  Settle(host.game);
+  scene.Window<RVCardGetMenu>(SLOT::CardGetMenu)->Close(EVENT::OpenShuffle, {style});
+  Settle(host.game);
+  return scene;
+}
+
 // The draw screen of a style with a paid draw on it, dealt.
 RVShuffleMenu& ShowDraw(rvtest::ScreenHost& host, RVShuffleMenuBase::STYLE style, RVMainMenuPayment payment) {
-  RVMainMenuScene& scene = StartHub(host);
-  scene.mainMenu()->Close(EVENT::None, {});
-  Through(host, scene, {{EVENT::OpenShuffle, {style}}});
+  RVMainMenuScene& scene = OpenDrawScreen(host, style);
   RVMainMenuScene::ApplyDraw(payment);
   scene.EventCallback(EVENT::BeginShuffle, {});
   auto& draw = *scene.Window<RVShuffleMenu>(SLOT::ShuffleMenu);
@@ -207,11 +216,7 @@ std::vector<State> DrawStates() {
   using S = RVShuffleMenuBase::STYLE;
   using P = RVMainMenuPayment;
   auto menu = [](S style) {
-    return [style](rvtest::ScreenHost& host) {
-      RVMainMenuScene& scene = StartHub(host);
-      scene.mainMenu()->Close(EVENT::None, {});
-      Through(host, scene, {{EVENT::OpenShuffle, {style}}});
-    };
+    return [style](rvtest::ScreenHost& host) { OpenDrawScreen(host, style); };
   };
   return {{"Shuffle", menu(S::Shuffle)},
           {"Random", menu(S::Random)},
