@@ -88,16 +88,19 @@ Canvas StageTablet(float hue, bool pressed) {
 Canvas LockedTablet() {
   const int w = 300, h = 72;
   Canvas c = Slab(w, h, 14, 0.16f, 331);
-  // Chains across the stone and a padlock at its end.
-  for (int k = 0; k < 10; ++k) {
-    const float x = 70 + F(k) * 20;
+  // The number's socket left free and cold; chains across the stone and a padlock at their right
+  // end, where a cleared stage's mark covers it.
+  c.Circle({42, 36}, 24, Stone(Hsl(260, 0.15f, 0.14f), 31));
+  c.Circle({42, 36}, 20, Flat(Hsl(260, 0.05f, 0.35f, 0.25f)));
+  for (int k = 0; k < 9; ++k) {
+    const float x = 80 + F(k) * 20;
     c.Ellipse({x, 36}, 9, 5, k % 2 ? 0.0f : 0.2f, Stone(Hsl(30, 0.1f, 0.42f), 40 + static_cast<std::uint32_t>(k), 0.02f));
     c.Ellipse({x, 36}, 5, 2, 0, Flat(Hsl(260, 0.15f, 0.12f)));
   }
-  c.Circle({42, 30}, 11, Stone(Hsl(35, 0.15f, 0.5f), 44));
-  c.Circle({42, 30}, 7, Flat(Hsl(260, 0.15f, 0.14f)));
-  c.RoundRect(28, 30, 28, 24, 4, Stone(Hsl(38, 0.45f, 0.45f), 45));
-  c.Circle({42, 40}, 3, Flat(kInk));
+  c.Circle({268, 30}, 11, Stone(Hsl(35, 0.15f, 0.5f), 44));
+  c.Circle({268, 30}, 7, Flat(Hsl(260, 0.15f, 0.14f)));
+  c.RoundRect(254, 30, 28, 24, 4, Stone(Hsl(38, 0.45f, 0.45f), 45));
+  c.Circle({268, 40}, 3, Flat(kInk));
   return c;
 }
 
