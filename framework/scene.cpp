@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/statics.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/root.h"
 #include "engine/ui/touch_area.h"
 #include "engine/ui/widget.h"
@@ -73,6 +74,10 @@ engine::Routine RVScene::CFadeInAndRelease(float seconds) {
 
 engine::Object& RVScene::AddPartition(engine::Object& root) {
   engine::Object& partition = root.AddChild("Partition");
+  // Its own panel above the scene's panels (menus, popups and their lists), below the tutorial's:
+  // a touch reaches the top-most area by panel first, so a blocker outside every panel blocked
+  // nothing drawn in one.
+  partition.AddComponent<engine::ui::Panel>().depth = kPartitionPanelDepth;
   auto& widget = partition.AddComponent<engine::ui::Widget>();
   widget.size = {RVConst::clientWidth, RVConst::clientHeight};
   widget.depth = 10000;  // above every other widget of the scene

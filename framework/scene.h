@@ -22,6 +22,7 @@ class RVScene : public RVBase {
   // Stepped routine: fades in from black over `seconds`, then gives back the hold the scene took
   // in its first frame.
   engine::Routine CFadeInAndRelease(float seconds = 0.5f);
+  static constexpr int kPartitionPanelDepth = 490;
   // Adds the full-screen "Partition" blocker under a scene's UI root (its touch area off).
   static engine::Object& AddPartition(engine::Object& root);
   // On a screen wider than 966:540, fixes the UI root on `root` at a height of 540 and turns on

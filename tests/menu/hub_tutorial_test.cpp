@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                    TUTORIAL::MainMenuF, "PowerUpButton", B::PowerUp, {"PowerUpMenu.Open"}, RVMainMenuMode::PowerUp}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
-// Without the later menus in the roster the first script still runs to its end, and the war
-// button's tap comes back to the top menu, where the script begins again.
+// Over the landed menus the first script runs to its end, and the war button's tap opens the
+// world select menu, where the next script begins.
 TEST(HubTutorialLanded, TheFirstScriptRunsToTheWarButtonWithTheLandedMenus) {
   rvtest::HubFixture hub;
   hub.Start(
@@ -102,9 +102,9 @@ TEST(HubTutorialLanded, TheFirstScriptRunsToTheWarButtonWithTheLandedMenus) {
   hub.Settle();
   hub.game.Step(3);
   hub.Settle();
-  EXPECT_EQ(hub.scene->mode(), RVMainMenuMode::Run);
-  EXPECT_TRUE(hub.topMenu().object().activeSelf());
-  EXPECT_EQ(RVTutorial::id(), TUTORIAL::MainMenuA);
+  EXPECT_EQ(hub.scene->mode(), RVMainMenuMode::WorldSelect);
+  EXPECT_FALSE(hub.topMenu().object().activeSelf());
+  EXPECT_EQ(RVTutorial::id(), TUTORIAL::WorldSelect);
   EXPECT_FALSE(hub.record().IsTutorialClear(T::MainMenu)) << "the hub's first flag comes with the deck select";
 }
 

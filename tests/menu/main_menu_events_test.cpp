@@ -400,6 +400,7 @@ TEST(HubWithoutLaterWindows, AMenuNotYetInTheRosterBringsThePlayerBackToTheTopMe
   RVMainMenuRoster::Override noOption(SLOT::OptionWindow, nullptr);
   rvtest::HubFixture hub;
   engine::testing::LogCapture logs;
+  RVMainMenuRoster::Override empty(SLOT::WorldSelectMenu, nullptr);
   hub.Start(rvtest::AllTutorialsClear, /*recording=*/false);
   EXPECT_EQ(hub.scene->window(SLOT::WorldSelectMenu), nullptr);
   hub.Tap(*hub.topMenu().button(RVMainMenu::BUTTON::War));

@@ -13,6 +13,7 @@
 //   Textures/MainMenuWindows.png + .atlas         the hub's option, name, password, present, notice,
 //                                                 credit and monster preview windows
 //   Textures/Cards.png + .atlas                   the card menus' rows, badges, trays, buttons and frames
+//   Textures/MenuStage, Textures/CardGet          the stage road's and the card draws' atlases
 //   Textures/Guide.png + .atlas                   the guide's figure "Nyarlathotep" and its balloon "GuideBalloon"
 //   Animations/<monster>.png + .atlas             wait_, walk_, ready_, action_, damage_ frames,
 //                                                 and .mask, its idle silhouette for the checks
@@ -50,6 +51,7 @@
 #include "tools/artgen/hub_windows_art.h"
 #include "tools/artgen/menu_art.h"
 #include "tools/artgen/pictures.h"
+#include "tools/artgen/stage_art.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -317,6 +319,10 @@ int main(int argc, char** argv) {
   });
   tasks.push_back([&] {
     return Cached(outDir / "Textures/Cards", CardsArtRecipe(), [&] { return WriteAtlas(outDir / "Textures/Cards", CardsSprites()); });
+  });
+  tasks.push_back([&] {
+    return Cached(outDir / "Textures/MenuStage", StageArtRecipe(), [&] { return WriteAtlas(outDir / "Textures/MenuStage", StageSprites()); }) &&
+           Cached(outDir / "Textures/CardGet", StageArtRecipe(), [&] { return WriteAtlas(outDir / "Textures/CardGet", DrawSprites()); });
   });
   tasks.push_back([&] {
     return Cached(outDir / "Textures/ResultLogo", "logo", [&] {

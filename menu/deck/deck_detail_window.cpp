@@ -1,0 +1,164 @@
+#include "menu/deck/deck_detail_window.h"
+
+#include <memory>
+
+#include "data/main_info.h"
+#include "engine/core/world.h"
+#include "engine/ui/panel.h"
+#include "framework/list_view.h"
+#include "framework/message_manager.h"
+#include "menu/dialog_layout.h"
+#include "menu/hub_common.h"
+#include "menu/main_menu_art.h"
+#include "menu/stage/road_layout.h"
+#include "menu/stage/stage_art.h"
+
+namespace {
+
+using L = RVDeckDetailLayout;
+engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
+RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::DeckDetailWindow,
+                                      [](engine::Object& layer) -> RVMainMenuCallbacker* {
+                                        return &RVDeckDetailWindow::Create(layer);
+                                      });
+
+}  // namespace
+
+engine::Vec3 RVDeckDetailLayout::RowPosition(int i) {
+  return {-288 + 96 * static_cast<float>(i % 7), 62 - 124 * static_cast<float>(i / 7), 0};
+}
+
+void RVDeckDetailLayout::Build(engine::Object& root) {
+  RVDialogLayout::Frame(root, kSize);
+  RVDialogLayout::Title(root, kTitlePosition);
+  RVDialogLayout::Button(root, kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton, RVDialogLayout::kCloseSize,
+                         /*caption=*/false);
+  RVDialogLayout::Button(root, kInfoChangeButton, kInfoChangePosition, RVMainMenuArt::kDialogButton, kButtonSize);
+  RVDialogLayout::Button(root, kDetailEditButton, kDetailEditPosition, RVMainMenuArt::kDialogOkButton, kButtonSize);
+  for (int k = 0; k < 3; ++k)
+    RVRoadLayout::Button(root, kShareButtons[k], {kShareLeft + kShareStep * static_cast<float>(k), kShareY, 0},
+                         RVStageArt::kAtlas, RVStageArt::kShare[k], kShareSize, 1);
+  // The 14 rows are placed by the window: no scroll view. They are made after the scene has given
+  // the window its popup depths, so they draw in a panel of their own just above the popups'.
+  auto& list = root.AddComponent<RVListViewController>();
+  list.ItemTemplate = RVDeckDetailItem::kTemplate;
+  engine::Object& rows = root.AddChild(kRows);
+  rows.AddComponent<engine::ui::Panel>().depth = kRowsPanelDepth;
+  list._container = &rows.AddComponent<RVListItemContainer>();
+}
+
+RVDeckDetailWindow& RVDeckDetailWindow::Create(engine::Object& parent) {
+  return Attach(*parent.world().Instantiate(L::kTemplate, &parent));
+}
+
+RVDeckDetailWindow& RVDeckDetailWindow::Attach(engine::Object& root) {
+  auto& w = root.AddComponent<RVDeckDetailWindow>();
+  w._listViewController = root.GetComponent<RVListViewController>();
+  w._titleLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kTitle);
+  w._closeButton = RVDialogLayout::FindButton(root, L::kCloseButton);
+  w._infoChangeButton = RVDialogLayout::FindButton(root, L::kInfoChangeButton);
+  w._detailEditButton = RVDialogLayout::FindButton(root, L::kDetailEditButton);
+  RVRoadLayout::Bind(w._closeButton.get(), w, &RVDeckDetailWindow::OnClickCloseButton);
+  RVRoadLayout::Bind(w._infoChangeButton.get(), w, &RVDeckDetailWindow::OnClickInfoChangeButton);
+  RVRoadLayout::Bind(w._detailEditButton.get(), w, &RVDeckDetailWindow::OnClickDetailEditButton);
+  RVRoadLayout::Bind(RVDialogLayout::FindButton(root, L::kShareButtons[0]), w, &RVDeckDetailWindow::OnClickTwitterButton);
+  RVRoadLayout::Bind(RVDialogLayout::FindButton(root, L::kShareButtons[1]), w, &RVDeckDetailWindow::OnClickFacebookButton);
+  RVRoadLayout::Bind(RVDialogLayout::FindButton(root, L::kShareButtons[2]), w, &RVDeckDetailWindow::OnClickInstagramButton);
+  return w;
+}
+
+RVDeckDetailItem* RVDeckDetailWindow::row(int i) const {
+  RVListViewController* list = _listViewController.get();
+  return list ? dynamic_cast<RVDeckDetailItem*>(list->GetItemFromIndex(i)) : nullptr;
+}
+
+void RVDeckDetailWindow::OnFirstFrame() {
+  RVMainMenuWindow::OnFirstFrame();
+  RVRoadLayout::BindList(_listViewController.get(), *this, &RVDeckDetailWindow::Callback);
+  if (auto* b = _detailEditButton.get()) RVMessageManager::instance().SetMessage(*b, MSG::MainMenu_DeckDetailEdit);
+}
+
+MSG RVDeckDetailWindow::InfoButtonText(INFO info) {
+  switch (info) {
+    case INFO::None: return MSG::System_LvDisp;
+    case INFO::Lv: return MSG::System_StatusDisp;
+    case INFO::Status: return MSG::System_RarityDisp;
+    case INFO::Rarity: return MSG::System_HaveDisp;
+    case INFO::Num: return MSG::System_CardDisp;
+  }
+  return MSG::Invalid;
+}
+
+void RVDeckDetailWindow::Open() {
+  const int slot = RVGameManager::instance().deckIndex();
+  const RVMainInfo* info = RVHubRecord();
+  if (RVListViewController* list = _listViewController.get()) {
+    list->PreUpdate();
+    for (int i = 0; i < kCardNum; ++i)
+      if (RVIListItem* item = list->Add({i, info ? info->GetDeck(slot, i) : DATA::none, 0}))
+        item->object().transform().localPosition = L::RowPosition(i);
+    list->PostUpdate(false);
+    list->OnOpen();
+  }
+  SetInfo(INFO::None);
+  if (auto* t = _titleLabel.get())
+    RVMessageManager::instance().SetMessage(*t, RVMessageManager::EscapeMarkup(info ? info->GetDeckName(slot) : std::string()));
+  OnOpen(RVWindowStyle::kDuration);
+}
+
+void RVDeckDetailWindow::SetInfo(INFO info) {
+  _currentInfo = info;
+  if (auto* b = _infoChangeButton.get()) RVMessageManager::instance().SetMessage(*b, InfoButtonText(info));
+  if (RVListViewController* list = _listViewController.get())
+    for (int i = 0; i < list->itemCount(); ++i)
+      if (RVDeckDetailItem* r = row(i)) r->SetInfo(info);
+}
+
+void RVDeckDetailWindow::OnClosed() {
+  if (RVListViewController* list = _listViewController.get()) list->OnClosed();
+}
+
+void RVDeckDetailWindow::OnClickInfoChangeButton() {
+  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  SetInfo(static_cast<INFO>((static_cast<int>(_currentInfo) + 1) % 5));
+}
+
+void RVDeckDetailWindow::OnClickDetailEditButton() {
+  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  const RVMainInfo* info = RVHubRecord();
+  Close(RVMainMenuEvent::OpenDeckEdit,
+        {false, info ? info->GetDeckName(RVGameManager::instance().deckIndex()) : std::string()});
+}
+
+void RVDeckDetailWindow::OnClickCloseButton() {
+  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  Close(RVMainMenuEvent::Back, {});
+}
+
+void RVDeckDetailWindow::OnClickTwitterButton() {
+  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  StartRoutine(Share(SNS::Twitter));
+}
+void RVDeckDetailWindow::OnClickFacebookButton() {
+  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  StartRoutine(Share(SNS::Facebook));
+}
+void RVDeckDetailWindow::OnClickInstagramButton() {
+  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  StartRoutine(Share(SNS::Instagram));
+}
+
+engine::Routine RVDeckDetailWindow::Share(SNS sns) {
+  RVGameManager& gm = RVGameManager::instance();
+  gm.retainDisableTouch();
+  // One hold, given back once, when the service has answered.
+  auto released = std::make_shared<bool>(false);
+  auto release = [released] {
+    if (*released) return;
+    *released = true;
+    RVGameManager::instance().releaseDisableTouch();
+  };
+  co_await gm.ScreenShot();
+  co_await gm.Share(sns, RVMessageManager::instance().GetMessage(MSG::System_ShareDeck), "ss", release);
+  release();
+}
