@@ -24,10 +24,14 @@ void PlaySe(SOUND id) {
 }
 
 // Scales `o` to `scale` over `seconds` of frame time and waits for the tween's end.
+// The awaited predicate captures only a plain pointer: the flag is kept alive by the routine's
+// frame and by the tween's callback, and a capture with a destructor in an awaited temporary is
+// destroyed twice by the compiler we build with.
 engine::Routine CScale(engine::Object& o, float scale, float seconds) {
   auto done = std::make_shared<bool>(false);
   engine::ui::TweenScale::Begin(o, seconds, {scale, scale, scale}).SetOnFinished([done] { *done = true; });
-  co_await engine::WaitUntil{[done] { return *done; }};
+  const bool* flag = done.get();
+  co_await engine::WaitUntil{[flag] { return *flag; }};
 }
 
 }  // namespace
@@ -182,9 +186,11 @@ engine::Routine RVExpWindow::CUp() {
   if (value) co_await CScale(*value, 1, kPopSeconds);
   _curExp = 0;
   _nextExp = static_cast<float>(RVBattleRewards::NeedFor(_lv));
-  const engine::Weak<RVSpriteAnimation> weak(effect);
-  co_await engine::WaitUntil{[weak] { return !weak || !weak->isPlaying(); }};
-  if (RVSpriteAnimation* e = weak.get()) e->object().SetActive(false);
+  co_await engine::WaitUntil{[this] {
+    const RVSpriteAnimation* e = _rankEffect.get();
+    return !e || !e->isPlaying();
+  }};
+  if (RVSpriteAnimation* e = _rankEffect.get()) e->object().SetActive(false);
   _mode = MODE::None;
   ExecCallback(RVGameClearEvent::RankUp, RVArgs{RVBattleRewards::kRankUpDiamond, _lv});
 }
