@@ -63,26 +63,34 @@ engine::Routine RVMainGameScene::SaveAdRewardOnLose(std::shared_ptr<RVResultInfo
   if (RVGameOver* over = gameOver()) over->AfterAd(true);
 }
 
-engine::Routine RVMainGameScene::CSaveStep() {
-  // Kept outside the loop: a routine's locals must not begin and end inside a loop body that a
-  // wait crosses.
-  auto answer = std::make_shared<NETWORK_RESULT>(NETWORK_RESULT::Error);
-  auto reported = std::make_shared<bool>(false);
+namespace {
+
+// One save of the record; `answer` gets its result (Error for a save that ends without a word).
+// The awaited callback captures only a plain pointer: a capture with a destructor in an awaited
+// temporary is destroyed twice by the compiler we build with, and the save repeats in a loop.
+engine::Routine CSaveOnce(NETWORK_RESULT* answer) {
+  *answer = NETWORK_RESULT::Error;
   RVNetworkManager* network = RVNetworkManager::instance();
+  if (!network) co_return;
+  bool reported = false;
+  bool* once = &reported;
+  co_await network->SaveData([answer, once](NETWORK_RESULT r) {
+    if (*once) return;
+    *once = true;
+    *answer = r;
+  });
+}
+
+}  // namespace
+
+engine::Routine RVMainGameScene::CSaveStep() {
+  NETWORK_RESULT answer = NETWORK_RESULT::Error;
   do {
     _isNetworkRetry = false;
     _isNetworkOk = false;
-    *answer = NETWORK_RESULT::Error;
-    *reported = false;
-    if (network)
-      co_await network->SaveData([answer, reported](NETWORK_RESULT r) {
-        if (*reported) return;
-        *reported = true;
-        *answer = r;
-      });
-    // A save that ended without a word did not happen.
+    co_await CSaveOnce(&answer);
     RVGameManager::instance().releaseDisableTouch();
-    co_await PosProcess(*answer);
+    co_await PosProcess(answer);
   } while (_isNetworkRetry);
 }
 

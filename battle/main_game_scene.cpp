@@ -110,6 +110,7 @@ void RVBuildMainGameScene(engine::World& world) {
   scene._frontPanel = front.GetComponent<engine::ui::Panel>();
   front.AddChild(L::kFilter).AddComponent<RVFilter>();
   scene._nyarlathotep = RVGuide::Create(front);
+  if (RVGuide* guide = scene._nyarlathotep.get()) guide->SetFromAndTo(L::kGuideHidden, L::kGuideShown);
 
   // The battle's own windows over everything else of the scene.
   engine::Object& windows = AddPanel(root, L::kWindowPanel, L::kWindowPanelDepth);

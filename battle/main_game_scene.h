@@ -78,6 +78,10 @@ struct RVMainGameSceneLayout {
   static constexpr engine::Vec2 kRoundButtonSize{64, 56};
   static constexpr engine::Vec2 kOptionButtonSize{116, 46};
   static constexpr int kOptionFontSize = 22;
+  // The guide's hidden and shown places: hidden wholly below the screen even on a 4:3 one, shown
+  // standing in the lower right corner.
+  static constexpr engine::Vec3 kGuideHidden{334, -720, 0};
+  static constexpr engine::Vec3 kGuideShown{334, -150, 0};
   // Window depth bands inside the window panel: the notice over the confirm over the pause window.
   static constexpr int kConfirmDepth = 100;
   static constexpr int kNoticeDepth = 200;

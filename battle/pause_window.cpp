@@ -151,6 +151,9 @@ void RVPauseWindowLayout::Build(engine::Object& root) {
 
 RVPauseWindow& RVPauseWindow::Create(engine::Object& parent) {
   engine::Object& root = *parent.world().Instantiate(PL::kTemplate, &parent);
+  // The list's clipping panel draws just over the panel the window stands on.
+  if (const auto* under = parent.GetComponentInParent<engine::ui::Panel>())
+    for (engine::ui::Panel* p : root.GetComponentsInChildren<engine::ui::Panel>(/*includeInactive=*/true)) p->depth += under->depth;
   auto& w = root.AddComponent<RVPauseWindow>();
   w._stageTitleParam = RVBattleUi::Find<RVLabelPair>(root, PL::kStageTitle);
   w._rankTitleParam = RVBattleUi::Find<RVLabelPair>(root, PL::kRankTitle);

@@ -151,6 +151,8 @@ void RVGameOver::OnFrame() {
 void RVGameOver::OnSlideEnd() {
   if (RVGuide* guide = _nyarlathotep.get()) {
     guide->SetDepth(L::kGuideDepth);
+    // The line stands below the logo.
+    guide->SetBaloonPos(L::kGuideBaloonPosition, /*isImmediately=*/true);
     guide->OpenMessage(MSG::MainGame_GameOverText);
     guide->Open();
   }
@@ -162,6 +164,7 @@ void RVGameOver::OnRemove() {
   // The guide leaves with the game over: a restarted battle does not show it.
   if (RVGuide* guide = _nyarlathotep.get()) {
     guide->CloseMessage();
+    guide->ResetBaloonPos();
     guide->ResetPosition();
     guide->SetDepth(RVGuide::kSceneDepth);
   }

@@ -55,7 +55,9 @@ struct RVGameOverLayout {
   static constexpr const char* kReturnButton = "ReturnButton";
   static constexpr const char* kAdButton = "AdButton";
   static constexpr const char* kAgainButton = "AgainButton";
-  static constexpr engine::Vec3 kLogoPosition{0, 70, 0};
+  static constexpr engine::Vec3 kLogoPosition{0, 112, 0};
+  // The guide's balloon during the game over, from the guide: below the logo.
+  static constexpr engine::Vec3 kGuideBaloonPosition{-250, 90, 0};
   static constexpr int kLogoFramesPerSecond = 8;
   static constexpr const char* kLogoIn = "GameOverIn_";
   // The buttons wait above the visible area, then slide down into it (before the screen's shift).

@@ -4,14 +4,17 @@
 // battle.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "battle/battle_stage.h"
 #include "battle/main_game_scene.h"
+#include "battle/pause_window.h"
 #include "battle/result/exp_window.h"
 #include "battle/result/game_clear.h"
 #include "battle/result/game_over.h"
 #include "battle/result/mvp_window.h"
+#include "data/network_manager.h"
 #include "data/stage_table.h"
 #include "engine/services/ads.h"
 #include "support/battle_scene.h"
@@ -157,6 +160,42 @@ TEST_F(BattleResults, TheVideoAfterAWinPaysTheWonCurrenciesOnceMore) {
   provider->Drain();
   f.game.Step(30);
   EXPECT_EQ(Of(f.record(), stage), twice);
+}
+
+TEST(BattleSave, ARetriedSaveWritesTheWinOnceAndBackLeavesForTheTitle) {
+  struct Case {
+    const char* name;
+    bool retry;
+  };
+  for (const Case& c : {Case{"Retry", true}, Case{"Back", false}}) {
+    SCOPED_TRACE(c.name);
+    rvtest::BattleSceneFixture g;
+    g.Start(SHEET::stage_0101, 10);
+    // A folder where the save file goes: the write fails.
+    const std::filesystem::path save = RVNetworkManager::GetSaveDataPath();
+    std::filesystem::remove(save);
+    std::filesystem::create_directories(save);
+    g.registry().Finish(/*isPlayer=*/false);
+    RVMainGameNoticeWindow* notice = g.scene->noticeWindow();
+    ASSERT_TRUE(g.RunUntil([notice] { return notice->object().activeInHierarchy() && !notice->holdsTouchLock(); }, 300));
+    const Wallet once = Of(g.record(), SHEET::stage_0101);
+    EXPECT_TRUE(once.cleared);
+    std::filesystem::remove(save);
+    g.Settle();
+    g.Tap(c.retry ? *notice->okButton() : *notice->cancelButton());
+    if (!c.retry) {
+      ASSERT_TRUE(g.RunUntil([&g] { return g.scene->mode() == MODE::Out; }, 60));
+      EXPECT_EQ(g.scene->nextScene(), SCENE::Title);
+      EXPECT_EQ(g.scene->gameClear(), nullptr) << "no result sequence after a save that did not succeed";
+      EXPECT_FALSE(std::filesystem::exists(save));
+      continue;
+    }
+    ASSERT_TRUE(g.RunUntil([&g] { return g.scene->mode() == MODE::Win; }, 300));
+    EXPECT_EQ(Of(g.record(), SHEET::stage_0101), once) << "the retry saves, it does not pay again";
+    EXPECT_EQ(Of(*g.SavedRecord(), SHEET::stage_0101), once);
+    g.Settle();
+    EXPECT_EQ(g.lock(), 0);
+  }
 }
 
 // A lost battle: the player's circle falls early in the first stage.

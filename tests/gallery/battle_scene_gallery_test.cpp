@@ -94,7 +94,8 @@ void TapThroughLogo(rvtest::ScreenHost& host, RVGameClear& clear) {
 
 void ToExp(rvtest::ScreenHost& host, RVGameClear& clear) {
   TapThroughLogo(host, clear);
-  Settle(host.game, 240);
+  rvtest::StepUntil(host.game, [&clear] { return clear.mvpWindow()->nextButton()->isEnabled(); }, 300);
+  Settle(host.game);
   host.game.Tap(rvtest::UiPoint(clear.mvpWindow()->nextButton()->object()));
   rvtest::StepUntil(host.game, [&clear] { return clear.mode() == RVGameClearMode::Exp; }, 300);
 }
@@ -130,7 +131,9 @@ std::vector<State> ClearStates() {
   states.push_back({"MVP", [](rvtest::ScreenHost& host) {
                       RVGameClear& clear = Win(host);
                       TapThroughLogo(host, clear);
-                      Settle(host.game, 240);
+                      // The places have popped in.
+                      rvtest::StepUntil(host.game, [&clear] { return clear.mvpWindow()->mode() == RVMVPWindow::MODE::Complete; }, 300);
+                      Settle(host.game);
                     }});
   states.push_back({"Exp", [](rvtest::ScreenHost& host) {
                       RVGameClear& clear = Win(host);
