@@ -9,6 +9,7 @@
 #include "battle/hand/battle_card.h"
 #include "battle/hud/game_field.h"
 #include "battle/pause_window.h"
+#include "engine/ui/panel.h"
 #include "support/battle_scene.h"
 
 namespace {
@@ -188,6 +189,22 @@ TEST_F(BattleScene, TheTutorialStagesHideTheOptionAndHoldTheButtonsUntilTheScrip
     EXPECT_TRUE(g.scene->pauseButton()->isEnabled());
     EXPECT_TRUE(g.scene->moreBoostButton()->isEnabled());
     EXPECT_FALSE(g.scene->optionButton()->object().activeInHierarchy());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every panel of the battle draws under the tutorial's dim, so that a lifted object (its panels
+// raised by 500) is the only thing over it.
+TEST_F(BattleScene, EveryPanelOfTheBattleStaysUnderTheTutorialsDim) {
+  Start();
+  TapAndSettle(f.scene->optionButton());
+  for (engine::ui::Panel* p : f.game.world().FindComponents<engine::ui::Panel>(/*includeInactive=*/true)) {
+    bool tutorial = false;
+    for (const engine::Object* o = &p->object(); o; o = o->parent()) tutorial = tutorial || o->name() == "TutorialManager";
+    if (!tutorial) EXPECT_LT(p->depth, 499) << p->object().name();
   }
 }
 
