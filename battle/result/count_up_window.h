@@ -277,8 +277,12 @@ class RVResultWindow : public RVWindow<T> {
         holder->object().transform().localScale = {s, s, s};
       }
     RVMessageManager& m = RVMessageManager::instance();
+    // A count that has not started shows nothing: its label stays off until then.
     auto show = [&](engine::ui::Label* label, RVResultCount::COUNT c) {
-      if (label) m.SetMessage(*label, _count.text(c));
+      if (!label) return;
+      const std::string text = _count.text(c);
+      m.SetMessage(*label, text);
+      label->SetEnabled(!text.empty());
     };
     show(_getCrumbParam ? _getCrumbParam->valueLabel() : nullptr, RVResultCount::Crumb);
     show(_getPowderParam ? _getPowderParam->valueLabel() : nullptr, RVResultCount::Powder);
