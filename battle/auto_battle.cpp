@@ -8,9 +8,7 @@
 #include "battle/field/actor_manager.h"
 #include "battle/field/summon_circle.h"
 #include "battle/hand/card_manager.h"
-#include "battle/hud/game_field.h"
-#include "battle/hud/hud.h"
-#include "battle/layout.h"
+#include "battle/main_game_scene.h"
 #include "data/enum_names.h"
 #include "data/game_data.h"
 #include "data/main_info.h"
@@ -19,7 +17,6 @@
 #include "data/stage_table.h"
 #include "engine/core/random.h"
 #include "framework/game_manager.h"
-#include "framework/input_manager.h"
 
 namespace {
 
@@ -81,9 +78,11 @@ void RVAutoBattle::MakePlayer(const std::vector<DATA>& deck, std::int32_t level)
   RVGameManager::instance().SetDeckIndex(0);
 }
 
-RVAutoBattle::RVAutoBattle(engine::World& world, engine::Object& uiRoot, const Options& options)
-    : _world(world), _options(options) {
+RVAutoBattle::RVAutoBattle(engine::World& world, const Options& options) : _world(world), _options(options) {
   RVGameManager& game = RVGameManager::instance();
+  // What the scene's creation would do first (once a process): the stage chosen below must be
+  // one of the master data the battle runs on.
+  game.Initialize();
   const RVGameData* data = game.gameData();
   if (!data || !Check(options).empty()) return;
   MakePlayer(options.deck.empty() ? StarterDeck() : options.deck, options.level);
@@ -91,52 +90,38 @@ RVAutoBattle::RVAutoBattle(engine::World& world, engine::Object& uiRoot, const O
   // Pictures and animation atlases are not loaded: the rules read only the atlas tables.
   game.SetLoadType(0);
   if (RVNetworkManager* clock = RVNetworkManager::instance()) clock->SetTimeScale(1);
+  RVMainGameScene::_runsTutorials = false;
   engine::random::InitState(options.seed);
-
-  // The touch slots the field view reads, as every scene has them (no finger ever comes).
-  if (!RVInputManager::instance()) world.Instantiate("Templates/InputManager");
-  // The battle's objects, in the order the battle scene makes them: the field, then the HUD.
-  engine::Object* field = world.Instantiate(RVBattleLayout::kFieldTemplate, &uiRoot);
-  engine::Object* hud = world.Instantiate(RVHudLayout::kTemplate, &uiRoot);
-  if (!field || !hud) return;
-  _field = field;
-  _hud = hud;
-  world.Step(kStep);  // first frames: the registry clears the field, the card manager chooses the deck
-  RVCardManager* manager = cards();
-  if (!manager || !registry()) return;
-  const int load = manager->StartRoutine(manager->Load());
-  for (int i = 0; i < kMaxLoadFrames && manager->mode() != RVCardManager::MODE::Ready; ++i) world.Step(kStep);
-  if (manager->mode() != RVCardManager::MODE::Ready) {
-    manager->StopRoutine(load);
-    return;
+  world.LoadSceneAsync(RVMainGameSceneLayout::kScene);
+  // The scene loads, fades in and starts the battle.
+  for (int i = 0; i < kMaxLoadFrames; ++i) {
+    world.Step(kStep);
+    const RVMainGameScene* s = scene();
+    if (s && s->mode() == RVMainGameMode::Run) break;
   }
-  // The battle starts as the scene starts a stage that is no tutorial.
-  registry()->Begin();
-  manager->Begin();
-  if (RVGameField* view = this->field()) view->Begin();
+  RVCardManager* manager = cards();
+  const RVMainGameScene* s = scene();
+  if (!manager || !registry() || !s || s->mode() != RVMainGameMode::Run) return;
   manager->SetAutoMode(true);
+  // The frame that started the battle was its first.
+  _frames = 1;
+  _maxFrames = static_cast<std::int64_t>(std::ceil(options.maxSeconds * 60)) + kMaxLoadFrames;
   _ok = true;
 }
 
-RVActorManager* RVAutoBattle::registry() const {
-  engine::Object* field = _field.get();
-  return field ? field->GetComponentInChildren<RVActorManager>() : nullptr;
-}
+RVAutoBattle::~RVAutoBattle() { RVMainGameScene::_runsTutorials = true; }
 
-RVCardManager* RVAutoBattle::cards() const {
-  engine::Object* hud = _hud.get();
-  return hud ? hud->GetComponentInChildren<RVCardManager>() : nullptr;
-}
+RVMainGameScene* RVAutoBattle::scene() const { return _world.FindComponent<RVMainGameScene>(); }
 
-RVGameField* RVAutoBattle::field() const {
-  engine::Object* field = _field.get();
-  return field ? field->GetComponent<RVGameField>() : nullptr;
-}
+RVActorManager* RVAutoBattle::registry() const { return RVActorManager::instance(); }
+
+RVCardManager* RVAutoBattle::cards() const { return RVCardManager::instance(); }
 
 bool RVAutoBattle::Step() {
   const RVActorManager* r = registry();
   const RVCardManager* c = cards();
-  if (!_ok || !r || !c || r->isFinished() || c->timeCounter() >= _options.maxSeconds) return false;
+  if (!_ok || !r || !c || r->isFinished() || c->timeCounter() >= _options.maxSeconds || _frames >= _maxFrames)
+    return false;
   _world.Step(kStep);
   ++_frames;
   return true;

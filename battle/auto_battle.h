@@ -1,13 +1,11 @@
 #pragma once
 // RVAutoBattle: one stage fought by auto play, with no one at the controls: the tool of the
 // headless runner (`rvtool battle`), the benchmarks and the content checks. It puts a player with
-// one deck at one card level into the network manager's record, chooses the stage, builds the
-// battle field and the HUD under a UI root, loads the card manager, seeds the one generator and
-// starts the battle with auto play on; Run then steps the world at the fixed 1/60 s until a summon
-// circle falls or the battle time runs out.
-//
-// It drives the managers directly, in the order the battle scene starts them (registry, card
-// manager, field view); once the battle scene stands, the scene takes this part over.
+// one deck at one card level into the network manager's record, chooses the stage, seeds the one
+// generator and loads the battle scene ("MainGame", battle/main_game_scene.h) as the hub does;
+// once the scene has faded in and started the battle it turns auto play on, and Run steps the
+// world at the fixed 1/60 s until a summon circle falls or the battle time runs out. The four
+// tutorial stages are fought as plain battles (no tutorial layer is loaded while it runs).
 //
 // The world, the game manager's master data and the persistent managers (network, and optionally
 // texture and sound) are the caller's: a tool initialises the game as the game does, a test brings
@@ -23,6 +21,7 @@
 class RVActorManager;
 class RVCardManager;
 class RVGameField;
+class RVMainGameScene;
 
 class RVAutoBattle {
  public:
@@ -63,25 +62,27 @@ class RVAutoBattle {
   // the circle at `level` (as far as its table goes).
   static void MakePlayer(const std::vector<DATA>& deck, std::int32_t level);
 
-  // Builds and loads the battle under `uiRoot`; `ok()` says whether it loaded.
-  RVAutoBattle(engine::World& world, engine::Object& uiRoot, const Options& options);
+  // Loads the battle scene and starts the battle; `ok()` says whether it did.
+  RVAutoBattle(engine::World& world, const Options& options);
+  ~RVAutoBattle();
+  RVAutoBattle(const RVAutoBattle&) = delete;
+  RVAutoBattle& operator=(const RVAutoBattle&) = delete;
   // Fights until a circle falls or the time runs out.
   Result Run();
   // One frame of the battle; false once it is over.
   bool Step();
 
   bool ok() const { return _ok; }
+  RVMainGameScene* scene() const;
   RVActorManager* registry() const;
   RVCardManager* cards() const;
-  RVGameField* field() const;
-  engine::Object* hud() const { return _hud.get(); }
   Result result() const;
 
  private:
   engine::World& _world;
   Options _options;
-  engine::Weak<engine::Object> _field;
-  engine::Weak<engine::Object> _hud;
   std::int64_t _frames = 0;
+  // Frames the battle may take: its time at the normal pace, and the loading's.
+  std::int64_t _maxFrames = 0;
   bool _ok = false;
 };

@@ -64,14 +64,18 @@ struct RVBattleLayout {
   static constexpr engine::Vec3 kManaGaugeYellow{144, 464, 0};
 
   // --- draw order (panel depths) ------------------------------------------------------------
+  // Every panel of the battle scene stays below 499, the tutorial layer's dim: a lifted object's
+  // panels go 500 higher. Above the field: the HUD (battle/hud/hud.h, 420 to 440) and the scene's
+  // buttons, result sequences and windows (battle/main_game_scene.h, 445 to 470).
   static constexpr int kBackgroundDepth = 0;
   static constexpr int kCircleDepth = 10;
   // Battlers and projectiles take their rank in the depth sort + this.
   static constexpr int kActorDepth = 100;
-  static constexpr int kCircleGaugeDepth = 460;
-  static constexpr int kEffectDepth = 470;
-  static constexpr int kManaFallDepth = 480;
-  static constexpr int kManaMoveDepth = 520;
+  static constexpr int kCircleGaugeDepth = 380;
+  static constexpr int kEffectDepth = 390;
+  static constexpr int kManaFallDepth = 400;
+  // An orb flying to its gauge passes under the HUD.
+  static constexpr int kManaMoveDepth = 410;
 
   // --- art -----------------------------------------------------------------------------------
   static constexpr const char* kAtlas = "Textures/MainGame";

@@ -9,8 +9,8 @@
 // projectiles topped up to 100, and the circles hold out (their hit points are out of reach), so
 // every timed frame is a frame of the same battle in full swing.
 //
-// BM_WholeBattleByAutoPlay: a whole battle of a mid-game stage fought by auto play, headless at
-// the fixed 1/60 s step, as `rvtool battle` fights it (the starter deck at the levels a player has
+// BM_WholeBattleByAutoPlay: a whole battle of a mid-game stage fought by auto play in the battle
+// scene, headless at the fixed 1/60 s step, as `rvtool battle` fights it (the starter deck at the levels a player has
 // there). Reported as battle seconds simulated per wall second ("battle_s_per_s"; goal: 200 and
 // more). The start-up and the loading are not timed, only the battle.
 #include <benchmark/benchmark.h>
@@ -202,13 +202,11 @@ void BM_WholeBattleByAutoPlay(benchmark::State& state) {
     {
       engine::World world;
       RVGameManager::instance().Initialize();
-      engine::Object& root = world.CreateObject("UI Root");
-      root.AddComponent<engine::ui::Root>();
       RVAutoBattle::Options options;
       options.stage = SHEET::stage_0505;
       options.level = static_cast<std::int32_t>(state.range(0));
       options.seed = 7;
-      RVAutoBattle battle(world, root, options);
+      RVAutoBattle battle(world, options);
       if (!battle.ok()) {
         state.SkipWithError("the battle did not load");
         break;

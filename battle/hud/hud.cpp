@@ -2,6 +2,7 @@
 // and place comes from RVHudLayout (battle/hud/hud.h).
 #include "battle/hud/hud.h"
 
+#include "battle/battle_ui.h"
 #include "battle/field/mana_orb.h"
 #include "battle/hand/battle_card.h"
 #include "battle/hand/card_manager.h"
@@ -23,13 +24,7 @@ using L = RVHudLayout;
 
 engine::ui::Sprite& AddSprite(engine::Object& o, const char* atlas, const char* sprite, engine::Vec2 size, int depth,
                               bool sliced = false) {
-  auto& s = o.AddComponent<engine::ui::Sprite>();
-  s.SetAtlas(engine::gfx::Atlas::Load(atlas));
-  s.spriteName = sprite;
-  s.size = size;
-  s.depth = depth;
-  if (sliced) s.type = engine::ui::Sprite::Type::Sliced;
-  return s;
+  return RVBattleUi::Sprite(o, sprite, size, depth, sliced, atlas);
 }
 
 engine::Object& Child(engine::Object& parent, const char* name, engine::Vec3 at) {

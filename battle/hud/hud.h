@@ -45,12 +45,13 @@ struct RVHudLayout {
   static constexpr const char* kAutoButton = "AutoButton";
   static constexpr const char* kFooterBase = "FooterBase";
 
-  // --- draw order (panel depths; the field's stop at RVBattleLayout::kManaMoveDepth) --------------
-  static constexpr int kHudDepth = 600;
-  static constexpr int kHandDepth = 610;
-  static constexpr int kCardDeckDepth = 620;
-  static constexpr int kGaugesDepth = 610;
-  static constexpr int kChangeDepth = 610;
+  // --- draw order (panel depths: over the field's, which stop at RVBattleLayout::kManaMoveDepth,
+  // and under the tutorial layer's dim at 499, so that a lifted group shows above the dim) --------
+  static constexpr int kHudDepth = 420;
+  static constexpr int kHandDepth = 430;
+  static constexpr int kCardDeckDepth = 440;
+  static constexpr int kGaugesDepth = 430;
+  static constexpr int kChangeDepth = 430;
 
   // --- the footer --------------------------------------------------------------------------------
   // A dark band behind the hand along the bottom edge.

@@ -28,7 +28,7 @@ std::vector<std::string> Trace(std::uint32_t seed, double seconds) {
   options.level = 3;
   options.seed = seed;
   options.maxSeconds = seconds;
-  RVAutoBattle battle(host.game.world(), *host.root, options);
+  RVAutoBattle battle(host.game.world(), options);
   EXPECT_TRUE(battle.ok());
   std::vector<std::string> trace;
   while (battle.Step()) {

@@ -1,7 +1,15 @@
 #include "tools/artgen/battle_art.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
+
+#include "battle/battle_art.h"
+
+#ifndef RV_BATTLE_ART_HASH
+#define RV_BATTLE_ART_HASH "unhashed"
+#endif
 
 namespace artgen {
 namespace {
@@ -152,6 +160,157 @@ Canvas CardSelect() {
   return c;
 }
 
+// --- the battle scene ------------------------------------------------------------------------------
+
+float F(int v) { return static_cast<float>(v); }
+const Col kInk{0.05f, 0.02f, 0.08f, 1};
+const Col kGold = Hsl(44, 0.85f, 0.6f);
+
+// A rimmed stone of the scene's look: a bright rim, a dark translucent body and a sheen on top.
+Canvas Stone(int w, int h, float radius, float hue, float rimLum, float bodyLum, std::uint32_t seed) {
+  Canvas c(w, h);
+  c.RoundRect(0, 0, F(w), F(h), radius, Lit(Hsl(hue, 0.42f, rimLum), seed));
+  c.RoundRect(4, 4, F(w - 8), F(h - 8), radius - 3, Lit(Hsl(hue, 0.45f, bodyLum), seed + 1));
+  c.RoundRect(8, 6, F(w - 16), std::min(12.0f, F(h) / 5), 5, Glow(Col{1, 1, 1, 0.13f}));
+  return c;
+}
+
+// A round header button with a gold glyph drawn by `glyph` on a 64 x 56 stone.
+template <class G>
+Canvas RoundButton(float hue, G glyph) {
+  Canvas c(64, 56);
+  c.Blit(Stone(62, 54, 18, hue, 0.46f, 0.22f, 91), 1, 1);
+  Canvas g(64, 56);
+  glyph(g, Glow(kGold));
+  g.Outline(kInk, 1);
+  c.Blit(g, 0, 0);
+  return c;
+}
+
+// Chevrons pointing right: `n` of them centred on the button.
+void Chevrons(Canvas& c, const Paint& p, int n) {
+  const float w = n > 2 ? 9 : 13, gap = n > 2 ? 10 : 14;
+  const float x0 = 32 - (gap * F(n - 1) + w) / 2;
+  for (int i = 0; i < n; ++i) {
+    const float x = x0 + gap * F(i);
+    c.Polygon({{x, 16}, {x + w, 28}, {x, 40}, {x + 4, 28}}, p);
+  }
+}
+
+// A window's frame: a bright violet rim, a deep translucent body, gold studs (sliced, borders 32).
+Canvas WindowFrame() {
+  Canvas c(96, 96);
+  c.RoundRect(0, 0, 96, 96, 22, Lit(Hsl(266, 0.4f, 0.5f), 101));
+  c.RoundRect(6, 6, 84, 84, 17, Paint{Hsl(262, 0.45f, 0.1f, 0.95f), 0.25f, 0.05f, 102, false});
+  c.RoundRect(10, 9, 76, 10, 5, Glow(Col{1, 1, 1, 0.07f}));
+  for (P2 g : {P2{14, 14}, P2{82, 14}, P2{14, 82}, P2{82, 82}}) c.Circle(g, 4.5f, Lit(kGold));
+  return c;
+}
+
+// A category's base plate on the MVP window: the category's colour in a gold-edged bar.
+Canvas CategoryPlate(Col color) {
+  Canvas c(96, 64);
+  c.RoundRect(0, 0, 96, 64, 18, Lit(kGold, 111));
+  c.RoundRect(3, 3, 90, 58, 15, Lit(color.Mix(Col{0.1f, 0.05f, 0.15f, 1}, 0.2f), 112));
+  c.RoundRect(7, 5, 82, 14, 6, Glow(Col{1, 1, 1, 0.16f}));
+  return c;
+}
+
+Canvas CloseButton() {
+  Canvas c(60, 60);
+  c.Circle({30, 30}, 28, Lit(Hsl(266, 0.4f, 0.5f), 121));
+  c.Circle({30, 30}, 25, Lit(Hsl(350, 0.55f, 0.32f), 122));
+  c.Capsule({20, 20}, {40, 40}, 3.5f, 3.5f, Glow(Col{0.96f, 0.92f, 0.98f, 1}));
+  c.Capsule({40, 20}, {20, 40}, 3.5f, 3.5f, Glow(Col{0.96f, 0.92f, 0.98f, 1}));
+  c.Outline(kInk, 1);
+  return c;
+}
+
+// The three share buttons: a speech balloon (a post), a framed picture (an album), a camera.
+Canvas ShareButton(int kind) {
+  Canvas c(60, 60);
+  const float hue = kind == 0 ? 200.0f : kind == 1 ? 225.0f : 320.0f;
+  c.Circle({30, 30}, 28, Lit(Hsl(hue, 0.55f, 0.5f), 131));
+  c.Circle({30, 30}, 25, Lit(Hsl(hue, 0.6f, 0.3f), 132));
+  const Paint ink = Glow(Col{0.97f, 0.96f, 1, 1});
+  if (kind == 0) {
+    c.Ellipse({30, 27}, 15, 11, 0, ink);
+    c.Polygon({{22, 34}, {28, 36}, {19, 44}}, ink);
+  } else if (kind == 1) {
+    c.RoundRect(15, 18, 30, 24, 3, ink);
+    c.Polygon({{18, 39}, {27, 27}, {33, 34}, {37, 30}, {42, 39}}, Glow(Hsl(hue, 0.6f, 0.32f)));
+    c.Circle({37, 24}, 3, Glow(Hsl(48, 0.9f, 0.6f)));
+  } else {
+    c.RoundRect(14, 21, 32, 21, 5, ink);
+    c.RoundRect(24, 17, 12, 6, 2, ink);
+    c.Circle({30, 31}, 7, Glow(Hsl(hue, 0.6f, 0.3f)));
+    c.Circle({30, 31}, 4, ink);
+  }
+  c.Outline(kInk, 1);
+  return c;
+}
+
+// The book button of the enemy page: an open book on a round stone.
+Canvas DescButton() {
+  Canvas c(56, 56);
+  c.Circle({28, 28}, 26, Lit(Hsl(266, 0.4f, 0.5f), 141));
+  c.Circle({28, 28}, 23, Lit(Hsl(262, 0.5f, 0.22f), 142));
+  c.Polygon({{12, 18}, {27, 21}, {27, 40}, {12, 37}}, Lit(Hsl(40, 0.3f, 0.88f), 143));
+  c.Polygon({{29, 21}, {44, 18}, {44, 37}, {29, 40}}, Lit(Hsl(40, 0.3f, 0.82f), 144));
+  for (int i = 0; i < 3; ++i) {
+    const float y = 25 + F(i) * 4.5f;
+    c.Capsule({15, y}, {24, y + 0.6f}, 0.7f, 0.7f, Glow(Hsl(262, 0.4f, 0.35f)));
+    c.Capsule({32, y + 0.6f}, {41, y}, 0.7f, 0.7f, Glow(Hsl(262, 0.4f, 0.35f)));
+  }
+  c.Outline(kInk, 1);
+  return c;
+}
+
+// One frame of the rank-up burst: a ring swelling and fading, with golden rays.
+Canvas RankBurst(int frame, int frames) {
+  const int size = 220;
+  Canvas c(size, size);
+  const float t = F(frame) / F(frames - 1);
+  const P2 m{110, 110};
+  const float fade = 1 - t * 0.85f;
+  Rand r(151);
+  for (int i = 0; i < 12; ++i) {
+    const float a = 2 * kPi * F(i) / 12 + 0.2f * t;
+    const float inner = 20 + 60 * t, outer = inner + 20 + 28 * (1 - t) + r.Range(0, 8);
+    const P2 p0{m.x + std::cos(a) * inner, m.y + std::sin(a) * inner};
+    const P2 p1{m.x + std::cos(a) * outer, m.y + std::sin(a) * outer};
+    c.Capsule(p0, p1, 3.5f * fade, 0.8f, Glow(Hsl(46, 0.95f, 0.65f, 0.9f * fade)));
+  }
+  const float ring = 24 + 76 * t;
+  Canvas band(size, size);
+  band.Circle(m, ring, Glow(Hsl(50, 0.95f, 0.75f, 0.85f * fade)));
+  Canvas cut(size, size);
+  cut.Circle(m, ring - 6 - 4 * (1 - t), Glow(Col{1, 1, 1, 1}));
+  band.EraseWhere(cut);
+  c.Blit(band, 0, 0);
+  c.Circle(m, 22 * (1 - t) + 4, Glow(Col{1, 0.98f, 0.85f, 0.9f * fade}));
+  return c;
+}
+
+// The three currencies of the reward count: crumbs (shards), powder (a glittering heap), a diamond.
+Canvas CurrencyIcon(int kind) {
+  Canvas c(34, 34);
+  if (kind == 0) {
+    c.Polygon({{6, 20}, {14, 10}, {17, 22}}, Lit(Hsl(24, 0.55f, 0.5f)));
+    c.Polygon({{16, 26}, {24, 12}, {29, 24}}, Lit(Hsl(28, 0.6f, 0.58f)));
+    c.Polygon({{9, 28}, {13, 23}, {18, 30}}, Lit(Hsl(20, 0.5f, 0.45f)));
+  } else if (kind == 1) {
+    c.Ellipse({17, 24}, 13, 6, 0, Lit(Hsl(280, 0.45f, 0.62f)));
+    c.Ellipse({17, 19}, 8, 6, 0, Lit(Hsl(285, 0.5f, 0.7f)));
+    for (P2 p : {P2{10, 12}, P2{24, 10}, P2{18, 7}}) c.Circle(p, 1.8f, Glow(Col{1, 1, 1, 0.95f}));
+  } else {
+    c.Polygon({{17, 3}, {30, 13}, {17, 31}, {4, 13}}, Lit(Hsl(190, 0.8f, 0.55f)));
+    c.Polygon({{17, 6}, {25, 13}, {17, 15}, {9, 13}}, Glow(Hsl(185, 0.6f, 0.85f, 0.85f)));
+  }
+  c.Outline(kInk, 1);
+  return c;
+}
+
 }  // namespace
 
 std::vector<Sprite> HudSprites() {
@@ -248,6 +407,84 @@ std::vector<Sprite> BattleFieldSprites() {
   line.RoundRect(0, 0, 4, 32, 0, Glow(Col{1, 0.4f, 0.3f, 0.8f}));
   out.push_back({"RangeLine", line});
   for (Sprite& hud : HudSprites()) out.push_back(std::move(hud));
+  return out;
+}
+
+}  // namespace artgen
+
+namespace artgen {
+
+const char* BattleArtRecipe() { return RV_BATTLE_ART_HASH; }
+
+std::vector<Sprite> BattleSceneSprites() {
+  namespace A = RVBattleArt;
+  std::vector<Sprite> out;
+  const Paint gold = Glow(kGold);
+  out.push_back({A::kPauseButton, RoundButton(266, [](Canvas& g, const Paint& p) {
+                   g.RoundRect(22, 15, 7, 26, 2, p);
+                   g.RoundRect(35, 15, 7, 26, 2, p);
+                 })});
+  out.push_back({A::kResumeButton, RoundButton(150, [](Canvas& g, const Paint& p) { g.Polygon({{24, 14}, {44, 28}, {24, 42}}, p); })});
+  out.push_back({A::kBoostButton, RoundButton(30, [](Canvas& g, const Paint& p) { Chevrons(g, p, 2); })});
+  out.push_back({A::kMoreBoostButton, RoundButton(0, [](Canvas& g, const Paint& p) { Chevrons(g, p, 4); })});
+  out.push_back({A::kOptionButton, Stone(64, 48, 16, 232, 0.5f, 0.24f, 95), 18, 18, 18, 18});
+  out.push_back({A::kWindow, WindowFrame(), 32, 32, 32, 32});
+  Canvas title(96, 56);
+  title.RoundRect(0, 0, 96, 56, 20, Lit(kGold, 103));
+  title.RoundRect(3, 3, 90, 50, 17, Lit(Hsl(272, 0.5f, 0.26f), 104));
+  title.RoundRect(8, 6, 80, 10, 5, Glow(Col{1, 1, 1, 0.12f}));
+  out.push_back({A::kTitleBand, title, 24, 24, 24, 24});
+  Canvas plate(48, 48);
+  plate.RoundRect(0, 0, 48, 48, 14, Glow(Hsl(262, 0.35f, 0.4f, 0.6f)));
+  plate.RoundRect(2, 2, 44, 44, 12, Glow(Hsl(262, 0.4f, 0.05f, 0.7f)));
+  out.push_back({A::kPlate, plate, 16, 16, 16, 16});
+  out.push_back({A::kButton, Stone(96, 64, 22, 40, 0.62f, 0.42f, 105), 24, 24, 24, 24});
+  out.push_back({A::kSubButton, Stone(96, 64, 22, 262, 0.5f, 0.28f, 106), 24, 24, 24, 24});
+  out.push_back({A::kCloseButton, CloseButton()});
+  Canvas box(44, 44);
+  box.RoundRect(2, 2, 40, 40, 8, Lit(Hsl(266, 0.35f, 0.55f), 107));
+  box.RoundRect(6, 6, 32, 32, 6, Glow(Hsl(262, 0.4f, 0.08f)));
+  out.push_back({A::kCheckBox, box});
+  Canvas tick(44, 44);
+  tick.Capsule({12, 22}, {19, 31}, 3.5f, 3.5f, gold);
+  tick.Capsule({19, 31}, {33, 12}, 3.5f, 3.5f, gold);
+  tick.Outline(kInk, 1);
+  out.push_back({A::kCheckMark, tick});
+  Canvas row(64, 64);
+  row.RoundRect(0, 0, 64, 64, 16, Lit(Hsl(266, 0.38f, 0.46f), 108));
+  row.RoundRect(4, 4, 56, 56, 13, Glow(Hsl(258, 0.4f, 0.16f, 0.95f)));
+  out.push_back({A::kEnemyRow, row, 20, 20, 20, 20});
+  Canvas frame(64, 64);
+  frame.RoundRect(0, 0, 64, 64, 14, Lit(kGold, 109));
+  frame.RoundRect(4, 4, 56, 56, 11, Glow(Hsl(250, 0.3f, 0.22f)));
+  out.push_back({A::kPictureFrame, frame, 20, 20, 20, 20});
+  out.push_back({A::kDescButton, DescButton()});
+  const Col colours[10] = {Hsl(32, 0.83f, 0.3f), Hsl(2, 0.77f, 0.3f),  Hsl(83, 0.69f, 0.29f), Hsl(107, 0.56f, 0.39f),
+                           Hsl(240, 0.1f, 0.1f), Hsl(289, 0.65f, 0.3f), Hsl(191, 0.56f, 0.36f), Hsl(193, 0.32f, 0.34f),
+                           Hsl(54, 0.44f, 0.37f), Hsl(265, 0.23f, 0.46f)};
+  for (int i = 0; i < 10; ++i) out.push_back({A::kMvpBases[i], CategoryPlate(colours[i]), 22, 22, 22, 22});
+  Canvas place(96, 96);
+  place.RoundRect(0, 0, 96, 96, 20, Lit(Hsl(266, 0.38f, 0.5f), 113));
+  place.RoundRect(5, 5, 86, 86, 16, Glow(Hsl(255, 0.35f, 0.17f, 0.95f)));
+  place.Ellipse({48, 58}, 34, 24, 0, Glow(Hsl(48, 0.8f, 0.6f, 0.18f)));
+  out.push_back({A::kMvpCardPlace, place, 30, 30, 30, 30});
+  for (int i = 0; i < 3; ++i) out.push_back({A::kShareButtons[i], ShareButton(i)});
+  Canvas gaugeBase(64, 34);
+  gaugeBase.RoundRect(0, 0, 64, 34, 12, Lit(Hsl(266, 0.35f, 0.45f), 114));
+  gaugeBase.RoundRect(4, 4, 56, 26, 9, Glow(Hsl(262, 0.45f, 0.06f)));
+  out.push_back({A::kExpGaugeBase, gaugeBase, 14, 14, 14, 14});
+  Canvas fill(428, 22);
+  fill.RoundRect(1, 1, 426, 20, 8, Lit(Hsl(46, 0.9f, 0.55f), 115));
+  fill.RoundRect(4, 3, 420, 6, 3, Glow(Col{1, 1, 0.9f, 0.5f}));
+  out.push_back({A::kExpGaugeFill, fill});
+  for (int i = 0; i < A::kRankUpEffectFrames; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%02d", A::kRankUpEffectPrefix, i);
+    out.push_back({name, RankBurst(i, A::kRankUpEffectFrames)});
+  }
+  out.push_back({A::kIconCrumb, CurrencyIcon(0)});
+  out.push_back({A::kIconPowder, CurrencyIcon(1)});
+  out.push_back({A::kIconDiamond, CurrencyIcon(2)});
   return out;
 }
 

@@ -19,7 +19,8 @@
 //                                                 and .mask, its idle silhouette for the checks
 //   Animations/Projectile, Animations/Effect      the prefixes the animation table names
 //   Textures/BattleField.png, Textures/MainGame   the battle field's ground and its atlas
-//                                                 (tools/artgen/battle_art.h)
+//   Textures/MainGameUI                           the battle scene's buttons, windows and result
+//                                                 pieces (tools/artgen/battle_art.h)
 //   Data/texture                                  the texture table
 // An atlas whose recipe is unchanged since the last run (its .hash file) is not drawn again.
 //
@@ -337,8 +338,16 @@ int main(int argc, char** argv) {
     });
   });
   tasks.push_back([&] {
-    return Cached(outDir / "Textures/MainGame", kBattleArtVersion, [&] { return WriteAtlas(outDir / "Textures/MainGame", BattleFieldSprites()); }) &&
-           Cached(outDir / "Textures/BattleField", kBattleArtVersion, [&] { return SavePicture(outDir / "Textures/BattleField", BattleFieldPicture()); });
+    return Cached(outDir / "Textures/MainGame", BattleArtRecipe(), [&] { return WriteAtlas(outDir / "Textures/MainGame", BattleFieldSprites()); }) &&
+           Cached(outDir / "Textures/BattleField", BattleArtRecipe(), [&] { return SavePicture(outDir / "Textures/BattleField", BattleFieldPicture()); }) &&
+           Cached(outDir / "Textures/MainGameUI", BattleArtRecipe(), [&] {
+             auto sprites = BattleSceneSprites();
+             // Sliced frames fill their edges by design; the pictures must not.
+             std::vector<Sprite> pictures;
+             for (const Sprite& p : sprites)
+               if (!p.borderLeft && !p.borderRight && !p.borderTop && !p.borderBottom) pictures.push_back(p);
+             return CheckEdges("MainGameUI", pictures) && WriteAtlas(outDir / "Textures/MainGameUI", std::move(sprites), 1024);
+           });
   });
   std::string projectileKey, effectKey;
   for (const auto& p : projectiles) projectileKey += p + " ";

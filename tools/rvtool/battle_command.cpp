@@ -1,6 +1,7 @@
 // rvtool battle STAGE [--deck ID,ID,...] [--level N] [--seed S] [--max-seconds T]
 //
-// Fights a stage headless by auto play on the built resources and prints one JSON line:
+// Fights a stage headless by auto play in the battle scene, on the built resources, and prints
+// one JSON line:
 //   {"stage", "seed", "won", "battle_seconds", "frames", "player_spawned", "enemy_spawned",
 //    "player_circle_hp", "enemy_circle_hp", "ended"}
 // ("ended" is false when the battle time ran out first). The player has only the deck's cards
@@ -23,7 +24,6 @@
 #include "data/enum_names.h"
 #include "engine/core/application.h"
 #include "engine/core/world.h"
-#include "engine/ui/root.h"
 #include "framework/game_manager.h"
 #include "tools/rvtool/command.h"
 
@@ -110,9 +110,7 @@ void Fight(const BattleArgs& args) {
     RVGameManager::instance().Initialize();
     if (const std::string why = RVAutoBattle::Check(options); !why.empty())
       throw rvtool::Error{why.rfind("no card", 0) == 0 ? "--deck" : "battle", std::nullopt, why};
-    engine::Object& root = world.CreateObject("UI Root");
-    root.AddComponent<engine::ui::Root>();
-    RVAutoBattle battle(world, root, options);
+    RVAutoBattle battle(world, options);
     if (!battle.ok()) throw rvtool::Error{"battle", std::nullopt, "the battle of " + args.stage + " did not load"};
     line = battle.Run().ToJson();
   }

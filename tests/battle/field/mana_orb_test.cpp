@@ -36,7 +36,7 @@ TEST(ManaOrb, FallsBouncesWaitsAndFliesItsManaInAbout1_28SecondsOfBattleTime) {
   RVMana* orb = f.registry->Mana(MANA_TYPE::Yellow, [&] { left = true; });
   engine::Weak<RVMana> watch(orb);
   std::vector<std::pair<int, RVMana::MODE>> phases{{0, RVMana::MODE::Fall}};
-  EXPECT_EQ(orb->panel()->depth, 480);
+  EXPECT_EQ(orb->panel()->depth, RVBattleLayout::kManaFallDepth);
   int frame = 0;
   while (watch && f.cards->mana.empty() && frame < 200) {
     f.Step();
@@ -77,7 +77,7 @@ TEST(ManaOrb, FliesToItsColoursGaugeRaisedToTheScreensTop) {
     const float k = 14.0f / 15.0f;
     EXPECT_NEAR(p.x, orb->targetPos().x * (1 - k) + goal.x * k, 0.5f) << c.w;
     EXPECT_NEAR(p.y, orb->targetPos().y * (1 - k) + goal.y * k, 0.5f) << c.w;
-    EXPECT_EQ(orb->panel()->depth, 520);
+    EXPECT_EQ(orb->panel()->depth, RVBattleLayout::kManaMoveDepth);
     EXPECT_NEAR(orb->object().transform().localScale.x, 1 + 0.5f * k, 1e-3);
   }
 }

@@ -1,0 +1,21 @@
+#pragma once
+// The battle's stage as the battle's windows show it: the stage sheet's head, its number
+// ("2-5": the world number and the stage index + 1), its name (the "<N>" marks of the message
+// become line breaks) and the rank line ("Rank" and the stage's level + 1).
+#include <string>
+
+#include "common/message_id.h"
+
+class RVLabelPair;
+class RVstageDBHeadCommand;
+class RVstageDBDataSubset;
+
+// The battle's stage sheet: the card manager's, else the game manager's selection (null outside a battle).
+const RVstageDBDataSubset* RVBattleStage();
+const RVstageDBHeadCommand* RVBattleStageHead();
+// "world-stage" from the game manager's selection.
+std::string RVStageNumberText();
+std::string RVStageNameText(MSG name);
+// Fills the stage title pair (number; name) and the rank pair (the caption; level + 1) from the
+// selected stage; a missing pair or stage leaves its labels as they are.
+void RVShowStageTitle(RVLabelPair* stageTitle, RVLabelPair* rankTitle);

@@ -1,0 +1,252 @@
+#include "battle/result/exp_window.h"
+
+#include <algorithm>
+
+#include "battle/battle_art.h"
+#include "battle/battle_stage.h"
+#include "battle/battle_ui.h"
+#include "data/stage_table.h"
+#include "engine/core/world.h"
+#include "engine/ui/tween.h"
+#include "framework/input_manager.h"
+#include "framework/message_manager.h"
+#include "framework/sound_manager.h"
+
+namespace {
+
+using EL = RVExpWindowLayout;
+using RL = RVRankUpWindowLayout;
+engine::TemplateRegistration s_exp(EL::kTemplate, EL::Build);
+engine::TemplateRegistration s_rankUp(RL::kTemplate, RL::Build);
+
+void PlaySe(SOUND id) {
+  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
+}
+
+// Scales `o` to `scale` over `seconds` of frame time and waits for the tween's end.
+// The awaited predicate captures only a plain pointer: the flag is kept alive by the routine's
+// frame and by the tween's callback, and a capture with a destructor in an awaited temporary is
+// destroyed twice by the compiler we build with.
+engine::Routine CScale(engine::Object& o, float scale, float seconds) {
+  auto done = std::make_shared<bool>(false);
+  engine::ui::TweenScale::Begin(o, seconds, {scale, scale, scale}).SetOnFinished([done] { *done = true; });
+  const bool* flag = done.get();
+  co_await engine::WaitUntil{[flag] { return *flag; }};
+}
+
+}  // namespace
+
+// ---- the experience window --------------------------------------------------------------------------
+
+void RVExpWindowLayout::Build(engine::Object& root) {
+  using engine::ui::Label;
+  root.SetName(kObjectName);
+  RVBattleUi::Frame(root, kSize);
+  RVBattleUi::Pair(root, kStageTitle, kStageTitlePosition, -150, kFontSize + 2, {90, 40}, {340, 52});
+  RVBattleUi::Pair(root, kRankTitle, kRankTitlePosition, 20, kFontSize, {110, 36}, {60, 36});
+  RVBattleUi::Title(root, kTitlePosition, kTitleWidth);
+  RVBattleUi::Text(root, kText, kTextPosition, kFontSize, {260, 36}, Label::Alignment::Left);
+  RVBattleUi::Text(root, kValue, kValuePosition, kFontSize + 4, {260, 40}, Label::Alignment::Right);
+  RVBattleUi::Pair(root, kRankParam, kRankParamPosition, 0, kFontSize, {100, 36}, {70, 40});
+  engine::Object& gauge = RVBattleUi::Child(root, kRankGauge, kRankGaugePosition);
+  RVBattleUi::Sprite(gauge, RVBattleArt::kExpGaugeBase, kRankGaugeSize, 1, /*sliced=*/true);
+  engine::Object& fill = gauge.AddChild("Fill");
+  engine::ui::Sprite& bar = RVBattleUi::Sprite(fill, RVBattleArt::kExpGaugeFill, kRankGaugeSize - engine::Vec2{12, 12}, 2);
+  bar.type = engine::ui::Sprite::Type::Filled;
+  bar.fillDirection = engine::ui::Sprite::FillDirection::Horizontal;
+  gauge.AddComponent<engine::ui::ProgressBar>().foreground = &bar;
+  // The burst stands over the rank's value.
+  engine::Object& effect = RVBattleUi::Child(root, kRankEffect, kRankParamPosition + engine::Vec3{35, 0, 0});
+  RVBattleUi::Sprite(effect, (std::string(RVBattleArt::kRankUpEffectPrefix) + "00").c_str(), kRankEffectSize, 5);
+  auto& animation = effect.AddComponent<RVSpriteAnimation>();
+  animation.SetNamePrefix(RVBattleArt::kRankUpEffectPrefix);
+  animation.SetNetworkTime(false);
+  animation.SetFramesPerSecond(kEffectFramesPerSecond);
+  animation.SetLoop(false);
+  animation.SetSnap(false);
+  RVBattleUi::Button(root, kNextButton, kNextPosition, RVBattleArt::kButton, RVBattleUi::kButtonSize);
+}
+
+RVExpWindow& RVExpWindow::Create(engine::Object& parent) {
+  engine::Object& root = *parent.world().Instantiate(EL::kTemplate, &parent);
+  auto& w = root.AddComponent<RVExpWindow>();
+  w._stageTitleParam = RVBattleUi::Find<RVLabelPair>(root, EL::kStageTitle);
+  w._rankTitleParam = RVBattleUi::Find<RVLabelPair>(root, EL::kRankTitle);
+  w._mainTitleLabel = RVBattleUi::Find<engine::ui::Label>(root, RVBattleUi::kTitle);
+  w._textLabel = RVBattleUi::Find<engine::ui::Label>(root, EL::kText);
+  w._valueLabel = RVBattleUi::Find<engine::ui::Label>(root, EL::kValue);
+  w._rankGauge = RVBattleUi::Find<engine::ui::ProgressBar>(root, EL::kRankGauge);
+  w._rankParam = RVBattleUi::Find<RVLabelPair>(root, EL::kRankParam);
+  w._rankEffect = RVBattleUi::Find<RVSpriteAnimation>(root, EL::kRankEffect);
+  w._nextButton = RVBattleUi::FindButton(root, EL::kNextButton);
+  engine::Weak<RVExpWindow> weak(&w);
+  if (engine::ui::Button* b = w._nextButton.get())
+    b->AddOnClick([weak] {
+      if (RVExpWindow* e = weak.get()) e->OnClickNextButton();
+    });
+  return w;
+}
+
+void RVExpWindow::OnFirstFrame() {
+  RVGameClearWindow::OnFirstFrame();
+  RVMessageManager& m = RVMessageManager::instance();
+  if (engine::ui::Label* l = _mainTitleLabel.get()) m.SetMessage(*l, MSG::MainGame_ExpText);
+  if (engine::ui::Label* l = _textLabel.get()) m.SetMessage(*l, MSG::MainGame_ExpText);
+  if (RVLabelPair* p = _rankParam.get(); p && p->titleLabel()) m.SetMessage(*p->titleLabel(), MSG::MainGame_ExpRank);
+  if (engine::ui::Button* b = _nextButton.get()) m.SetMessage(*b, MSG::MainGame_MVPNext);
+  if (RVSpriteAnimation* e = _rankEffect.get()) e->object().SetActive(false);
+}
+
+void RVExpWindow::Open(std::shared_ptr<const RVResultInfo> result) {
+  const RVstageDBHeadCommand* head = RVBattleStageHead();
+  _lv = result ? result->prevLv : 0;
+  _getExp = static_cast<float>(head ? head->exp() : 0);
+  _curExp = static_cast<float>(result ? result->prevExp : 0);
+  _nextExp = static_cast<float>(RVBattleRewards::NeedFor(_lv));
+  _diffExp = std::max(_nextExp / kFramesPerBar, 1.0f);
+  ShowValue();
+  ShowRank();
+  ShowGauge();
+  RVShowStageTitle(_stageTitleParam.get(), _rankTitleParam.get());
+  if (engine::ui::Button* b = _nextButton.get()) b->SetIsEnabled(false);
+  _mode = MODE::None;
+  OnOpen(RVWindowStyle::kDuration);
+}
+
+void RVExpWindow::OnOpened() {
+  _mode = MODE::Wait;
+  _waited = 0;
+}
+
+void RVExpWindow::ShowValue() {
+  if (engine::ui::Label* l = _valueLabel.get())
+    RVMessageManager::instance().SetMessage(*l, std::to_string(static_cast<std::int64_t>(_getExp)) + " P");
+}
+
+void RVExpWindow::ShowRank() {
+  if (RVLabelPair* p = _rankParam.get(); p && p->valueLabel())
+    RVMessageManager::instance().SetMessage(*p->valueLabel(), std::to_string(_lv + 1));
+}
+
+void RVExpWindow::ShowGauge() {
+  if (engine::ui::ProgressBar* g = _rankGauge.get()) g->SetValue(_nextExp <= 0 ? 1.0f : _curExp / _nextExp);
+}
+
+void RVExpWindow::OnFrame() {
+  if (_mode == MODE::Wait) {
+    _waited += world().deltaTime();
+    if (_waited >= kWait) _mode = MODE::Count;
+    return;
+  }
+  if (_mode != MODE::Count) return;
+  if (_nextExp <= 0) {
+    ShowGauge();
+    if (engine::ui::Button* b = _nextButton.get()) b->SetIsEnabled(true);
+    _mode = MODE::Input;
+    return;
+  }
+  const RVInputManager* input = RVInputManager::instance();
+  const float rest = _nextExp - _curExp;
+  if (input && input->Down(0)) {
+    // The rest of this bar at once.
+    if (_getExp < rest) {
+      _curExp += _getExp;
+      _getExp = 0;
+    } else {
+      _getExp -= rest;
+      _curExp = _nextExp;
+    }
+  } else {
+    const float step = std::min({_diffExp, rest, _getExp});
+    _getExp -= step;
+    _curExp += step;
+  }
+  if (_curExp >= _nextExp) {
+    _mode = MODE::Up;
+    StartRoutine(CUp());
+  } else if (_getExp <= 0) {
+    if (engine::ui::Button* b = _nextButton.get()) b->SetIsEnabled(true);
+    _mode = MODE::Input;
+  }
+  ShowGauge();
+  ShowValue();
+}
+
+engine::Routine RVExpWindow::CUp() {
+  RVSpriteAnimation* effect = _rankEffect.get();
+  if (effect) {
+    effect->object().SetActive(true);
+    effect->ResetToBeginning();
+  }
+  PlaySe(SOUND::SE_Battle_16_RunkUp);
+  engine::Object* value = _rankParam && _rankParam->valueLabel() ? &_rankParam->valueLabel()->object() : nullptr;
+  if (value) co_await CScale(*value, kPopScale, kPopSeconds);
+  ++_lv;
+  ShowRank();
+  if (value) co_await CScale(*value, 1, kPopSeconds);
+  _curExp = 0;
+  _nextExp = static_cast<float>(RVBattleRewards::NeedFor(_lv));
+  co_await engine::WaitUntil{[this] {
+    const RVSpriteAnimation* e = _rankEffect.get();
+    return !e || !e->isPlaying();
+  }};
+  if (RVSpriteAnimation* e = _rankEffect.get()) e->object().SetActive(false);
+  _mode = MODE::None;
+  ExecCallback(RVGameClearEvent::RankUp, RVArgs{RVBattleRewards::kRankUpDiamond, _lv});
+}
+
+void RVExpWindow::OnClickNextButton() {
+  PlaySe(SOUND::SE_Common_01_Enter);
+  Close(RVGameClearEvent::Result, RVArgs{});
+}
+
+// ---- the rank-up window -----------------------------------------------------------------------------
+
+void RVRankUpWindowLayout::Build(engine::Object& root) {
+  root.SetName(kObjectName);
+  RVBattleUi::Frame(root, kSize);
+  RVBattleUi::Title(root, kTitlePosition, kTitleWidth);
+  RVBattleUi::Text(root, kText, kTextPosition, kFontSize + 2, {540, 40});
+  RVBattleUi::Text(root, kPowerUp, kPowerUpPosition, kFontSize, {540, 36});
+  RVBattleUi::Text(root, kDiamond, kDiamondPosition, kFontSize, {540, 36});
+  RVBattleUi::Text(root, kSub, kSubPosition, kFontSize - 4, {540, 34});
+  RVBattleUi::Button(root, kBackButton, kBackPosition, RVBattleArt::kButton, RVBattleUi::kButtonSize);
+}
+
+RVRankUpWindow& RVRankUpWindow::Create(engine::Object& parent) {
+  engine::Object& root = *parent.world().Instantiate(RL::kTemplate, &parent);
+  auto& w = root.AddComponent<RVRankUpWindow>();
+  w._titleLabel = RVBattleUi::Find<engine::ui::Label>(root, RVBattleUi::kTitle);
+  w._textLabel = RVBattleUi::Find<engine::ui::Label>(root, RL::kText);
+  w._subLabel = RVBattleUi::Find<engine::ui::Label>(root, RL::kSub);
+  w._diamondLabel = RVBattleUi::Find<engine::ui::Label>(root, RL::kDiamond);
+  w._powerUpLabel = RVBattleUi::Find<engine::ui::Label>(root, RL::kPowerUp);
+  w._backButton = RVBattleUi::FindButton(root, RL::kBackButton);
+  engine::Weak<RVRankUpWindow> weak(&w);
+  if (engine::ui::Button* b = w._backButton.get())
+    b->AddOnClick([weak] {
+      if (RVRankUpWindow* r = weak.get()) r->OnClickBackButton();
+    });
+  return w;
+}
+
+void RVRankUpWindow::OnFirstFrame() {
+  RVGameClearWindow::OnFirstFrame();
+  RVMessageManager& m = RVMessageManager::instance();
+  if (engine::ui::Label* l = _titleLabel.get()) m.SetMessage(*l, MSG::MainGame_ExpRankUpTitle);
+  if (engine::ui::Label* l = _textLabel.get()) m.SetMessage(*l, MSG::MainGame_ExpRankUpText);
+  if (engine::ui::Label* l = _subLabel.get()) m.SetMessage(*l, MSG::MainGame_ExpRankUpSub);
+  if (engine::ui::Button* b = _backButton.get()) m.SetMessage(*b, MSG::MainGame_ExpRankUpReturn);
+}
+
+void RVRankUpWindow::Open(int diamond, int lv) {
+  RVMessageManager& m = RVMessageManager::instance();
+  if (engine::ui::Label* l = _diamondLabel.get()) m.SetMessage(*l, MSG::MainGame_ExpRankUpDiamond, {diamond});
+  if (engine::ui::Label* l = _powerUpLabel.get()) m.SetMessage(*l, MSG::MainGame_ExpRankUpPowerUp, {lv + 1});
+  OnOpen(RVWindowStyle::kDuration);
+}
+
+void RVRankUpWindow::OnClickBackButton() {
+  PlaySe(SOUND::SE_Common_01_Enter);
+  Close(RVGameClearEvent::Back, RVArgs{});
+}
