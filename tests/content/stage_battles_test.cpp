@@ -17,7 +17,6 @@
 #include "data/enum_names.h"
 #include "data/game_data.h"
 #include "data/stage_table.h"
-#include "engine/ui/root.h"
 #include "framework/game_manager.h"
 #include "support/headless.h"
 
@@ -53,17 +52,15 @@ WorldToFight Read(int world) {
   return out;
 }
 
-// As `rvtool battle` fights it: the game's start-up on a fresh bed, then the battle under a UI root.
+// As `rvtool battle` fights it: the game's start-up on a fresh bed, then the battle scene.
 RVAutoBattle::Result Fight(SHEET stage, int level, std::uint32_t seed) {
   engine::testing::Headless game;
   RVGameManager::instance().Initialize();
-  engine::Object& root = game.world().CreateObject("UI Root");
-  root.AddComponent<engine::ui::Root>();
   RVAutoBattle::Options options;
   options.stage = stage;
   options.level = level;
   options.seed = seed;
-  RVAutoBattle battle(game.world(), root, options);
+  RVAutoBattle battle(game.world(), options);
   EXPECT_TRUE(battle.ok()) << EnumName(stage) << " did not load";
   return battle.ok() ? battle.Run() : RVAutoBattle::Result{};
 }

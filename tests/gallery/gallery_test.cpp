@@ -97,7 +97,9 @@ TEST_P(GalleryShot, Draws) {
     if (s.name == shot.state) state = &s;
   ASSERT_NE(state, nullptr);
 
-  rvtest::ScreenHost host(engine::testing::Headless::Options{shot.size.width, shot.size.height, true});
+  engine::testing::Headless::Options options{shot.size.width, shot.size.height, true};
+  options.drawEveryFrame = false;  // only the picture's own frame is drawn
+  rvtest::ScreenHost host(options);
   engine::gfx::ClearMissingResources();
   state->show(host);
 

@@ -31,6 +31,7 @@ Headless::Headless(const Options& options) {
   std::filesystem::create_directories(dir);
   dataDir_ = dir.string();
   app::SetPersistentDataPath(dataDir_);
+  drawEveryFrame_ = options.drawEveryFrame;
   if (options.renderer) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     gfx::RendererOptions ro;
@@ -60,7 +61,7 @@ Headless::~Headless() {
 }
 
 void Headless::Step(int frames) {
-  for (int i = 0; i < frames; ++i) world_->Step(kStep);
+  for (int i = 0; i < frames; ++i) world_->Step(kStep, -1.0f, drawEveryFrame_);
 }
 
 bool Headless::RunRoutine(Routine routine, int maxFrames) {
@@ -131,7 +132,7 @@ bool Headless::SaveScreen(const std::string& path) {
     return false;
   }
   // The software renderer's surface keeps the frame it drew last.
-  Step();
+  world_->Step(kStep);
   const bool ok = renderer_->SavePng(path);
   if (!ok) ADD_FAILURE() << "cannot write " << path;
   return ok;

@@ -16,6 +16,9 @@ class Headless {
     int width = 960;
     int height = 720;
     bool renderer = false;  // draw frames with the software renderer
+    // With the renderer: false draws only the frame a picture is taken of (SaveScreen), for
+    // tests that look at one picture at the end of a long run.
+    bool drawEveryFrame = true;
     std::uint32_t seed = 12345;
   };
   Headless();
@@ -63,6 +66,7 @@ class Headless {
   std::unique_ptr<gfx::Renderer> renderer_;
   std::unique_ptr<World> world_;
   std::string dataDir_;
+  bool drawEveryFrame_ = true;
 };
 
 }  // namespace engine::testing
