@@ -104,7 +104,7 @@ TEST_F(DeckDetail, TheInfoButtonCyclesThroughFiveAndNamesTheNext) {
 
 struct Network {
   const char* name;
-  void (RVDeckDetailWindow::*press)();
+  void (*press)(RVDeckDetailWindow&);
   int network;
   bool text;
   engine::services::ShareResult answer;
@@ -116,7 +116,7 @@ TEST_P(DeckShare, HoldsTheTouchLockOnceUntilTheServiceAnswersWhateverItAnswers) 
   HeldShare* share = service.get();
   engine::services::SetShareService(std::move(service));
   const int before = hub.lock();
-  (window->*GetParam().press)();
+  GetParam().press(*window);
   for (int i = 0; i < 10 && share->posts.empty(); ++i) hub.game.Step();
   ASSERT_EQ(share->posts.size(), 1u);
   EXPECT_EQ(share->posts[0].network, GetParam().network);
@@ -136,9 +136,9 @@ TEST_P(DeckShare, HoldsTheTouchLockOnceUntilTheServiceAnswersWhateverItAnswers) 
 
 using R = engine::services::ShareResult;
 INSTANTIATE_TEST_SUITE_P(Networks, DeckShare,
-                         ::testing::Values(Network{"FirstWithText", &RVDeckDetailWindow::OnClickTwitterButton, 0, true, R::Success},
-                                           Network{"Second", &RVDeckDetailWindow::OnClickFacebookButton, 1, false, R::Error},
-                                           Network{"Third", &RVDeckDetailWindow::OnClickInstagramButton, 2, false,
+                         ::testing::Values(Network{"FirstWithText", [](RVDeckDetailWindow& w) { w.OnClickTwitterButton(); }, 0, true, R::Success},
+                                           Network{"Second", [](RVDeckDetailWindow& w) { w.OnClickFacebookButton(); }, 1, false, R::Error},
+                                           Network{"Third", [](RVDeckDetailWindow& w) { w.OnClickInstagramButton(); }, 2, false,
                                                    R::NotAvailable}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -66,6 +66,7 @@ inline RVspawnGroupDataCommand Group(DATA id, const std::vector<std::pair<DATA, 
   return g;
 }
 
-inline DATA CardId(int n) { return static_cast<DATA>(n); }
+// A master-data id by its number (card ids, spawn groups), unlike the card fixture's CardId.
+inline DATA IdOf(int n) { return static_cast<DATA>(n); }
 
 }  // namespace rvtest
