@@ -169,7 +169,8 @@ TEST_F(BattleScene, TheOptionButtonOnlyOpensThePauseWhileTheBattleRuns) {
 
 // ---- the tutorial stages ----------------------------------------------------------------------------
 
-TEST_F(BattleScene, TheTutorialStagesHideTheOptionAndHoldTheButtonsUntilTheScriptEnds) {
+// Each case stands on a battle of its own (one world at a time), not on the suite's.
+TEST(BattleSceneOnTutorialStages, TheOptionIsHiddenAndTheButtonsHeldUntilTheScriptEnds) {
   struct Case {
     SHEET stage;
     bool autoAndChange;

@@ -16,10 +16,10 @@ class Headless {
     int width = 960;
     int height = 720;
     bool renderer = false;  // draw frames with the software renderer
+    std::uint32_t seed = 12345;
     // With the renderer: false draws only the frame a picture is taken of (SaveScreen), for
     // tests that look at one picture at the end of a long run.
     bool drawEveryFrame = true;
-    std::uint32_t seed = 12345;
   };
   Headless();
   explicit Headless(const Options& options);

@@ -57,7 +57,8 @@ TEST_F(GameOver, TheBattleSlowsToAStopInTwoSecondsBeforeTheLogo) {
   EXPECT_TRUE(over->againButton()->isEnabled());
 }
 
-TEST_F(GameOver, TheTutorialStagesOfferNoVideoAndTheReturnOnlyOnTheLaterTwo) {
+// Each case stands on a battle of its own (one world at a time), not on the suite's.
+TEST(GameOverOnTutorialStages, NoVideoIsOfferedAndTheReturnOnlyOnTheLaterTwo) {
   struct Case {
     SHEET stage;
     bool back;
