@@ -85,9 +85,9 @@ struct RVTitleSceneLayout {
   static constexpr engine::Vec2 kPictureSize{1280, 720};
   // Big enough to cover any screen the UI root shows.
   static constexpr engine::Vec2 kCoverSize{4000, 4000};
-  static constexpr engine::Vec3 kIconPosition{0, -176, 0};
+  static constexpr engine::Vec3 kIconPosition{0, -196, 0};
   static constexpr engine::Vec2 kIconSize{400, 64};
-  static constexpr engine::Vec3 kTakeoverPosition{370, 234, 0};
+  static constexpr engine::Vec3 kTakeoverPosition{362, 226, 0};
   static constexpr engine::Vec2 kTakeoverSize{196, 52};
   static constexpr int kTakeoverFontSize = 20;
   static constexpr engine::Vec3 kVersionPosition{468, -256, 0};

@@ -28,7 +28,9 @@ void PlaySe(SOUND id) {
 template <class W>
 W& Attach(engine::Object& parent, const char* layout) {
   engine::Object& root = *parent.world().Instantiate(layout, &parent);
-  RVUtility::SetDepth(root, RVTitleWindowDepth::kWindow);
+  // The whole window moves up by its band, keeping the order of its own widgets.
+  for (engine::ui::Widget* w : root.GetComponentsInChildren<engine::ui::Widget>(/*includeInactive=*/true))
+    w->depth += RVTitleWindowDepth::kWindow;
   return root.AddComponent<W>();
 }
 

@@ -10,6 +10,7 @@
 //   Textures/Card_<no>_<monster>.png + .atlas     one card picture (and its shadow), with the
 //                                                 battler gauges and status icons
 //   Textures/MainMenu.png + .atlas                the hub's backdrop, header, bars, top menu and dialogs
+//   Textures/Title.png + .atlas, TitleLogo.png    the title screen, its windows, the download panel; the logo
 //   Textures/Guide.png + .atlas                   the guide's figure "Nyarlathotep" and its balloon "GuideBalloon"
 //   Animations/<monster>.png + .atlas             wait_, walk_, ready_, action_, damage_ frames,
 //                                                 and .mask, its idle silhouette for the checks
@@ -45,6 +46,7 @@
 #include "tools/artgen/check.h"
 #include "tools/artgen/menu_art.h"
 #include "tools/artgen/pictures.h"
+#include "tools/artgen/title_art.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -305,6 +307,10 @@ int main(int argc, char** argv) {
   tasks.push_back([&] { return Cached(outDir / "Textures/UI", "ui", [&] { return WriteAtlas(outDir / "Textures/UI", UiSprites()); }); });
   tasks.push_back([&] {
     return Cached(outDir / "Textures/MainMenu", HubArtRecipe(), [&] { return WriteAtlas(outDir / "Textures/MainMenu", HubSprites()); });
+  });
+  tasks.push_back([&] {
+    return Cached(outDir / "Textures/Title", TitleArtRecipe(), [&] { return WriteAtlas(outDir / "Textures/Title", TitleSprites()); }) &&
+           Cached(outDir / "Textures/TitleLogo", TitleArtRecipe(), [&] { return SavePicture(outDir / "Textures/TitleLogo", TitleLogo()); });
   });
   tasks.push_back([&] {
     return Cached(outDir / "Textures/ResultLogo", "logo", [&] {
