@@ -222,7 +222,10 @@ void RVTitleScene::ModeLogo() {
     case 1: {
       _counter += world().deltaTime();
       RVInputManager* input = RVInputManager::instance();
-      if (_counter >= kLogoSeconds || (input && input->Down(0))) {
+      const bool tapped = input && input->Down(0);
+      if (_counter >= kLogoSeconds || tapped) {
+        // The hold taken here blocks the tap's own click, so the skip plays its enter effect.
+        if (tapped) PlaySe(SOUND::SE_Common_01_Enter);
         gm.retainDisableTouch();
         if (RVFadeManager* fade = Fade()) fade->FadeOut(kFadeSeconds, false);
         _logoState = 2;

@@ -284,11 +284,10 @@ void RVTakeoverWindow::OnClickCloseButton() {
 }
 
 void RVTakeoverWindow::OnClosed() {
-  if (auto* f = _passwordInput.get()) {
-    _isUpdate = true;
-    f->SetValue("");
-    _isUpdate = false;
-  }
+  _isUpdate = true;
+  for (engine::ui::InputField* f : {_userIdInput.get(), _passwordInput.get()})
+    if (f) f->SetValue("");
+  _isUpdate = false;
   UpdateOk();
 }
 

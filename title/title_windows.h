@@ -17,8 +17,8 @@
 //
 // The takeover's user id and password keep only the letters a to z, A to Z and the digits; OK is
 // enabled from 16 characters of user id and 8 of password. The password field shows a mask
-// character for each typed character; the password goes only to the account look-up, and the
-// field is emptied when the window closes.
+// character for each typed character; the password goes only to the account look-up, and both
+// fields are emptied when the window closes.
 #include <functional>
 #include <memory>
 #include <string>
@@ -186,7 +186,7 @@ class RVTakeoverWindow final : public RVTitleWindow {
   void OnChangePasswordInput();
   // The look-up, again on Retry after a network error, with the fields' texts at that moment.
   engine::Routine CLoadAcount();
-  // Empties the password field: a closed window keeps no password.
+  // Empties both fields: a closed window keeps neither the user id nor the password.
   void OnClosed() override;
 
   // The characters of `text` that a user id or password may hold, in order.

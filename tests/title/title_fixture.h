@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "data/network_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/tween.h"
 #include "framework/fade_manager.h"
 #include "framework/game_manager.h"
+#include "framework/sound_manager.h"
 #include "framework/utility.h"
 #include "support/fixture_art.h"
 #include "support/headless.h"
@@ -61,6 +64,14 @@ class TitleFixture {
     for (int i = 1; i < maxFrames && Busy(); ++i) game.Step();
   }
 
+  // Frames until `done` answers true (at most `maxFrames`), then until nothing plays; answers
+  // whether it did.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 240) {
+    for (int i = 0; i < maxFrames && !done(); ++i) game.Step();
+    Settle();
+    return done();
+  }
+
   // The centre of a button in UI units, for a tap.
   engine::Vec2 At(const engine::ui::Button& b) const {
     const engine::Vec3 p = RVUtility::GetWorldPosition(b.object());
@@ -69,6 +80,10 @@ class TitleFixture {
   void Tap(const engine::ui::Button* b) {
     ASSERT_NE(b, nullptr);
     game.Tap(At(*b));
+  }
+  // The one-shot effects played so far, by name.
+  const std::vector<std::string>& oneShots() const {
+    return RVSoundManager::instance()->commonSePlayer()->source()->oneShotLog();
   }
   int lock() const { return RVGameManager::instance().partitionCount(); }
 
