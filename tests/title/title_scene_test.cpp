@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 #include "data/game_data.h"
 #include "data/main_info.h"
 #include "engine/core/application.h"
+#include "engine/services/cloud.h"
 #include "engine/services/preferences.h"
+#include "support/log_capture.h"
 #include "title/download_panel.h"
 #include "title/title_fixture.h"
 #include "title/title_windows.h"
@@ -326,6 +329,54 @@ TEST_F(ContinuingPlayer, AnUnreadableSaveIsToldOfAndKeptAside) {
   TapNoticeOk();
   EXPECT_FALSE(t.net->isSaveUnreadable());
   EXPECT_NE(RunUntilLeft(), "Title");
+}
+
+// ---- the cloud off or out of reach ------------------------------------------------------------------
+
+// A player id from another device whose record is still to come over from the cloud.
+class PlayerStillInTheCloud : public TitleScene {
+ protected:
+  void SetUp() override {
+    TitleScene::SetUp();
+    engine::services::preferences().SetString(RVNetworkManager::kPrefId, "p-elsewhere");
+  }
+};
+
+TEST_F(PlayerStillInTheCloud, WithTheCloudOffNotFoundMakesANewPlayer) {
+  t.Start();
+  t.game.Tap({0, 0});
+  EXPECT_EQ(RunUntilLeft(), "MainGame") << "a new player's record, so the first battle";
+  EXPECT_EQ(engine::services::preferences().GetString(RVNetworkManager::kPrefId), "p-elsewhere");
+  EXPECT_EQ(engine::services::preferences().GetInt(RVNetworkManager::kPrefHandoff), 1);
+}
+
+TEST_F(PlayerStillInTheCloud, AnUnreachableCloudShowsItsNoticeOnceAndTriesAgainOnlyOnRetry) {
+  engine::services::SetCloudForTesting(
+      engine::services::MakePostgresCloud("postgresql://rvgame_reader@127.0.0.1:1/none", std::chrono::seconds(2)));
+  t.Start();
+  RVTitleScene& s = *t.scene;
+  engine::testing::LogCapture log;
+  t.game.Tap({0, 0});
+  auto waitNotice = [&] {
+    for (int i = 0; i < 3000 && !NoticeShows(MSG::Network_Error); ++i) {
+      t.game.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    t.Settle();
+    return NoticeShows(MSG::Network_Error);
+  };
+  ASSERT_TRUE(waitNotice());
+  const std::size_t lines = log.lines.size();
+  t.game.Step(300);
+  EXPECT_EQ(log.lines.size(), lines) << "nothing is tried while the notice waits";
+  TapNoticeOk();  // Retry: one more try, and its own notice
+  ASSERT_TRUE(waitNotice());
+  EXPECT_GT(log.lines.size(), lines) << "the second try is logged as the first was";
+  t.Tap(s.noticeWindow()->cancelButton());
+  t.Settle();
+  EXPECT_EQ(s.mode(), MODE::Run);
+  EXPECT_FALSE(engine::services::preferences().HasKey(RVNetworkManager::kPrefHandoff)) << "nothing changed";
+  EXPECT_EQ(t.lock(), 0);
 }
 
 // ---- a new player's failures ----------------------------------------------------------------------
