@@ -19,8 +19,12 @@
 #include "support/fixture_art.h"
 #include "support/headless.h"
 #include "title/title_scene.h"
+#include "title/title_windows.h"
 
 namespace rvtest {
+
+// Whether a component's object shows (it and every parent active).
+inline bool Shown(const engine::Component* c) { return c && c->object().activeInHierarchy(); }
 
 // Starts the game up and loads the title.
 inline RVTitleScene* LoadTitle(engine::testing::Headless& game) {
@@ -81,6 +85,12 @@ class TitleFixture {
     ASSERT_NE(b, nullptr);
     game.Tap(At(*b));
   }
+  // Whether the title's notice window shows with this text.
+  bool NoticeShows(MSG text) const {
+    RVTitleNoticeWindow* n = scene->noticeWindow();
+    return Shown(n) && n->textLabel()->text() == RVMessageManager::instance().GetMessage(text);
+  }
+
   // The one-shot effects played so far, by name.
   const std::vector<std::string>& oneShots() const {
     return RVSoundManager::instance()->commonSePlayer()->source()->oneShotLog();

@@ -22,6 +22,7 @@
 
 namespace {
 
+using rvtest::Shown;
 using EVENT = RVTitleScene::EVENT;
 using MODE = RVTitleScene::MODE;
 using NOTICE = RVTitleScene::NOTICE;
@@ -59,11 +60,6 @@ class TitleScene : public ::testing::Test {
   std::string RunUntilLeft(int maxFrames = 240) {
     for (int i = 0; i < maxFrames && t.game.world().sceneName() == RVTitleSceneLayout::kScene; ++i) t.game.Step();
     return t.game.world().sceneName();
-  }
-  bool Shown(const engine::Component* c) const { return c && c->object().activeInHierarchy(); }
-  bool NoticeShows(MSG text) {
-    RVTitleNoticeWindow* n = t.scene->noticeWindow();
-    return Shown(n) && n->textLabel()->text() == RVMessageManager::instance().GetMessage(text);
   }
   void TapNoticeOk() {
     t.Tap(t.scene->noticeWindow()->okButton());
@@ -259,13 +255,13 @@ TEST_F(ContinuingPlayer, ALoadErrorShowsItsNoticeOnceAndRetriesOncePerTap) {
   loads.InstallOn(*t.scene);
   t.game.Tap({0, 0});
   t.Settle();
-  ASSERT_TRUE(NoticeShows(MSG::Network_Error));
+  ASSERT_TRUE(t.NoticeShows(MSG::Network_Error));
   t.game.Step(300);  // the title waits for the player: nothing is tried again by itself
   EXPECT_EQ(loads.calls, 1);
   TapNoticeOk();  // Retry
   t.Settle();
   EXPECT_EQ(loads.calls, 2);
-  ASSERT_TRUE(NoticeShows(MSG::Network_Error)) << "a fresh notice for the second failure";
+  ASSERT_TRUE(t.NoticeShows(MSG::Network_Error)) << "a fresh notice for the second failure";
   t.Tap(t.scene->noticeWindow()->cancelButton());
   t.Settle();
   EXPECT_EQ(loads.calls, 2);
@@ -300,7 +296,7 @@ TEST_F(ContinuingPlayer, ResultsWithoutANoticeReturnToTheTapScreen) {
     t.game.Tap({0, 0});
     t.Settle();
     if (c.notice != MSG::Invalid) {
-      ASSERT_TRUE(NoticeShows(c.notice));
+      ASSERT_TRUE(t.NoticeShows(c.notice));
       TapNoticeOk();
     }
     EXPECT_EQ(s.mode(), MODE::Run);
@@ -320,7 +316,7 @@ TEST_F(ContinuingPlayer, AnUnreadableSaveIsToldOfAndKeptAside) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << "not a save";
   t.Start();
   t.game.Tap({0, 0});
-  ASSERT_TRUE(t.RunUntil([&] { return NoticeShows(MSG::Network_SaveUnreadable); }));
+  ASSERT_TRUE(t.RunUntil([&] { return t.NoticeShows(MSG::Network_SaveUnreadable); }));
   EXPECT_EQ(t.game.world().sceneName(), "Title") << "the game waits for the player to read it";
   int kept = 0;
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(RVNetworkManager::GetSaveDataPath()).parent_path()))
@@ -358,12 +354,12 @@ TEST_F(PlayerStillInTheCloud, AnUnreachableCloudShowsItsNoticeOnceAndTriesAgainO
   engine::testing::LogCapture log;
   t.game.Tap({0, 0});
   auto waitNotice = [&] {
-    for (int i = 0; i < 3000 && !NoticeShows(MSG::Network_Error); ++i) {
+    for (int i = 0; i < 3000 && !t.NoticeShows(MSG::Network_Error); ++i) {
       t.game.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     t.Settle();
-    return NoticeShows(MSG::Network_Error);
+    return t.NoticeShows(MSG::Network_Error);
   };
   ASSERT_TRUE(waitNotice());
   const std::size_t lines = log.lines.size();

@@ -17,12 +17,11 @@
 
 namespace {
 
+using rvtest::Shown;
 using MODE = RVTitleScene::MODE;
 
 constexpr const char* kUserId = "farSummoner0042x";
 constexpr const char* kPassword = "Meow8meow";
-
-bool Shown(const engine::Component* c) { return c && c->object().activeInHierarchy(); }
 
 class TitleTakeoverCloud : public ::testing::Test {
  protected:
@@ -82,10 +81,6 @@ class TitleTakeoverCloud : public ::testing::Test {
     ASSERT_TRUE(w.okButton()->isEnabled());
     t.Tap(w.okButton());
   }
-  bool NoticeShows(MSG text) {
-    RVTitleNoticeWindow* n = t.scene->noticeWindow();
-    return Shown(n) && n->textLabel()->text() == RVMessageManager::instance().GetMessage(text);
-  }
   engine::services::Preferences& prefs() { return engine::services::preferences(); }
 
   rvtest::TitleFixture t;
@@ -99,7 +94,7 @@ TEST_F(TitleTakeoverCloud, TheRightPasswordBringsTheAccountOverAndKeepsTheOldSav
   EXPECT_NE(t.scene->confirmWindow()->textLabel()->text().find("Far"), std::string::npos);
   EXPECT_NE(t.scene->confirmWindow()->textLabel()->text().find("30"), std::string::npos);
   t.Tap(t.scene->confirmWindow()->okButton());
-  ASSERT_TRUE(WaitFor([&] { return NoticeShows(MSG::Title_TakeoverFinishedText); }));
+  ASSERT_TRUE(WaitFor([&] { return t.NoticeShows(MSG::Title_TakeoverFinishedText); }));
   EXPECT_EQ(prefs().GetString(RVNetworkManager::kPrefId), "p-far");
   EXPECT_FALSE(prefs().HasKey(RVNetworkManager::kPrefHandoff)) << "the next load brings the cloud's record";
   EXPECT_TRUE(std::filesystem::exists(RVNetworkManager::GetReplacedSaveDataPath())) << "the old save is kept";
@@ -114,7 +109,7 @@ TEST_F(TitleTakeoverCloud, TheRightPasswordBringsTheAccountOverAndKeepsTheOldSav
 
 TEST_F(TitleTakeoverCloud, AWrongPasswordFindsNothingAndChangesNothing) {
   Search("Woof8woof");
-  ASSERT_TRUE(WaitFor([&] { return NoticeShows(MSG::Title_TakeoverNotFoundText); }));
+  ASSERT_TRUE(WaitFor([&] { return t.NoticeShows(MSG::Title_TakeoverNotFoundText); }));
   EXPECT_FALSE(Shown(t.scene->takeoverWindow()));
   t.Tap(t.scene->noticeWindow()->okButton());
   t.Settle();

@@ -13,10 +13,9 @@
 
 namespace {
 
+using rvtest::Shown;
 using EVENT = RVTitleScene::EVENT;
 using MODE = RVTitleScene::MODE;
-
-bool Shown(const engine::Component* c) { return c && c->object().activeInHierarchy(); }
 
 // ---- the filters ------------------------------------------------------------------------------
 
@@ -145,10 +144,6 @@ class TakeoverLookUp : public TakeoverWindow {
     t.game.Step(3);
     t.Settle();
   }
-  bool NoticeShows(MSG text) {
-    RVTitleNoticeWindow* n = t.scene->noticeWindow();
-    return Shown(n) && n->textLabel()->text() == RVMessageManager::instance().GetMessage(text);
-  }
   ScriptedLookUp lookUp;
 };
 
@@ -180,7 +175,7 @@ TEST_F(TakeoverLookUp, NoAccountClosesTheWindowWithItsNoticeThenBackToTheTapScre
   Fill("a1B2c3D4e5F6g7H8", "wrongpass");
   Search();
   EXPECT_FALSE(Shown(w));
-  ASSERT_TRUE(NoticeShows(MSG::Title_TakeoverNotFoundText));
+  ASSERT_TRUE(t.NoticeShows(MSG::Title_TakeoverNotFoundText));
   t.Tap(t.scene->noticeWindow()->okButton());
   t.Settle();
   EXPECT_EQ(t.scene->mode(), MODE::Run);
@@ -193,14 +188,14 @@ TEST_F(TakeoverLookUp, ANetworkErrorKeepsTheWindowOpenAndRetryUsesTheFieldsAsThe
   lookUp.InstallOn(*w);
   Fill("a1B2c3D4e5F6g7H8", "hunter22");
   Search();
-  ASSERT_TRUE(NoticeShows(MSG::Network_Error));
+  ASSERT_TRUE(t.NoticeShows(MSG::Network_Error));
   EXPECT_TRUE(Shown(w)) << "the window stays open under the notice";
   EXPECT_EQ(t.scene->mode(), MODE::Takeover);
   t.game.Step(200);
   EXPECT_EQ(lookUp.asked.size(), 1u) << "nothing is tried again by itself";
   password->SetValue("hunter33");
   t.Tap(t.scene->noticeWindow()->okButton());  // Retry
-  ASSERT_TRUE(t.RunUntil([&] { return lookUp.asked.size() == 2 && NoticeShows(MSG::Network_Error); }));
+  ASSERT_TRUE(t.RunUntil([&] { return lookUp.asked.size() == 2 && t.NoticeShows(MSG::Network_Error); }));
   EXPECT_EQ(lookUp.asked[1].second, "hunter33");
   t.Tap(t.scene->noticeWindow()->cancelButton());
   t.Settle();
@@ -226,7 +221,7 @@ TEST_F(TakeoverLookUp, OtherFailuresLeaveTheWindowOpen) {
     Search();
     EXPECT_EQ(lookUp.asked.size(), before + 1);
     if (c.notice != MSG::Invalid) {
-      ASSERT_TRUE(NoticeShows(c.notice));
+      ASSERT_TRUE(t.NoticeShows(c.notice));
       t.Tap(t.scene->noticeWindow()->okButton());
       t.Settle();
     }
@@ -269,7 +264,7 @@ TEST_F(TakeoverLookUp, ConfirmingTakesTheAccountOverAndLoadsIt) {
   t.Tap(s.confirmWindow()->okButton());
   t.Settle();
   EXPECT_EQ(s.mode(), MODE::Confirm) << "the mode stays while the notice shows";
-  ASSERT_TRUE(NoticeShows(MSG::Title_TakeoverFinishedText));
+  ASSERT_TRUE(t.NoticeShows(MSG::Title_TakeoverFinishedText));
   t.Tap(s.noticeWindow()->okButton());
   for (int i = 0; i < 60 && s.mode() != MODE::Out; ++i) t.game.Step();
   EXPECT_EQ(s.mode(), MODE::Out);
@@ -283,7 +278,7 @@ TEST_F(TakeoverLookUp, DecliningKeepsThisDevicesPlayer) {
   Search();
   t.Tap(t.scene->confirmWindow()->closeButton());
   t.Settle();
-  ASSERT_TRUE(NoticeShows(MSG::Title_TakeoverCancelledText));
+  ASSERT_TRUE(t.NoticeShows(MSG::Title_TakeoverCancelledText));
   t.Tap(t.scene->noticeWindow()->okButton());
   t.Settle();
   EXPECT_EQ(t.scene->mode(), MODE::Run);
