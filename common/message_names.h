@@ -1643,6 +1643,8 @@ RV_MSG(Network, 10, InfoTitle, 0)
 RV_MSG(Network, 11, InfoText, 0)
 RV_MSG(Network, 12, SaveUnreadable, 0)
 RV_MSG(Network, 13, SaveUnreadableOk, 0)
+RV_MSG(Network, 14, LogInError, 0)
+RV_MSG(Network, 15, LogInErrorOk, 0)
 
 // System (file 99)
 RV_MSG(System, 0, Diamond, 0)

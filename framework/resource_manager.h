@@ -110,7 +110,9 @@ class RVResourceRequest {
   std::shared_ptr<RVLoadOperation> _resReqL;
 };
 
-enum class DOWNLOAD_RESULT : std::int32_t { None = 0 };
+// What the download step reports to the title: nothing to download, a download needed (it goes on
+// and reports again), finished, or failed.
+enum class DOWNLOAD_RESULT : std::int32_t { None = 0, Need = 1, Finished = 2, Error = 3 };
 
 class RVResourceManager {
  public:

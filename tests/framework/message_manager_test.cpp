@@ -49,7 +49,7 @@ TEST(MessageId, EveryFileHasItsRows) {
       {MSG_TYPE::Nyarlathotep, 12}, {MSG_TYPE::CardName, 195}, {MSG_TYPE::CardDesc, 195},
       {MSG_TYPE::CardDescN, 195}, {MSG_TYPE::CardBook, 195}, {MSG_TYPE::CardDescI, 195},
       {MSG_TYPE::WorldName, 11}, {MSG_TYPE::StageName, 104}, {MSG_TYPE::Tutorial, 177},
-      {MSG_TYPE::Credit, 19},    {MSG_TYPE::Network, 14},    {MSG_TYPE::System, 42}};
+      {MSG_TYPE::Credit, 19},    {MSG_TYPE::Network, 16},    {MSG_TYPE::System, 42}};
   std::size_t total = 0;
   for (auto [type, count] : counts) {
     EXPECT_EQ(RVMessageRows(type).size(), count) << MessageTypeName(type);

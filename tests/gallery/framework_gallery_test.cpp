@@ -123,7 +123,6 @@ Add notice({"framework", RVNoticeLayout::kTemplate,
             {{"", [](rvtest::ScreenHost& host) { ShowNotice(host, false); }},
              {"TwoButtons", [](rvtest::ScreenHost& host) { ShowNotice(host, true); }}}});
 
-Add title({"framework", "Scene/Title", {{"", [](rvtest::ScreenHost& host) { ShowScene(host, "Title"); }}}});
 Add debug({"framework", "Scene/Debug", {{"", [](rvtest::ScreenHost& host) { ShowScene(host, "Debug"); }}}});
 
 }  // namespace

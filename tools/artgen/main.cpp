@@ -14,6 +14,7 @@
 //                                                 credit and monster preview windows
 //   Textures/Cards.png + .atlas                   the card menus' rows, badges, trays, buttons and frames
 //   Textures/MenuStage, Textures/CardGet          the stage road's and the card draws' atlases
+//   Textures/Title.png + .atlas, TitleLogo.png    the title screen, its windows, the download panel; the logo
 //   Textures/Guide.png + .atlas                   the guide's figure "Nyarlathotep" and its balloon "GuideBalloon"
 //   Animations/<monster>.png + .atlas             wait_, walk_, ready_, action_, damage_ frames,
 //                                                 and .mask, its idle silhouette for the checks
@@ -53,6 +54,7 @@
 #include "tools/artgen/menu_art.h"
 #include "tools/artgen/pictures.h"
 #include "tools/artgen/stage_art.h"
+#include "tools/artgen/title_art.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -324,6 +326,10 @@ int main(int argc, char** argv) {
   tasks.push_back([&] {
     return Cached(outDir / "Textures/MenuStage", StageArtRecipe(), [&] { return WriteAtlas(outDir / "Textures/MenuStage", StageSprites()); }) &&
            Cached(outDir / "Textures/CardGet", StageArtRecipe(), [&] { return WriteAtlas(outDir / "Textures/CardGet", DrawSprites()); });
+  });
+  tasks.push_back([&] {
+    return Cached(outDir / "Textures/Title", TitleArtRecipe(), [&] { return WriteAtlas(outDir / "Textures/Title", TitleSprites()); }) &&
+           Cached(outDir / "Textures/TitleLogo", TitleArtRecipe(), [&] { return SavePicture(outDir / "Textures/TitleLogo", TitleLogo()); });
   });
   tasks.push_back([&] {
     return Cached(outDir / "Textures/ResultLogo", "logo", [&] {

@@ -1,0 +1,377 @@
+#include "title/title_windows.h"
+
+#include <memory>
+
+#include "data/main_info.h"
+#include "data/network_manager.h"
+#include "engine/core/world.h"
+#include "framework/game_manager.h"
+#include "framework/sound_manager.h"
+#include "framework/utility.h"
+#include "title/title_art.h"
+#include "title/title_layout.h"
+
+namespace {
+
+using L = RVTitleLayout;
+
+engine::TemplateRegistration s_policy(RVPolicyLayout::kTemplate, RVPolicyLayout::Build);
+engine::TemplateRegistration s_initialize(RVInitializeLayout::kTemplate, RVInitializeLayout::Build);
+engine::TemplateRegistration s_takeover(RVTakeoverLayout::kTemplate, RVTakeoverLayout::Build);
+engine::TemplateRegistration s_confirm(RVTitleConfirmLayout::kTemplate, RVTitleConfirmLayout::Build);
+
+void PlaySe(SOUND id) {
+  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
+}
+
+// A copy of `layout` under `parent` with window W attached at the windows' depth band.
+template <class W>
+W& Attach(engine::Object& parent, const char* layout) {
+  engine::Object& root = *parent.world().Instantiate(layout, &parent);
+  // The whole window moves up by its band, keeping the order of its own widgets.
+  for (engine::ui::Widget* w : root.GetComponentsInChildren<engine::ui::Widget>(/*includeInactive=*/true))
+    w->depth += RVTitleWindowDepth::kWindow;
+  return root.AddComponent<W>();
+}
+
+// Binds a button's click to a handler of its window, for as long as the window lives.
+template <class W>
+engine::ui::Button* Wire(engine::Object& root, const char* name, W& window, void (W::*handler)()) {
+  engine::ui::Button* button = L::FindButton(root, name);
+  engine::Weak<W> weak(&window);
+  if (button) button->AddOnClick([weak, handler] {
+      if (W* w = weak.get()) (w->*handler)();
+    });
+  return button;
+}
+
+template <class W>
+engine::ui::InputField* WireInput(engine::Object& root, const char* name, W& window, void (W::*handler)()) {
+  engine::ui::InputField* field = L::FindInput(root, name);
+  engine::Weak<W> weak(&window);
+  if (field) field->AddOnChange([weak, handler] {
+      if (W* w = weak.get()) (w->*handler)();
+    });
+  return field;
+}
+
+void SetText(const engine::Weak<engine::ui::Label>& label, MSG id) {
+  if (auto* l = label.get()) RVMessageManager::instance().SetMessage(*l, id);
+}
+
+void SetCaption(engine::ui::Button* button, MSG id) {
+  if (!button) return;
+  if (engine::ui::Label* caption = RVButtonCaption(*button)) RVMessageManager::instance().SetMessage(*caption, id);
+}
+
+void GiveFont(engine::ui::InputField* field) {
+  if (!field) return;
+  if (engine::ui::Label* label = field->label.get()) label->font = RVMessageManager::instance().font();
+}
+
+// The number of characters (code points) of a UTF-8 text.
+int Characters(std::string_view text) {
+  int n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+}  // namespace
+
+// ---- layouts ----------------------------------------------------------------------------------------
+
+void RVPolicyLayout::Build(engine::Object& root) {
+  L::Frame(root, kSize);
+  L::Band(root, kTitlePosition);
+  engine::Object& plate = root.AddChild(kTextPlate);
+  plate.transform().localPosition = kTextPosition;
+  L::TitleSprite(plate, RVTitleArt::kTextPlate, kTextPlateSize, 1, /*sliced=*/true);
+  L::Text(plate, L::kText, {0, 0, 0}, kTextSize);
+  L::Button(root, L::kOkButton, kOkPosition, RVTitleArt::kOkButton, L::kButtonSize);
+  L::Button(root, L::kCancelButton, kCancelPosition, RVTitleArt::kButton, L::kButtonSize);
+}
+
+void RVInitializeLayout::Build(engine::Object& root) {
+  L::Frame(root, kSize);
+  L::Band(root, kTitlePosition);
+  L::Text(root, L::kText, kTextPosition, kTextSize);
+  L::Text(root, kSubText, kSubTextPosition, kSubTextSize, kSubTextFontSize);
+  L::Text(root, kNameCaption, kNameCaptionPosition, kCaptionSize);
+  L::Input(root, kNameInput, kNameInputPosition).characterLimit = kNameLimit;
+  L::Button(root, L::kOkButton, kOkPosition, RVTitleArt::kOkButton, L::kButtonSize);
+  L::Button(root, L::kCloseButton, kClosePosition, RVTitleArt::kCloseButton, L::kCloseSize, /*caption=*/false);
+}
+
+void RVTakeoverLayout::Build(engine::Object& root) {
+  L::Frame(root, kSize);
+  L::Band(root, kTitlePosition);
+  L::Text(root, L::kText, kTextPosition, kTextSize);
+  L::Text(root, kUserIdCaption, kUserIdCaptionPosition, kCaptionSize);
+  L::Text(root, kPasswordCaption, kPasswordCaptionPosition, kCaptionSize);
+  L::Input(root, kUserIdInput, kUserIdInputPosition, kInputSize).characterLimit = kUserIdLimit;
+  auto& password = L::Input(root, kPasswordInput, kPasswordInputPosition, kInputSize);
+  password.characterLimit = kPasswordLimit;
+  password.inputType = engine::ui::InputField::InputType::Password;
+  L::Button(root, L::kOkButton, kOkPosition, RVTitleArt::kOkButton, L::kButtonSize);
+  L::Button(root, L::kCloseButton, kClosePosition, RVTitleArt::kCloseButton, L::kCloseSize, /*caption=*/false);
+}
+
+void RVTitleConfirmLayout::Build(engine::Object& root) {
+  L::Frame(root, kSize);
+  L::Band(root, kTitlePosition);
+  L::Text(root, L::kText, kTextPosition, kTextSize);
+  L::Button(root, L::kOkButton, kOkPosition, RVTitleArt::kOkButton, L::kButtonSize);
+  L::Button(root, L::kCloseButton, kClosePosition, RVTitleArt::kCloseButton, L::kCloseSize, /*caption=*/false);
+}
+
+// ---- the policy ---------------------------------------------------------------------------------------
+
+RVPolicyWindow& RVPolicyWindow::Create(engine::Object& parent) {
+  auto& w = Attach<RVPolicyWindow>(parent, RVPolicyLayout::kTemplate);
+  engine::Object& root = w.object();
+  w._titleLabel = L::FindLabel(root, L::kTitle);
+  w._textLabel = L::FindLabel(root, L::kText);
+  w._okButton = Wire(root, L::kOkButton, w, &RVPolicyWindow::OnClickOkButton);
+  w._cancelButton = Wire(root, L::kCancelButton, w, &RVPolicyWindow::OnClickCancelButton);
+  return w;
+}
+
+void RVPolicyWindow::OnFirstFrame() {
+  RVTitleWindow::OnFirstFrame();
+  SetText(_titleLabel, MSG::Title_PolicyTitle);
+  SetText(_textLabel, MSG::Title_PolicyText);
+  SetCaption(_okButton.get(), MSG::Title_PolicyOk);
+  SetCaption(_cancelButton.get(), MSG::Title_PolicyCancel);
+}
+
+void RVPolicyWindow::Open() { OnOpen(RVWindowStyle::kDuration); }
+
+void RVPolicyWindow::OnClickOkButton() {
+  PlaySe(SOUND::SE_Common_01_Enter);
+  Close(RVTitleEvent::PolicyOk, {});
+}
+
+void RVPolicyWindow::OnClickCancelButton() {
+  PlaySe(SOUND::SE_Common_02_Cancel);
+  Close(RVTitleEvent::PolicyCancel, {});
+}
+
+// ---- the new player's name ------------------------------------------------------------------------
+
+RVInitializeWindow& RVInitializeWindow::Create(engine::Object& parent) {
+  auto& w = Attach<RVInitializeWindow>(parent, RVInitializeLayout::kTemplate);
+  engine::Object& root = w.object();
+  w._titleLabel = L::FindLabel(root, L::kTitle);
+  w._textLabel = L::FindLabel(root, L::kText);
+  w._subLabel = L::FindLabel(root, RVInitializeLayout::kSubText);
+  w._nameLabel = L::FindLabel(root, RVInitializeLayout::kNameCaption);
+  w._nameInput = WireInput(root, RVInitializeLayout::kNameInput, w, &RVInitializeWindow::OnChangeNameInput);
+  w._okButton = Wire(root, L::kOkButton, w, &RVInitializeWindow::OnClickOkButton);
+  w._closeButton = Wire(root, L::kCloseButton, w, &RVInitializeWindow::OnClickCloseButton);
+  return w;
+}
+
+void RVInitializeWindow::OnFirstFrame() {
+  RVTitleWindow::OnFirstFrame();
+  SetText(_titleLabel, MSG::Title_InitializeTitle);
+  SetText(_textLabel, MSG::Title_InitializeText);
+  SetText(_subLabel, MSG::Title_InitializeTextSub);
+  SetText(_nameLabel, MSG::Title_InitializeName);
+  SetCaption(_okButton.get(), MSG::Title_InitializeOk);
+  GiveFont(_nameInput.get());
+}
+
+void RVInitializeWindow::Open() {
+  if (auto* field = _nameInput.get()) field->SetValue(RVMessageManager::instance().GetMessage(MSG::Title_DefaultName));
+  OnChangeNameInput();
+  OnOpen(RVWindowStyle::kDuration);
+}
+
+void RVInitializeWindow::OnChangeNameInput() {
+  const auto* field = _nameInput.get();
+  if (auto* ok = _okButton.get()) ok->SetIsEnabled(field && !field->value().empty());
+}
+
+void RVInitializeWindow::OnClickOkButton() {
+  PlaySe(SOUND::SE_Common_01_Enter);
+  const auto* field = _nameInput.get();
+  Close(RVTitleEvent::Initialize, {field ? field->value() : std::string()});
+}
+
+void RVInitializeWindow::OnClickCloseButton() {
+  PlaySe(SOUND::SE_Common_02_Cancel);
+  Close(RVTitleEvent::Back, {});
+}
+
+// ---- the account takeover -------------------------------------------------------------------------
+
+RVTakeoverWindow& RVTakeoverWindow::Create(engine::Object& parent) {
+  auto& w = Attach<RVTakeoverWindow>(parent, RVTakeoverLayout::kTemplate);
+  engine::Object& root = w.object();
+  w._titleLabel = L::FindLabel(root, L::kTitle);
+  w._textLabel = L::FindLabel(root, L::kText);
+  w._userIdTitleLabel = L::FindLabel(root, RVTakeoverLayout::kUserIdCaption);
+  w._passwordTitleLabel = L::FindLabel(root, RVTakeoverLayout::kPasswordCaption);
+  w._userIdInput = WireInput(root, RVTakeoverLayout::kUserIdInput, w, &RVTakeoverWindow::OnChangeUserIdInput);
+  w._passwordInput = WireInput(root, RVTakeoverLayout::kPasswordInput, w, &RVTakeoverWindow::OnChangePasswordInput);
+  w._okButton = Wire(root, L::kOkButton, w, &RVTakeoverWindow::OnClickOkButton);
+  w._closeButton = Wire(root, L::kCloseButton, w, &RVTakeoverWindow::OnClickCloseButton);
+  return w;
+}
+
+void RVTakeoverWindow::OnFirstFrame() {
+  RVTitleWindow::OnFirstFrame();
+  SetText(_titleLabel, MSG::Title_TakeoverTitle);
+  SetText(_textLabel, MSG::Title_TakeoverText);
+  SetText(_userIdTitleLabel, MSG::System_UserId);
+  SetText(_passwordTitleLabel, MSG::System_Password);
+  SetCaption(_okButton.get(), MSG::Title_TakeoverOk);
+  GiveFont(_userIdInput.get());
+  GiveFont(_passwordInput.get());
+}
+
+void RVTakeoverWindow::Open() {
+  if (auto* f = _userIdInput.get()) f->SetValue("");
+  if (auto* f = _passwordInput.get()) f->SetValue("");
+  if (auto* ok = _okButton.get()) ok->SetIsEnabled(false);
+  OnOpen(RVWindowStyle::kDuration);
+}
+
+std::string RVTakeoverWindow::Filter(std::string_view text) {
+  std::string out;
+  // Only ASCII letters and digits pass, so a byte of a longer UTF-8 character never does.
+  for (char c : text)
+    if (_validateChars.find(c) != std::string_view::npos) out += c;
+  return out;
+}
+
+void RVTakeoverWindow::OnChangeUserIdInput() { OnChangeInput(_userIdInput.get()); }
+void RVTakeoverWindow::OnChangePasswordInput() { OnChangeInput(_passwordInput.get()); }
+
+void RVTakeoverWindow::OnChangeInput(engine::ui::InputField* field) {
+  // The rewrite below fires the change callback again.
+  if (_isUpdate || !field) return;
+  _isUpdate = true;
+  const int caret = field->selectionStart();
+  const std::string& text = field->value();
+  const std::string filtered = Filter(text);
+  if (filtered != text) {
+    const int dropped = Characters(text) - Characters(filtered);
+    field->SetValue(filtered);
+    field->SetSelectionStart(caret - dropped);
+    field->SetSelectionEnd(field->selectionStart());
+  }
+  UpdateOk();
+  _isUpdate = false;
+}
+
+void RVTakeoverWindow::UpdateOk() {
+  const auto* id = _userIdInput.get();
+  const auto* password = _passwordInput.get();
+  const bool ready = id && password && id->length() >= kUserIdMinimum && password->length() >= kPasswordMinimum;
+  if (auto* ok = _okButton.get()) ok->SetIsEnabled(ready);
+}
+
+void RVTakeoverWindow::OnClickOkButton() {
+  PlaySe(SOUND::SE_Common_01_Enter);
+  StartRoutine(CLoadAcount());
+}
+
+void RVTakeoverWindow::OnClickCloseButton() {
+  PlaySe(SOUND::SE_Common_02_Cancel);
+  Close(RVTitleEvent::Back, {});
+}
+
+void RVTakeoverWindow::OnClosed() {
+  _isUpdate = true;
+  for (engine::ui::InputField* f : {_userIdInput.get(), _passwordInput.get()})
+    if (f) f->SetValue("");
+  _isUpdate = false;
+  UpdateOk();
+}
+
+engine::Routine RVTakeoverWindow::CLoadAcount() {
+  RVGameManager& gm = RVGameManager::instance();
+  // What the loop keeps across its waits lives here, outside the loop's body.
+  using Found = std::pair<std::shared_ptr<RVMainInfo>, NETWORK_RESULT>;
+  std::shared_ptr<Found> found;
+  RVCallback<std::shared_ptr<RVMainInfo>, NETWORK_RESULT> report;
+  engine::Routine lookUp;
+  engine::ui::InputField* id = nullptr;
+  engine::ui::InputField* password = nullptr;
+  RVTitleNotice notice = RVTitleNotice::NetworkError;
+  bool retry = true;
+  while (retry) {
+    retry = false;
+    gm.retainDisableTouch();
+    // Nothing reported (no network manager) counts as a failed look-up.
+    found = std::make_shared<Found>(nullptr, NETWORK_RESULT::Error);
+    report = [found](std::shared_ptr<RVMainInfo> record, NETWORK_RESULT result) { *found = {std::move(record), result}; };
+    // The password goes straight from the field into the look-up; no copy of it is kept here.
+    id = _userIdInput.get();
+    password = _passwordInput.get();
+    if (loadAccount) {
+      lookUp = loadAccount(id ? id->value() : std::string(), password ? password->value() : std::string(), report);
+    } else if (RVNetworkManager* network = RVNetworkManager::instance()) {
+      lookUp = network->LoadAccount(id ? id->value() : std::string(), password ? password->value() : std::string(), report);
+    } else {
+      lookUp = engine::Routine();
+    }
+    co_await lookUp;
+    gm.releaseDisableTouch();
+    switch (found->second) {
+      case NETWORK_RESULT::None:
+        Close(RVTitleEvent::Confirm, {found->first});
+        co_return;
+      case NETWORK_RESULT::NotFound:
+        Close(RVTitleEvent::OpenNotice, {RVTitleNotice::TakeoverNotFound});
+        co_return;
+      case NETWORK_RESULT::Error: notice = RVTitleNotice::NetworkError; break;
+      case NETWORK_RESULT::VersionDifference: notice = RVTitleNotice::NetworkVersionDifference; break;
+      case NETWORK_RESULT::ServerMaintenance: notice = RVTitleNotice::NetworkServerMaintenance; break;
+      case NETWORK_RESULT::LogInError: notice = RVTitleNotice::NetworkLogInError; break;
+      default: co_return;  // RequestTimedOut, SessionTokenError: the window stays open
+    }
+    // The notice opens over the window, which stays open under it.
+    ExecCallback(RVTitleEvent::OpenNotice, {notice});
+    co_await engine::WaitUntil{[&gm] { return gm.confirmResult() != NETWORK_CONFIRM::None; }};
+    gm.releaseDisableTouch();  // the hold the scene took with the answer
+    retry = notice == RVTitleNotice::NetworkError && gm.confirmResult() == NETWORK_CONFIRM::Ok;
+  }
+}
+
+// ---- the takeover's confirmation ------------------------------------------------------------------
+
+RVTitleConfirmWindow& RVTitleConfirmWindow::Create(engine::Object& parent) {
+  auto& w = Attach<RVTitleConfirmWindow>(parent, RVTitleConfirmLayout::kTemplate);
+  engine::Object& root = w.object();
+  w._titleLabel = L::FindLabel(root, L::kTitle);
+  w._textLabel = L::FindLabel(root, L::kText);
+  w._okButton = Wire(root, L::kOkButton, w, &RVTitleConfirmWindow::OnClickOkButton);
+  w._closeButton = Wire(root, L::kCloseButton, w, &RVTitleConfirmWindow::OnClickCloseButton);
+  return w;
+}
+
+void RVTitleConfirmWindow::Open(const RVMessageArg& titleMsg, const RVMessageArg& textMsg, const RVMessageArg& okMsg,
+                                RVTitleEvent okEvent, RVTitleEvent closeEvent) {
+  if (auto* l = _titleLabel.get()) RVSetLabelText(*l, titleMsg);
+  if (auto* l = _textLabel.get()) RVSetLabelText(*l, textMsg);
+  if (auto* ok = _okButton.get())
+    if (auto* caption = RVButtonCaption(*ok)) RVSetLabelText(*caption, okMsg);
+  _okArgs.clear();
+  _closeArgs.clear();
+  _okEvent = okEvent;
+  _closeEvent = closeEvent;
+  OnOpen(RVWindowStyle::kDuration);
+}
+
+void RVTitleConfirmWindow::OnClickOkButton() {
+  PlaySe(SOUND::SE_Common_01_Enter);
+  Close(_okEvent, _okArgs);
+}
+
+void RVTitleConfirmWindow::OnClickCloseButton() {
+  PlaySe(SOUND::SE_Common_02_Cancel);
+  Close(_closeEvent, _closeArgs);
+}
