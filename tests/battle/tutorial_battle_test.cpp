@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/field/mana_orb.h"
-#include "battle/field/summon_circle.h"
-#include "battle/hand/battle_card.h"
 #include "support/battle_scene.h"
 #include "support/log_capture.h"
+#include "support/tutorial_play.h"
 #include "support/tutorial_scene.h"
 
 namespace {
@@ -28,23 +26,6 @@ void PrintTo(const Play& p, std::ostream* os) { *os << EnumName(p.stage); }
 
 class TutorialBattle : public ::testing::TestWithParam<Play> {
  protected:
-  bool ManaOnTheField() {
-    const auto& list = f.registry().list();
-    return std::any_of(list.begin(), list.end(), [](RVActor* a) { return dynamic_cast<RVMana*>(a) != nullptr; });
-  }
-  // A playable card dragged from the hand onto the player's circle; false when none is playable.
-  bool Summon() {
-    if (RVBattleCard::sDragging()) return false;
-    for (RVBattleCard* card : f.cards().cards()) {
-      if (!card || !card->enable() || card->tweening()) continue;
-      const engine::Vec2 circle = rvtest::UiPoint(f.registry().playerCircle()->object());
-      // The art stands 100 above the finger.
-      f.game.Drag(rvtest::UiPoint(card->object()), circle - engine::Vec2{0, 100}, 12);
-      return true;
-    }
-    return false;
-  }
-
   rvtest::BattleSceneFixture f;
 };
 
@@ -79,7 +60,7 @@ TEST_P(TutorialBattle, PlaysThroughItsScriptsToTheBattlesEnd) {
     // summon (its own battle wait, or the continuation a finished script left behind).
     stillFor = manager->index() == lastIndex && manager->id() == ran.back() ? stillFor + 1 : 0;
     lastIndex = manager->index();
-    if (stillFor > 120 && !ManaOnTheField() && Summon()) {
+    if (stillFor > 120 && !rvtest::ManaOnTheField(f) && rvtest::SummonFromTheHand(f)) {
       ++summons;
       stillFor = 0;
       continue;
