@@ -71,7 +71,7 @@ class TitleScene : public ::testing::Test {
 
 // ---- the screen -----------------------------------------------------------------------------------
 
-TEST_F(TitleScene, TheFirstFrameLaysTheScreenOutForItsShape) {
+TEST(TitleScreen, TheFirstFrameLaysTheScreenOutForItsShape) {
   struct Case {
     int w, h;
     float scale;
@@ -92,7 +92,7 @@ TEST_F(TitleScene, TheFirstFrameLaysTheScreenOutForItsShape) {
   }
 }
 
-TEST_F(TitleScene, TheLogoShowsThreeSecondsOrUntilATap) {
+TEST(TitleScreen, TheLogoShowsThreeSecondsOrUntilATap) {
   for (bool tap : {false, true}) {
     SCOPED_TRACE(tap);
     rvtest::TitleFixture f;
@@ -153,8 +153,13 @@ TEST_F(TitleScene, ANewPlayerAgreesNamesThemselvesAndGoesToTheFirstBattle) {
   EXPECT_EQ(name.value(), RVMessageManager::instance().GetMessage(MSG::Title_DefaultName));
   name.SetValue("Nyx");
   t.Tap(s.initializeWindow()->okButton());
-  EXPECT_EQ(RunUntilLeft(), "MainGame");
-  EXPECT_FALSE(Shown(s.download())) << "the dormant download step never shows its panel";
+  bool panelShown = false;
+  for (int i = 0; i < 240 && t.game.world().sceneName() == RVTitleSceneLayout::kScene; ++i) {
+    panelShown = panelShown || Shown(s.download());
+    t.game.Step();
+  }
+  EXPECT_EQ(t.game.world().sceneName(), "MainGame");
+  EXPECT_FALSE(panelShown) << "the dormant download step never shows its panel";
 
   RVGameManager& gm = RVGameManager::instance();
   EXPECT_EQ(gm.stageData(), gm.gameData()->stageDBContainer().Get(SHEET::stage_0001));
