@@ -98,7 +98,12 @@ class NewPlayer {
       os << "; script " << EnumName(m->id()) << " at token " << m->index() << (m->isTapWait() ? ", waiting for a tap" : "")
          << (m->isBattleWait() ? ", waiting on the battle" : "") << ", " << m->lifted().size() << " lifted";
     }
-    if (auto* hub = t.game.world().FindComponent<RVMainMenuScene>()) os << "; hub mode " << EnumName(hub->mode());
+    if (auto* hub = t.game.world().FindComponent<RVMainMenuScene>()) {
+      os << "; hub mode " << EnumName(hub->mode()) << ", usable:";
+      for (engine::ui::Button* b : t.game.world().FindComponents<engine::ui::Button>())
+        if (Usable(b)) os << " " << (b->object().parent() ? b->object().parent()->name() + "/" : "") << b->object().name();
+      os << "; touch lock " << RVGameManager::instance().partitionCount() << (Calm() ? "" : ", busy");
+    }
     if (auto* battle = t.game.world().FindComponent<RVMainGameScene>()) os << "; battle mode " << EnumName(battle->mode());
     return os.str();
   }
@@ -124,16 +129,22 @@ class NewPlayer {
   // What the script lifted last: once the script has put it back, the way it shows.
   engine::Weak<engine::Object> lastLifted;
 
+  // No fade and no touch lock (window tweens have had the frames of `still` to end; some tweens
+  // loop for ever).
+  bool Calm() const {
+    const RVFadeManager* fade = RVFadeManager::instance();
+    return !(fade && fade->isFading()) && RVGameManager::instance().partitionCount() == 0;
+  }
   // A tap on `b` once it is usable and the screen stands still.
-  bool TapWhenStill(const engine::ui::Button* b, int settled = 20) {
-    if (!Usable(b) || t.Busy() || still < settled) return false;
+  bool TapWhenStill(const engine::ui::Button* b, int settled = 30) {
+    if (!Usable(b) || !Calm() || still < settled) return false;
     t.game.Tap(t.At(*b));
     return true;
   }
 
   bool PlayTitle() {
     RVTitleScene* s = t.game.world().FindComponent<RVTitleScene>();
-    if (!s || t.Busy() || still < 20) return false;
+    if (!s || !Calm() || still < 20) return false;
     switch (s->mode()) {
       case RVTitleScene::MODE::Logo:
         if (s->logoState() != 1) return false;
@@ -206,7 +217,7 @@ class NewPlayer {
         if (!clear) return false;
         switch (clear->mode()) {
           case RVGameClearMode::Loop:
-            if (t.Busy() || still < 30) return false;
+            if (!Calm() || still < 30) return false;
             t.game.Tap({0, -100});
             return true;
           case RVGameClearMode::MVP: return TapWhenStill(clear->mvpWindow()->nextButton());
@@ -226,7 +237,7 @@ class NewPlayer {
     if (!s) return false;
     if (PlayTutorial({0, 0})) return true;
     if (road) return PlayRoad(*s);
-    if (still < 60 || t.Busy()) return false;
+    if (still < 60 || !Calm()) return false;
     if (RVTutorialManager* m = RVTutorialManager::instance(); m && m->lifted().empty())
       if (engine::Object* o = lastLifted.get())
         for (engine::ui::Button* b : o->GetComponentsInChildren<engine::ui::Button>())
@@ -252,11 +263,16 @@ class NewPlayer {
   // info's OK and the deck list's OK.
   bool PlayRoad(RVMainMenuScene& s) {
     using SLOT = RVMainMenuRoster::SLOT;
-    if (t.Busy() || still < 20) return false;
+    if (!Calm() || still < 20) return false;
     // A dialog in front: its way on.
     if (TapWhenStill(s.paymentWindow()->okButton()) || TapWhenStill(s.adWindow()->getButton()) ||
         TapWhenStill(s.confirmWindow()->okButton()) || TapWhenStill(s.noticeWindow()->okButton()))
       return true;
+    // The news the hub opens once the tutorials are done: read and closed.
+    for (engine::ui::Button* b : t.game.world().FindComponents<engine::ui::Button>())
+      if (b->object().name() == "CloseButton" && b->object().parent() &&
+          b->object().parent()->name() == "MainMenuInformationWindow" && TapWhenStill(b))
+        return true;
     switch (s.mode()) {
       case RVMainMenuMode::CardEdit: {
         // The first card of the list, to power up.
@@ -351,7 +367,7 @@ RVMainInfo Saved() {
   return saved;
 }
 
-TEST(WholeGameContent, ANewPlayerPlaysFromTheTitleThroughEveryTutorialToAStageWonByAutoPlay) {
+TEST(WholeGame, ANewPlayerPlaysEveryTutorialToAStageWonByAutoPlayThenComesBackAsAContinuingPlayer) {
   auto tf = std::make_unique<rvtest::TitleFixture>();
   rvtest::TitleFixture& t = *tf;
   t.Start(/*toRun=*/false);
@@ -374,7 +390,7 @@ TEST(WholeGameContent, ANewPlayerPlaysFromTheTitleThroughEveryTutorialToAStageWo
   ASSERT_TRUE(player.PlayUntil(
       [&] {
         auto* hub = t.game.world().FindComponent<RVMainMenuScene>();
-        return hub && hub->mode() == RVMainMenuMode::Run && !t.Busy() && RVGameManager::instance().partitionCount() == 0;
+        return hub && hub->mode() == RVMainMenuMode::Run && RVGameManager::instance().partitionCount() == 0;
       },
       20000))
       << player.Where();
@@ -399,11 +415,13 @@ TEST(WholeGameContent, ANewPlayerPlaysFromTheTitleThroughEveryTutorialToAStageWo
     EXPECT_TRUE(saved.IsTutorialClear(static_cast<TUTORIAL_ID>(i))) << EnumName(static_cast<TUTORIAL_ID>(i));
   for (SHEET s : {SHEET::stage_0001, SHEET::stage_0002, SHEET::stage_0003, SHEET::stage_0004, player.chosenStage})
     EXPECT_TRUE(saved.IsStageClear(s)) << EnumName(s);
+  // Every script ran, once each, in the game's order.
+  std::vector<TUTORIAL> all;
+  for (const RVTutorialScriptInfo& script : RVTutorialData::Scripts()) all.push_back(script.id);
+  EXPECT_EQ(player.ran, all);
   int given = 0;
   for (const RVTutorialScriptInfo& script : RVTutorialData::Scripts()) {
     if (script.scene != RVTutorialScene::Hub) continue;
-    EXPECT_NE(std::find(player.ran.begin(), player.ran.end(), script.id), player.ran.end())
-        << EnumName(script.id) << " never ran";
     for (std::size_t i = 0; i + 1 < script.tokens.size(); ++i)
       if (script.tokens[i].kind == RVTokenKind::Event &&
           script.tokens[i].value == static_cast<std::int32_t>(TUTORIAL_EVENT::GetDiamond))
