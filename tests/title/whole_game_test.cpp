@@ -5,7 +5,10 @@
 // of scene the game's own. A generic driver plays: a tutorial waiting for a tap gets a tap on its
 // catcher, a button it has lifted gets a tap, a summon it waits for gets a hand card dragged onto
 // the circle, a battle without a tutorial gets auto play, the result windows get their next
-// buttons. A frame budget keeps it from hanging; where it stands still it fails naming the scene,
+// buttons; where a script has ended and left the way open, the menu in front gets what a player
+// would give it (the button the script lifted last, the one enabled top button, the first world,
+// the newest stage, OK, the draw and its card, a deck name, the deck filled and saved, a card that
+// can be powered up). A frame budget keeps it from hanging; where it stands still it fails naming the scene,
 // the script and its token. A second start from the saved folder is a continuing player.
 #include <gtest/gtest.h>
 
