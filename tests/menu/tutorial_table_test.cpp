@@ -450,8 +450,9 @@ void HubRun::PlayAll() {
     step.notes.push_back("At the enhance step (" + state() + ") Enhance is enabled.");
   } else {
     step.notes.push_back("**At the enhance step (" + state() +
-                         ") Enhance is disabled, and the script's end leaves no way on.** To play the rest, the "
-                         "run gives one spare copy of " + std::string(EnumName(card)) + " here.");
+                         ") Enhance is disabled; the way on is an arrow, which sets the screen up again and "
+                         "starts EnhanceB.** To try the Enhance button too, the run gives one spare copy of " +
+                         std::string(EnumName(card)) + " here.");
     hub.record().AddCard(card);
     enhance->Setup();
     STEP(Rest());
