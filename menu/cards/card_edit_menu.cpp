@@ -34,17 +34,6 @@ constexpr MSG kTitles[] = {MSG::MainMenu_DuplicateTitle, MSG::MainMenu_CrushTitl
 
 }  // namespace
 
-MSG RVInfoChangeText(INFO current) {
-  switch (current) {
-    case INFO::None: return MSG::System_LvDisp;
-    case INFO::Lv: return MSG::System_StatusDisp;
-    case INFO::Status: return MSG::System_RarityDisp;
-    case INFO::Rarity: return MSG::System_HaveDisp;
-    case INFO::Num: return MSG::System_CardDisp;
-  }
-  return MSG::System_LvDisp;
-}
-
 void RVCardEditMenuLayout::Build(engine::Object& root) {
   root.transform().localPosition = kFrom;
   RVCardsLayout::Sprite(root, RVCardsArt::kListTray, kSize, kDepth, /*sliced=*/true);

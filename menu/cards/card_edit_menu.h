@@ -93,6 +93,3 @@ class RVCardEditMenu final : public RVCardEditMenuBase {
   // The fill's place, kept outside the routine's loop.
   std::size_t _fillIndex = 0;
 };
-
-// The info change button's label: the mode the next press shows.
-MSG RVInfoChangeText(RVDeckEditItem::INFO current);

@@ -87,6 +87,18 @@ RVDeckEditItem& RVDeckEditItem::Attach(engine::Object& root) {
   return row;
 }
 
+MSG RVInfoChangeText(RVDeckEditItem::INFO current) {
+  using INFO = RVDeckEditItem::INFO;
+  switch (current) {
+    case INFO::None: return MSG::System_LvDisp;
+    case INFO::Lv: return MSG::System_StatusDisp;
+    case INFO::Status: return MSG::System_RarityDisp;
+    case INFO::Rarity: return MSG::System_HaveDisp;
+    case INFO::Num: return MSG::System_CardDisp;
+  }
+  return MSG::System_LvDisp;
+}
+
 float RVDeckEditItem::Now() const { return world().realtimeSinceStartup(); }
 
 DATA RVDeckEditItem::id() const { return RVMainMenuArgs::Enum<DATA>(_args, 1).value_or(DATA::none); }

@@ -105,3 +105,7 @@ class RVDeckEditItem final : public RVIListItem, public engine::ui::TouchReceive
   engine::Weak<engine::ui::ScrollView> _scrollView;
   RVCallback<RVDeckEditItem*> _explainCallback;
 };
+
+// The label of a list's info change button while the rows show `current`: it names what the next
+// press shows.
+MSG RVInfoChangeText(RVDeckEditItem::INFO current);

@@ -41,7 +41,7 @@ void RVDeckDetailLayout::Build(engine::Object& root) {
   // The 14 rows are placed by the window: no scroll view. They are made after the scene has given
   // the window its popup depths, so they draw in a panel of their own just above the popups'.
   auto& list = root.AddComponent<RVListViewController>();
-  list.ItemTemplate = RVDeckDetailItem::kTemplate;
+  list.ItemTemplate = RVDeckEditItemLayout::kTemplate;
   engine::Object& rows = root.AddChild(kRows);
   rows.AddComponent<engine::ui::Panel>().depth = kRowsPanelDepth;
   list._container = &rows.AddComponent<RVListItemContainer>();
@@ -67,9 +67,9 @@ RVDeckDetailWindow& RVDeckDetailWindow::Attach(engine::Object& root) {
   return w;
 }
 
-RVDeckDetailItem* RVDeckDetailWindow::row(int i) const {
+RVDeckEditItem* RVDeckDetailWindow::row(int i) const {
   RVListViewController* list = _listViewController.get();
-  return list ? dynamic_cast<RVDeckDetailItem*>(list->GetItemFromIndex(i)) : nullptr;
+  return list ? dynamic_cast<RVDeckEditItem*>(list->GetItemFromIndex(i)) : nullptr;
 }
 
 void RVDeckDetailWindow::OnFirstFrame() {
@@ -78,25 +78,16 @@ void RVDeckDetailWindow::OnFirstFrame() {
   if (auto* b = _detailEditButton.get()) RVMessageManager::instance().SetMessage(*b, MSG::MainMenu_DeckDetailEdit);
 }
 
-MSG RVDeckDetailWindow::InfoButtonText(INFO info) {
-  switch (info) {
-    case INFO::None: return MSG::System_LvDisp;
-    case INFO::Lv: return MSG::System_StatusDisp;
-    case INFO::Status: return MSG::System_RarityDisp;
-    case INFO::Rarity: return MSG::System_HaveDisp;
-    case INFO::Num: return MSG::System_CardDisp;
-  }
-  return MSG::Invalid;
-}
-
 void RVDeckDetailWindow::Open() {
   const int slot = RVGameManager::instance().deckIndex();
   const RVMainInfo* info = RVHubRecord();
   if (RVListViewController* list = _listViewController.get()) {
     list->PreUpdate();
     for (int i = 0; i < kCardNum; ++i)
-      if (RVIListItem* item = list->Add({i, info ? info->GetDeck(slot, i) : DATA::none, 0}))
+      if (RVIListItem* item = list->Add({i, info ? info->GetDeck(slot, i) : DATA::none, RVDeckEditItem::STYLE::Detail})) {
         item->object().transform().localPosition = L::RowPosition(i);
+        item->object().transform().localScale = {L::kRowScale, L::kRowScale, 1};
+      }
     list->PostUpdate(false);
     list->OnOpen();
   }
@@ -108,10 +99,10 @@ void RVDeckDetailWindow::Open() {
 
 void RVDeckDetailWindow::SetInfo(INFO info) {
   _currentInfo = info;
-  if (auto* b = _infoChangeButton.get()) RVMessageManager::instance().SetMessage(*b, InfoButtonText(info));
+  if (auto* b = _infoChangeButton.get()) RVMessageManager::instance().SetMessage(*b, RVInfoChangeText(info));
   if (RVListViewController* list = _listViewController.get())
     for (int i = 0; i < list->itemCount(); ++i)
-      if (RVDeckDetailItem* r = row(i)) r->SetInfo(info);
+      if (RVDeckEditItem* r = row(i)) r->SetInfo(info);
 }
 
 void RVDeckDetailWindow::OnClosed() {

@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/game_manager.h"
-#include "menu/deck/deck_detail_item.h"
+#include "menu/cards/deck_edit_item.h"
 #include "menu/main_menu_roster.h"
 
 class RVListViewController;
@@ -22,6 +22,8 @@ struct RVDeckDetailLayout {
   static constexpr const char* kShareButtons[3] = {"TwitterButton", "FacebookButton", "InstagramButton"};
   static constexpr const char* kRows = "Rows";
   static constexpr int kRowsPanelDepth = 41;
+  // The hub's card list row, drawn smaller so that seven stand side by side 96 units apart.
+  static constexpr float kRowScale = 0.78f;
   static constexpr engine::Vec2 kSize{760, 440};
   static constexpr engine::Vec3 kTitlePosition{0, 186, 0};
   static constexpr engine::Vec3 kClosePosition{352, 192, 0};
@@ -40,7 +42,7 @@ struct RVDeckDetailLayout {
 
 class RVDeckDetailWindow final : public RVDeckDetailWindowBase {
  public:
-  using INFO = RVDeckDetailItem::INFO;
+  using INFO = RVDeckEditItem::INFO;
   static constexpr int kCardNum = 14;
 
   static RVDeckDetailWindow& Create(engine::Object& parent);
@@ -61,12 +63,9 @@ class RVDeckDetailWindow final : public RVDeckDetailWindowBase {
   void Callback(const RVArgs& args) {}
   engine::Routine Share(SNS sns);
 
-  // The text of the info button for the info shown now (it names what the next press shows).
-  static MSG InfoButtonText(INFO info);
-
   INFO currentInfo() const { return _currentInfo; }
   RVListViewController* list() const { return _listViewController.get(); }
-  RVDeckDetailItem* row(int i) const;
+  RVDeckEditItem* row(int i) const;
   engine::ui::Label* titleLabel() const { return _titleLabel.get(); }
   engine::ui::Button* infoChangeButton() const { return _infoChangeButton.get(); }
   engine::ui::Button* detailEditButton() const { return _detailEditButton.get(); }

@@ -10,7 +10,6 @@
 #include "data/main_info.h"
 #include "data/network_manager.h"
 #include "gallery/gallery.h"
-#include "menu/deck/deck_detail_item.h"
 #include "menu/deck/deck_detail_window.h"
 #include "menu/deck/deck_select_window.h"
 #include "menu/draw/card_get_menu.h"
@@ -203,7 +202,6 @@ std::vector<State> DetailStates() {
   return states;
 }
 Add detail({"menu-stage", RVDeckDetailLayout::kTemplate, DetailStates()});
-Add detailRow({"menu-stage", RVDeckDetailItem::kTemplate, {{"", [](rvtest::ScreenHost& host) { ShowDetail(host, 2); }}}});
 
 Add cardGet({"menu-stage", RVCardGetLayout::kTemplate,
              {{"", [](rvtest::ScreenHost& host) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/game_data.h"
 #include "data/main_info.h"
+#include "data/master_tables.h"
 #include "engine/services/share.h"
 #include "framework/list_view.h"
 #include "framework/notice_window.h"
@@ -50,6 +52,7 @@ class DeckDetail : public ::testing::Test {
         [](RVMainInfo& info) {
           rvtest::AllTutorialsClear(info);
           info.AddCard(DATA::zonbi);
+          info.SetCardLevel(DATA::zonbi, 4);
           info.SetDeckName(2, "Tide [ff0000]Deck[-]");
           info.SetDeck(2, 0, DATA::zonbi);
           info.SetDeck(2, 13, DATA::zonbi);
@@ -75,6 +78,22 @@ TEST_F(DeckDetail, ShowsTheChosenDecksFourteenSlotsInTwoLinesUnderItsLiteralName
     EXPECT_EQ(p.x, -288 + 96 * (i % 7)) << i;
     EXPECT_EQ(p.y, 62 - 124 * (i / 7)) << i;
     EXPECT_EQ(window->row(i)->id(), i == 0 || i == 13 ? DATA::zonbi : DATA::none) << i;
+  }
+}
+
+TEST_F(DeckDetail, EachSlotIsTheHubsCardRowInDetailStyleShowingTheNumbersAtTheCardsLevel) {
+  const RVGameManager& gm = RVGameManager::instance();
+  const auto* card = gm.gameData()->GetData<RVcardDBDataCommand>(DATA::zonbi);
+  const auto* attack = gm.gameData()->GetData<RVattackDBDataCommand>(card->effectId());
+  ASSERT_NE(attack, nullptr) << "the fixture's card attacks";
+  for (int i : {0, 13}) {
+    RVDeckEditItem* row = window->row(i);
+    ASSERT_NE(row, nullptr) << i;
+    EXPECT_EQ(std::any_cast<RVDeckEditItem::STYLE>(row->args().at(2)), RVDeckEditItem::STYLE::Detail) << i;
+    EXPECT_EQ(row->hpIcon()->label()->text(), std::to_string(gm.CalculateParameter(card->hpId(), 4))) << i;
+    EXPECT_TRUE(row->actionIcon()->object().activeSelf()) << i;
+    EXPECT_EQ(row->actionIcon()->label()->text(), std::to_string(gm.CalculateParameter(attack->damageId(), 4))) << i;
+    EXPECT_FALSE(row->isSelected()) << "the window never tints its rows";
   }
 }
 
