@@ -64,7 +64,11 @@ void RVStageInfoItem::Initialize(engine::ui::ScrollView* scrollView, RVCallback<
   _cardId = RVMainMenuArgs::Enum<DATA>(_args, 0).value_or(DATA::none);
   _level = RVMainMenuArgs::Enum<int>(_args, 1).value_or(0);
   const RVGameData* data = RVGameManager::instance().gameData();
-  if (const RVcardDBDataCommand* row = data ? data->GetData<RVcardDBDataCommand>(_cardId) : nullptr)
-    if (engine::ui::Sprite* image = _image.get()) _art.Show(*image, *row, kArtScale, *this);
+  if (engine::ui::Sprite* image = _image.get()) {
+    if (const RVcardDBDataCommand* row = data ? data->GetData<RVcardDBDataCommand>(_cardId) : nullptr)
+      _art.Show(*image, *row, kArtScale, *this);
+    else
+      _art.Clear(*image);
+  }
   if (engine::ui::Label* lv = _lvLabel.get()) RVMessageManager::instance().SetMessage(*lv, "Lv." + std::to_string(_level + 1));
 }

@@ -58,6 +58,26 @@ TEST_F(StageInfo, ShowsTheStagedStageOneBasedWithItsEnemiesAtTheirHighestLevel) 
   EXPECT_FALSE(window->enemyInfoBase()->activeSelf());
 }
 
+TEST_F(StageInfo, AReusedRowWhoseCardHasNoRowShowsNoPicture) {
+  Open(SHEET::stage_0105, 1, 4);
+  auto* row = dynamic_cast<RVStageInfoItem*>(window->list()->GetItemFromIndex(0));
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->image()->object().activeSelf()) << "the enemy's picture has arrived";
+  const DATA enemy = row->cardId();
+  row->Initialize(nullptr, {}, {DATA::none, 2});
+  hub.Settle();
+  EXPECT_FALSE(row->image()->object().activeSelf());
+  EXPECT_EQ(row->lvLabel()->text(), "Lv.3");
+  // Nor does a picture asked for just before, arriving after the row was given no card.
+  row->Initialize(nullptr, {}, {enemy, 0});
+  row->Initialize(nullptr, {}, {DATA::none, 0});
+  hub.Settle();
+  EXPECT_FALSE(row->image()->object().activeSelf());
+  row->Initialize(nullptr, {}, {enemy, 0});
+  hub.Settle();
+  EXPECT_TRUE(row->image()->object().activeSelf());
+}
+
 TEST_F(StageInfo, AnEnemysPageTurnsBetweenItsBattleTextAndItsLore) {
   Open(SHEET::stage_0105, 1, 4);
   auto* row = dynamic_cast<RVStageInfoItem*>(window->list()->GetItemFromIndex(0));
