@@ -41,27 +41,6 @@ RVLabelPair* PairOn(engine::Object& root, const char* name) {
   return &pair;
 }
 
-// The characters of a typed text that the password takes, and how many it drops in front of the
-// caret (positions count code points; every character taken is a single byte).
-struct Filtered {
-  std::string text;
-  int droppedBeforeCaret = 0;
-};
-
-Filtered Filter(std::string_view value, int caret) {
-  Filtered out;
-  int index = 0;
-  for (std::size_t i = 0; i < value.size(); ++index) {
-    const unsigned char c = static_cast<unsigned char>(value[i]);
-    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    const bool taken = n == 1 && RVPasswordWindow::kValidateChars.find(static_cast<char>(c)) != std::string_view::npos;
-    if (taken) out.text += static_cast<char>(c);
-    else if (index < caret) ++out.droppedBeforeCaret;
-    i += n;
-  }
-  return out;
-}
-
 }  // namespace
 
 void RVPasswordLayout::Build(engine::Object& root) {
@@ -158,15 +137,7 @@ void RVPasswordWindow::OnChangeInput() {
   engine::ui::InputField* field = _input.get();
   if (!field) return;
   _isUpdate = true;
-  const int caret = field->selectionStart();
-  const Filtered kept = Filter(field->value(), caret);
-  if (kept.text != field->value()) {
-    field->SetValue(kept.text);
-    // SetValue put the caret at the end; it goes back to where it stood among the kept characters.
-    const int at = caret - kept.droppedBeforeCaret;
-    field->SetSelectionStart(at);
-    field->SetSelectionEnd(field->selectionStart());
-  }
+  RVLatinFilter::Filter(*field);
   if (auto* ok = _okButton.get()) ok->SetIsEnabled(!_isSaving && field->length() >= kMinLength);
   _isUpdate = false;
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "framework/latin_filter.h"
 #include "framework/label_holder.h"
 #include "menu/main_menu_roster.h"
 
@@ -55,7 +56,7 @@ struct RVPasswordLayout {
 class RVPasswordWindow final : public RVPasswordWindowBase {
  public:
   enum class MODE : std::int32_t { Input = 0, Confirm = 1 };
-  static constexpr std::string_view kValidateChars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static constexpr std::string_view kValidateChars = RVLatinFilter::kValidateChars;
   static constexpr int kMinLength = 8;
   // The longest password the field takes.
   static constexpr int kMaxLength = 32;

@@ -69,14 +69,6 @@ void GiveFont(engine::ui::InputField* field) {
   if (engine::ui::Label* label = field->label.get()) label->font = RVMessageManager::instance().font();
 }
 
-// The number of characters (code points) of a UTF-8 text.
-int Characters(std::string_view text) {
-  int n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 }  // namespace
 
 // ---- layouts ----------------------------------------------------------------------------------------
@@ -238,14 +230,6 @@ void RVTakeoverWindow::Open() {
   OnOpen(RVWindowStyle::kDuration);
 }
 
-std::string RVTakeoverWindow::Filter(std::string_view text) {
-  std::string out;
-  // Only ASCII letters and digits pass, so a byte of a longer UTF-8 character never does.
-  for (char c : text)
-    if (_validateChars.find(c) != std::string_view::npos) out += c;
-  return out;
-}
-
 void RVTakeoverWindow::OnChangeUserIdInput() { OnChangeInput(_userIdInput.get()); }
 void RVTakeoverWindow::OnChangePasswordInput() { OnChangeInput(_passwordInput.get()); }
 
@@ -253,15 +237,7 @@ void RVTakeoverWindow::OnChangeInput(engine::ui::InputField* field) {
   // The rewrite below fires the change callback again.
   if (_isUpdate || !field) return;
   _isUpdate = true;
-  const int caret = field->selectionStart();
-  const std::string& text = field->value();
-  const std::string filtered = Filter(text);
-  if (filtered != text) {
-    const int dropped = Characters(text) - Characters(filtered);
-    field->SetValue(filtered);
-    field->SetSelectionStart(caret - dropped);
-    field->SetSelectionEnd(field->selectionStart());
-  }
+  RVLatinFilter::Filter(*field);
   UpdateOk();
   _isUpdate = false;
 }

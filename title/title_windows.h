@@ -29,6 +29,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "framework/latin_filter.h"
 #include "framework/message_manager.h"
 #include "framework/notice_window.h"
 #include "title/title_types.h"
@@ -164,8 +165,8 @@ class RVInitializeWindow final : public RVTitleWindow {
 
 class RVTakeoverWindow final : public RVTitleWindow {
  public:
-  // The characters a user id and a password may hold.
-  static constexpr std::string_view _validateChars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  // The characters a user id and a password may hold (the fields filter through RVLatinFilter).
+  static constexpr std::string_view _validateChars = RVLatinFilter::kValidateChars;
   // OK is enabled from these lengths.
   static constexpr int kUserIdMinimum = 16;
   static constexpr int kPasswordMinimum = 8;
@@ -188,9 +189,6 @@ class RVTakeoverWindow final : public RVTitleWindow {
   engine::Routine CLoadAcount();
   // Empties both fields: a closed window keeps neither the user id nor the password.
   void OnClosed() override;
-
-  // The characters of `text` that a user id or password may hold, in order.
-  static std::string Filter(std::string_view text);
 
   LoadAccountOperation loadAccount;
 

@@ -37,46 +37,6 @@ class Password : public ::testing::Test {
   RVPasswordWindow* w = nullptr;
 };
 
-// What is in the field, where the caret stands, what is typed there; what the field then holds
-// and where the caret is.
-struct FilterCase {
-  const char* name;
-  const char* before;
-  int caret;
-  const char* typed;
-  const char* after;
-  int caretAfter;
-};
-
-class PasswordFilter : public Password, public ::testing::WithParamInterface<FilterCase> {};
-
-TEST_P(PasswordFilter, OnlyLettersAndDigitsStayAndTheCaretStaysAmongThem) {
-  const FilterCase c = GetParam();
-  field().SetValue(c.before);
-  field().Select();
-  field().SetSelectionStart(c.caret);
-  field().SetSelectionEnd(c.caret);
-  field().Insert(c.typed);
-  EXPECT_EQ(field().value(), c.after);
-  EXPECT_EQ(field().selectionStart(), c.caretAfter);
-  EXPECT_EQ(field().selectionEnd(), c.caretAfter);
-  EXPECT_GE(field().caretPosition(), 0);
-  EXPECT_LE(field().caretPosition(), field().length());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Typing, PasswordFilter,
-    ::testing::Values(FilterCase{"HyphenAndSpaceBetweenLetters", "abcd", 2, "- ", "abcd", 2},
-                      FilterCase{"AWordWithAHyphenAndASpace", "", 0, "abc-d e", "abcde", 5},
-                      FilterCase{"InTheMiddle", "abc", 1, "x-y", "axybc", 3},
-                      FilterCase{"AnAccentedLetter", "ab", 2, "\xC3\xA9", "ab", 2},
-                      FilterCase{"AFullWidthLetter", "bc", 0, "\xEF\xBC\xA1", "bc", 0},
-                      FilterCase{"AnEmojiInAPaste", "", 0, "a\xF0\x9F\x98\x80" "b", "ab", 2},
-                      FilterCase{"LettersAndDigitsOfBothCases", "q", 0, "Zz09", "Zz09q", 4},
-                      FilterCase{"OnlyDroppedCharactersAtTheStart", "ab", 0, "!?", "ab", 0},
-                      FilterCase{"PunctuationAtTheEnd", "ab", 2, "_.;", "ab", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST_F(Password, TextSetFromOutsideIsFilteredToo) {
   field().SetValue("a-b c");
   EXPECT_EQ(field().value(), "abc");

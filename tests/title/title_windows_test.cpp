@@ -1,6 +1,7 @@
-// The title's five windows in the scene that owns them: the takeover's filters with their carets,
-// its OK from 16 and 8 characters, its look-up (and what each answer does), the password kept
-// nowhere; the name input; the confirmation's literal name; the buttons' sounds.
+// The title's five windows in the scene that owns them: the takeover's OK from 16 and 8 characters,
+// its look-up (and what each answer does), the password kept nowhere; the name input; the
+// confirmation's literal name; the buttons' sounds. The takeover fields' filter is tested with the
+// hub's password field, in tests/framework/latin_filter_test.cpp.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -16,18 +17,6 @@ namespace {
 using rvtest::Shown;
 using EVENT = RVTitleScene::EVENT;
 using MODE = RVTitleScene::MODE;
-
-// ---- the filters ------------------------------------------------------------------------------
-
-TEST(TakeoverFilter, KeepsOnlyLettersAndDigitsOfTheLatinAlphabet) {
-  struct Case {
-    const char* in;
-    const char* out;
-  };
-  for (Case c : {Case{"abcXYZ019", "abcXYZ019"}, Case{"ab-c d", "abcd"}, Case{"caf\xC3\xA9", "caf"},
-                 Case{"\xE6\x97\xA5" "x\xE6\x9C\xAC" "9", "x9"}, Case{"a_b.c@d!", "abcd"}, Case{"", ""}})
-    EXPECT_EQ(RVTakeoverWindow::Filter(c.in), c.out) << c.in;
-}
 
 class TakeoverWindow : public ::testing::Test {
  protected:
@@ -47,23 +36,6 @@ class TakeoverWindow : public ::testing::Test {
   engine::ui::InputField* id = nullptr;
   engine::ui::InputField* password = nullptr;
 };
-
-TEST_F(TakeoverWindow, APasteDropsWhatDoesNotBelongAndTheCaretFollows) {
-  for (engine::ui::InputField* field : {id, password}) {
-    field->SetValue("abcd");
-    field->SetSelectionStart(2);
-    field->SetSelectionEnd(2);
-    field->Insert("x- y");  // "abx- ycd" typed, caret after the pasted text at 6
-    EXPECT_EQ(field->value(), "abxycd");
-    EXPECT_EQ(field->selectionStart(), 4) << "moved back by the two dropped characters";
-    EXPECT_EQ(field->selectionEnd(), 4);
-    field->SetSelectionStart(6);
-    field->SetSelectionEnd(6);
-    field->Insert("\xC3\xA9");
-    EXPECT_EQ(field->value(), "abxycd") << "an accented letter is dropped";
-    EXPECT_EQ(field->selectionStart(), 6);
-  }
-}
 
 TEST_F(TakeoverWindow, OkNeedsSixteenCharactersOfUserIdAndEightOfPassword) {
   struct Case {
