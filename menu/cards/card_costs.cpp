@@ -39,6 +39,10 @@ int DuplicateCount(int count, int price, int crumbs) {
   return count;
 }
 
+int Total(int count, int perCopy) {
+  return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(count) * perCopy, 0, INT32_MAX));
+}
+
 int CapLevels(int level, int rank, int count) {
   if (rank < level + count) count = rank - level;
   else if (level + count >= kMaxLevel + 1) count = kMaxLevel - level;

@@ -31,6 +31,9 @@ inline constexpr const char* kStepButtons[4] = {"Plus1Button", "Plus10Button", "
 int CrushCount(int count, int spare);
 // The largest duplicate count not above `count` whose price the crumbs cover, never below 1.
 int DuplicateCount(int count, int price, int crumbs);
+// A count of copies times the crumbs or powder of one copy, computed wide and held to 0 .. the
+// largest int, as every sum of spending is.
+int Total(int count, int perCopy);
 // The levels that can be added to `level` (0-based) towards `count`: never past the rank nor the
 // last level, never below 0.
 int CapLevels(int level, int rank, int count);

@@ -187,8 +187,8 @@ void RVCustomMenu::Setup() {
         _powderBaseNum = RVCardCosts::CollectionColumn(*powder, *row);
       }
       _useCardNum = spare > 0 ? 1 : 0;
-      _useCrumbNum = _useCardNum * _crumbBaseNum;
-      _usePowderNum = _useCardNum * _powderBaseNum;
+      _useCrumbNum = RVCardCosts::Total(_useCardNum, _crumbBaseNum);
+      _usePowderNum = RVCardCosts::Total(_useCardNum, _powderBaseNum);
       WriteCounts(false);
       if (auto* b = _crushExecButton.get()) b->SetIsEnabled(_useCardNum > 0);
       break;
@@ -233,12 +233,12 @@ void RVCustomMenu::OnClickAddButton(engine::ui::Button& sender) {
   if (_style == STYLE::CrushCard) {
     const int spare = info->GetCardNum(_cardId);
     _useCardNum = RVCardCosts::CrushCount(_useCardNum + step, spare);
-    _useCrumbNum = _useCardNum * _crumbBaseNum;
-    _usePowderNum = _useCardNum * _powderBaseNum;
+    _useCrumbNum = RVCardCosts::Total(_useCardNum, _crumbBaseNum);
+    _usePowderNum = RVCardCosts::Total(_useCardNum, _powderBaseNum);
     WriteCounts(false);
   } else if (_style == STYLE::DuplicateCard) {
     _useCardNum = RVCardCosts::DuplicateCount(_useCardNum + step, _crumbBaseNum, info->crumb());
-    _useCrumbNum = _useCardNum * _crumbBaseNum;
+    _useCrumbNum = RVCardCosts::Total(_useCardNum, _crumbBaseNum);
     WriteCounts(true);
   }
 }

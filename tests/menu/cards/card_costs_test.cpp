@@ -42,6 +42,13 @@ TEST(CardCosts, CountsAreClampedAsEachScreenSays) {
   EXPECT_EQ(RVCardCosts::DuplicateCount(5, 100, 50), 1);
   EXPECT_EQ(RVCardCosts::DuplicateCount(0, 100, 1000), 1);
   EXPECT_EQ(RVCardCosts::DuplicateCount(-10, 100, 1000), 1);
+  // Totals of copies times a price: wide, never wrapped, never below 0.
+  struct Total {
+    int count, perCopy, total;
+  };
+  for (Total t : {Total{3, 100, 300}, Total{0, 250, 0}, Total{1, INT32_MAX, INT32_MAX}, Total{70000, 40000, INT32_MAX},
+                  Total{INT32_MAX, INT32_MAX, INT32_MAX}, Total{2, -5, 0}})
+    EXPECT_EQ(RVCardCosts::Total(t.count, t.perCopy), t.total) << t.count << " x " << t.perCopy;
   // Levels: never past the rank, never past 99 (0-based), never below 0.
   struct Case {
     int level, rank, count, levels;
