@@ -39,7 +39,10 @@ void RVActorManager::OnFrame() {
   // 1. The registry.
   if (playerHpRate() <= 0 || enemyHpRate() <= 0) _isPaused = true;
   if (_spawnWaited) {
-    // Waits stored by the callbacks themselves go into a fresh map and are kept.
+    // Each waiting name is called back once when a battler of that name is alive, however many
+    // are: the tutorial's wait goes on to its next line from the call, so a second call would
+    // run the rest of its script twice. Waits stored by the callbacks themselves go into a fresh
+    // map and are kept.
     std::unique_ptr<std::map<std::string, RVCallback<>>> waits = std::move(_spawnWaited);
     for (auto it = waits->begin(); it != waits->end();) {
       const bool live = std::any_of(_list.begin(), _list.end(), [&](RVActor* a) {

@@ -8,7 +8,7 @@
 // It is also the battle's frame driver. One battle frame, in order (nothing on the field has an
 // engine frame hook of its own, so this is the whole of it):
 //   1. the registry: a circle at 0 HP pauses the actors; spawn waits whose battler is alive are
-//      called back (in the order they were stored)
+//      called back, in the order of their names (the waits are a map by name), each once
 //   2. the card manager's step (hand, battle time, mana, stage script, watchers, deferred spawns)
 //   3. every actor in list order: its status timers, then its own step (a circle's HP bar, a
 //      battler's countdown or its behaviour's frame step, an orb's or a projectile's flight)

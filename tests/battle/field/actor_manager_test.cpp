@@ -183,6 +183,13 @@ TEST(ActorManager, SpawnWaitsCallBackOnceTheNamedBattlerIsAlive) {
   f.Step(2);
   EXPECT_EQ(r.spawnWaitNames(), (std::vector<std::string>{"chain", "later"}));
   EXPECT_EQ(calls.back(), "late 2");
+  // Two live battlers of one name call its wait once.
+  r.SpawnWait("twin", [&] { calls.push_back("twin"); });
+  r.Spawn(0, "twin", 0, DATA::zonbi, {-300, -50, 0});
+  r.Spawn(0, "twin", 0, DATA::zonbi, {-300, -100, 0});
+  f.StartAll();
+  f.Step(2);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "twin"), 1);
 }
 
 TEST(ActorManager, RecordsCountThePlayersCardsOnly) {
