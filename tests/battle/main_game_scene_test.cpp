@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "battle/field/summon_circle.h"
 #include "battle/hand/battle_card.h"
 #include "battle/hud/game_field.h"
 #include "battle/pause_window.h"
+#include "data/game_data.h"
+#include "data/master_tables.h"
+#include "framework/sound_manager.h"
 #include "engine/ui/panel.h"
 #include "support/battle_scene.h"
 
@@ -37,8 +42,19 @@ TEST_F(BattleScene, ABattleStartsAfterTheFadeInWithTheStagesMusicAndNoHold) {
   EXPECT_FLOAT_EQ(f.timeScale(), 1);
   EXPECT_TRUE(f.scene->optionButton()->object().activeInHierarchy());
   EXPECT_TRUE(f.scene->pauseButton()->isEnabled());
-  EXPECT_EQ(RVMainGameScene::StageMusic(SHEET::stage_0101), RVMainGameScene::StageMusic(SHEET::stage_0101));
+  // The music is the stage's own row of the stage music table; a stage without a row plays the
+  // first battle music.
+  const RVstageBGMDBDataSubset* table = RVGameManager::instance().gameData()->GetSubset<RVstageBGMDBDataSubset>();
+  ASSERT_NE(table, nullptr);
+  std::optional<SOUND> own;
+  for (const auto& row : table->data())
+    if (row->stageData() == SHEET::stage_0101) own = row->soundId();
+  ASSERT_TRUE(own.has_value()) << "the first stage of the first world has a row";
+  EXPECT_EQ(RVMainGameScene::StageMusic(SHEET::stage_0101), *own);
   EXPECT_EQ(RVMainGameScene::StageMusic(SHEET::stage_000), SOUND::BGM_Battle01);
+  RVSoundManager* sound = RVSoundManager::instance();
+  ASSERT_NE(sound->GetSoundData(*own), nullptr);
+  EXPECT_EQ(sound->bgmPlayer()->clipName(), sound->GetSoundData(*own)->fileName()) << "and it plays";
 }
 
 TEST_F(BattleScene, ThePauseButtonTogglesTheClockAndTheBoosts) {

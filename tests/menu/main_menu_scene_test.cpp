@@ -83,7 +83,12 @@ TEST_F(HubScene, EveryRosterWindowGetsTheHandlerAsItsCallback) {
   for (const auto& slot : RVMainMenuRoster::kSlots) {
     RVMainMenuCallbacker* w = hub.scene->window(slot.slot);
     ASSERT_NE(w, nullptr) << slot.name;
-    EXPECT_TRUE(w->hasCallback()) << slot.name;
+    ASSERT_TRUE(w->hasCallback()) << slot.name;
+    // What the window reports reaches the scene's handler: here, a title for the header.
+    hub.scene->header()->titleLabel()->SetText("");
+    w->ExecCallback(EVENT::SetTitle, {MSG::MainMenu_PasswordTitle});
+    EXPECT_EQ(hub.scene->header()->titleLabel()->text(), RVMessageManager::instance().GetMessage(MSG::MainMenu_PasswordTitle))
+        << slot.name;
   }
   // The popups keep the roster's depth bands: the notice draws above the confirm window.
   const int confirm = RVFilter::GetMinimumDepth(hub.scene->confirmWindow()->object());

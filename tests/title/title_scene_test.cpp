@@ -124,14 +124,15 @@ TEST_F(TitleScene, TheTapIconPulsesOnceEveryTwoSeconds) {
   t.Start();
   RVTitleScene& s = *t.scene;
   ASSERT_TRUE(Shown(s.icon()));
-  // Run began at a counter of 0; each frame adds half its delta.
+  // One pulse is two seconds, 120 frames: the counter rises by 1/120 a frame and wraps once a
+  // pulse, and the icon's alpha is a half sine over it.
   float counter = s.counter();
   for (int i = 0; i < 240; ++i) {
     t.game.Step();
-    counter += engine::testing::Headless::kStep * RVTitleScene::kPulseRate;
+    counter += 1.0f / 120;
     if (counter >= 1) counter -= 1;
-    ASSERT_NEAR(s.counter(), counter, 1e-4f);
-    ASSERT_NEAR(s.icon()->alpha(), std::sin(counter * 3.14159265f), 1e-4f);
+    ASSERT_NEAR(s.counter(), counter, 1e-3f) << i;
+    ASSERT_NEAR(s.icon()->alpha(), std::sin(counter * 3.14159265f), 2e-3f) << i;
   }
   EXPECT_LT(s.counter(), 1.0f);
 }
@@ -280,22 +281,22 @@ TEST_F(ContinuingPlayer, ALoadErrorShowsItsNoticeOnceAndRetriesOncePerTap) {
   EXPECT_EQ(loads.calls, 3);
 }
 
-TEST_F(ContinuingPlayer, ResultsWithoutANoticeReturnToTheTapScreen) {
-  struct Case {
-    NETWORK_RESULT result;
-    MSG notice;  // Invalid: none
-  };
-  const Case cases[] = {{NETWORK_RESULT::RequestTimedOut, MSG::Invalid},
-                        {NETWORK_RESULT::NotFound, MSG::Invalid},
-                        {NETWORK_RESULT::SessionTokenError, MSG::Invalid},
-                        {NETWORK_RESULT::VersionDifference, MSG::Network_VersionDifference},
-                        {NETWORK_RESULT::ServerMaintenance, MSG::Network_ServerMaintenance},
-                        {NETWORK_RESULT::LogInError, MSG::Network_LogInError}};
+// A failed load of the saved player goes back to the tap screen, after a one-button notice for
+// the results that have one; it never makes a new player in place of the saved one.
+struct FailedLoad {
+  const char* name;
+  NETWORK_RESULT result;
+  MSG notice;  // Invalid: none
+};
+class FailedContinue : public ContinuingPlayer, public ::testing::WithParamInterface<FailedLoad> {};
+
+TEST_P(FailedContinue, ReturnsToTheTapScreen) {
+  const FailedLoad c = GetParam();
   SavePlayer(true);
   t.Start();
   RVTitleScene& s = *t.scene;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.result));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
     ScriptedLoads loads{{c.result}};
     loads.InstallOn(s);
     t.game.Tap({0, 0});
@@ -303,16 +304,28 @@ TEST_F(ContinuingPlayer, ResultsWithoutANoticeReturnToTheTapScreen) {
     if (c.notice != MSG::Invalid) {
       ASSERT_TRUE(t.NoticeShows(c.notice));
       TapNoticeOk();
+    } else {
+      EXPECT_FALSE(Shown(s.noticeWindow())) << "no notice";
     }
     EXPECT_EQ(s.mode(), MODE::Run);
     EXPECT_TRUE(Shown(s.takeoverButton()));
     EXPECT_EQ(loads.calls, 1);
     EXPECT_EQ(t.lock(), 0);
-    // A failed sign-in never makes a new player in place of the saved one.
     EXPECT_FALSE(Shown(s.initializeWindow()));
     EXPECT_EQ(engine::services::preferences().GetString(RVNetworkManager::kPrefId), id);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, FailedContinue,
+    ::testing::Values(FailedLoad{"TimedOutWithoutANotice", NETWORK_RESULT::RequestTimedOut, MSG::Invalid},
+                      FailedLoad{"NotFoundWithoutANotice", NETWORK_RESULT::NotFound, MSG::Invalid},
+                      FailedLoad{"SessionTokenWithoutANotice", NETWORK_RESULT::SessionTokenError, MSG::Invalid},
+                      FailedLoad{"VersionDifferenceAfterItsNotice", NETWORK_RESULT::VersionDifference,
+                                 MSG::Network_VersionDifference},
+                      FailedLoad{"MaintenanceAfterItsNotice", NETWORK_RESULT::ServerMaintenance, MSG::Network_ServerMaintenance},
+                      FailedLoad{"LogInErrorAfterItsNotice", NETWORK_RESULT::LogInError, MSG::Network_LogInError}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContinuingPlayer, AnUnreadableSaveIsToldOfAndKeptAside) {
   SavePlayer(true);

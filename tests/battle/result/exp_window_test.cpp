@@ -93,11 +93,10 @@ TEST_F(ExpWindow, AFullBarRanksUpAndTheNextBarStartsEmptyAtTheSameStep) {
   window->Resume();
   EXPECT_FLOAT_EQ(window->diffExp(), step);
   const float rest = stageExp - 5;
-  if (rest < window->nextExp()) {
-    EXPECT_EQ(FramesIn(MODE::Count), static_cast<int>(std::ceil(rest / step)));
-    EXPECT_EQ(window->mode(), MODE::Input);
-    EXPECT_FLOAT_EQ(window->curExp(), rest);
-  }
+  ASSERT_LT(rest, window->nextExp()) << "the stage's experience stops within the second bar";
+  EXPECT_EQ(FramesIn(MODE::Count), static_cast<int>(std::ceil(rest / step)));
+  EXPECT_EQ(window->mode(), MODE::Input);
+  EXPECT_FLOAT_EQ(window->curExp(), rest);
 }
 
 TEST_F(ExpWindow, ATouchSettlesTheBarAtOnce) {

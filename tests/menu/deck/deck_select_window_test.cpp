@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/main_info.h"
 #include "framework/list_view.h"
+#include "framework/sound_manager.h"
+#include "framework/sound_player.h"
 #include "menu/main_menu_args.h"
 #include "menu/hub_fixture.h"
 
@@ -110,13 +114,20 @@ TEST_F(DeckSelect, PagesFourAtATimeWithinTheList) {
   window->OnClickRightButton();
   EXPECT_EQ(window->rightIndex(), 7);
   EXPECT_FALSE(window->rightButton()->isEnabled());
-  const int sounds = static_cast<int>(hub.game.world().FindComponent<RVSoundManager>() ? 1 : 0);
+  // Every press plays the enter effect, also one at an end that changes nothing.
+  RVSoundManager& sound = *RVSoundManager::instance();
+  const std::string enter = sound.GetSoundData(SOUND::SE_Common_01_Enter)->fileName();
+  auto enters = [&] {
+    const auto& log = sound.commonSePlayer()->source()->oneShotLog();
+    return std::count_if(log.begin(), log.end(), [&](const std::string& s) { return s.find(enter) != std::string::npos; });
+  };
+  const auto before = enters();
   window->OnClickRightButton();
   EXPECT_EQ(window->rightIndex(), 7) << "at the end a press changes nothing";
   for (int i = 0; i < 6; ++i) window->OnClickLeftButton();
   EXPECT_EQ(window->rightIndex(), 3);
   EXPECT_FALSE(window->leftButton()->isEnabled());
-  (void)sounds;
+  EXPECT_EQ(enters() - before, 7);
   // OnlyItem keeps the page, All derives it again.
   window->OnClickRightButton();
   Open(S::StageSelect, UPDATE::OnlyItem);
