@@ -19,6 +19,7 @@
 #include "framework/message_manager.h"
 #include "framework/sound_manager.h"
 #include "framework/texture_manager.h"
+#include "menu/stage/stage_info_item_api.h"
 
 namespace {
 
@@ -188,28 +189,6 @@ RVPauseWindow& RVPauseWindow::Create(engine::Object& parent) {
   return w;
 }
 
-std::vector<RVPauseWindow::Enemy> RVPauseWindow::EnemyList(const RVstageDBDataSubset& stage) {
-  std::vector<Enemy> out;
-  auto name = [&out](DATA card, std::int32_t level) {
-    auto it = std::find_if(out.begin(), out.end(), [card](const Enemy& e) { return e.card == card; });
-    if (it == out.end()) out.push_back({card, level});
-    else it->level = std::max(it->level, level);
-  };
-  const RVGameData* data = RVGameManager::instance().gameData();
-  for (const auto& row : stage.data()) {
-    if (row->eventType() != EVENT_TYPE::Spawn) continue;
-    if (IsCard(row->cardId())) {
-      name(row->cardId(), row->level());
-      continue;
-    }
-    const auto* group = data ? data->GetData<RVspawnGroupDataCommand>(row->cardId()) : nullptr;
-    if (!group) continue;
-    for (int i = 0; i < RVspawnGroupDataCommand::kSlots; ++i)
-      if (group->cardId(i) != DATA::none && group->percent(i) > 0) name(group->cardId(i), row->level());
-  }
-  return out;
-}
-
 void RVPauseWindow::OnFirstFrame() {
   RVMainGameWindow::OnFirstFrame();
   engine::Weak<RVPauseWindow> weak(this);
@@ -256,8 +235,8 @@ void RVPauseWindow::Open() {
   const RVstageDBDataSubset* stage = RVBattleStage();
   if (RVListViewController* list = _listViewController.get()) {
     list->PreUpdate();
-    if (stage)
-      for (const Enemy& e : EnemyList(*stage)) list->Add(RVArgs{e.card, static_cast<int>(e.level)});
+    if (const RVGameData* data = RVGameManager::instance().gameData(); stage && data)
+      for (const RVStageEnemy& e : RVStageEnemies(*stage, *data)) list->Add(RVArgs{e.cardId, e.level});
     list->PostUpdate(true);
     list->OnOpen();
   }

@@ -8,8 +8,9 @@
 //   RVMainGameConfirmWindow   the question before leaving (style Back) or restarting (Again)
 //   RVMainGameNoticeWindow    the save-error notices of the battle
 //
-// The enemy rows are RVPauseEnemyItem: a card's picture and "Lv." with its level + 1; a tap hands
-// (DATA card, int level) to the window.
+// The enemy list is the stage's, as the hub's stage info shows it (RVStageEnemies), in rows of
+// RVPauseEnemyItem: a card's picture and "Lv." with its level + 1; a tap hands (DATA card, int
+// level) to the window.
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -109,16 +110,6 @@ class RVPauseEnemyItem final : public RVIListItem {
 
 class RVPauseWindow final : public RVMainGameWindow {
  public:
-  // One enemy of the list: the card and the highest level the script gives it.
-  struct Enemy {
-    DATA card;
-    std::int32_t level;
-    bool operator==(const Enemy&) const = default;
-  };
-  // The cards the stage's Spawn rows name (a card id, or every member of a spawn group with a
-  // chance above 0), each once in the order first met, at the highest level of the rows naming it.
-  static std::vector<Enemy> EnemyList(const RVstageDBDataSubset& stage);
-
   static RVPauseWindow& Create(engine::Object& parent);
 
   void OnFirstFrame() override;

@@ -11,6 +11,7 @@
 #include "battle/result/mvp_window.h"
 #include "engine/services/ads.h"
 #include "gallery/gallery.h"
+#include "menu/stage/stage_info_item_api.h"
 #include "support/battle_scene.h"
 
 namespace rvgallery {
@@ -50,8 +51,8 @@ std::vector<State> SceneStates() {
     s.OnClickOptionButton();
     Settle(host.game);
     RVPauseWindow* w = s.pauseWindow();
-    const auto enemies = RVPauseWindow::EnemyList(*RVGameManager::instance().stageData());
-    if (!enemies.empty()) w->Callback({enemies.front().card, static_cast<int>(enemies.front().level)});
+    const auto enemies = RVStageEnemies(*RVGameManager::instance().stageData(), *RVGameManager::instance().gameData());
+    if (!enemies.empty()) w->Callback({enemies.front().cardId, enemies.front().level});
   }));
   for (auto style : {RVMainGameConfirmWindow::STYLE::Back, RVMainGameConfirmWindow::STYLE::Again})
     states.push_back(SceneState(style == RVMainGameConfirmWindow::STYLE::Back ? "ConfirmBack" : "ConfirmAgain",
