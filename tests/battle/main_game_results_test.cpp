@@ -4,6 +4,7 @@
 // battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "data/stage_table.h"
 #include "engine/services/ads.h"
 #include "support/battle_scene.h"
+#include "support/tutorial_scene.h"
 
 namespace {
 
@@ -279,5 +281,108 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, LostBattleVideo,
                                            VideoCase{"PlayFails", Outcome::PlayFails, false},
                                            VideoCase{"PrepareFails", Outcome::PrepareFails, false}),
                          [](const ::testing::TestParamInfo<VideoCase>& i) { return std::string(i.param.name); });
+
+// The offer's "do not ask again" check, on either side: closing the offer with it set (whatever
+// button closes it) stores the choice in the settings file, and the next battle's video button
+// plays at once.
+namespace skip {
+
+void CheckAndClose(rvtest::BattleSceneFixture& f, engine::ui::Toggle* check, engine::ui::Button* close) {
+  ASSERT_NE(check, nullptr);
+  ASSERT_TRUE(f.RunUntil([check] { return check->object().activeInHierarchy(); }, 300));
+  f.Settle();
+  check->SetValue(true);
+  f.Tap(*close);
+  f.Settle();
+}
+
+// The settings file, read back over what the game holds.
+bool StoredSkip(bool onWin) {
+  RVNetworkManager& net = *RVNetworkManager::instance();
+  net.systemData().SetIsAdSkipOnWin(false);
+  net.systemData().SetIsAdSkipOnLose(false);
+  net.LoadSystemData();
+  return onWin ? net.systemData().isAdSkipOnWin() : net.systemData().isAdSkipOnLose();
+}
+
+}  // namespace skip
+
+TEST_F(LostBattle, TheSkipChoiceIsStoredAndTheNextLossPlaysTheVideoAtOnce) {
+  Lose();
+  ASSERT_FALSE(RVNetworkManager::instance()->systemData().isAdSkipOnLose());
+  TapWhenReady(over->adButton());
+  skip::CheckAndClose(f, over->adWindow()->checkToggle(), over->adWindow()->closeButton());
+  EXPECT_TRUE(provider->plays.empty()) << "closed without a video";
+  EXPECT_TRUE(skip::StoredSkip(/*onWin=*/false));
+  EXPECT_FALSE(RVNetworkManager::instance()->systemData().isAdSkipOnWin()) << "the other side's choice is its own";
+  // Again, and lose once more: the video button plays without asking.
+  TapWhenReady(over->againButton());
+  ASSERT_TRUE(f.RunUntil([this] { return f.scene->mode() == MODE::Run; }, 240));
+  f.registry().Finish(true);
+  ASSERT_TRUE(f.RunUntil([this] { return f.scene->mode() == MODE::Lose; }, 300));
+  over = f.scene->gameOver();
+  ASSERT_TRUE(f.RunUntil([this] { return over->mode() == RVGameOverMode::Run; }, 600));
+  provider->outcome = Outcome::ClosedEarly;
+  TapWhenReady(over->adButton());
+  ASSERT_TRUE(f.RunUntil([this] { return !provider->plays.empty(); }, 300));
+  EXPECT_FALSE(over->adWindow()->object().activeInHierarchy()) << "no offer";
+}
+
+TEST_F(BattleResults, TheSkipChoiceAfterAWinIsStoredInTheSettingsFile) {
+  Fight(SHEET::stage_0101, 10);
+  ASSERT_TRUE(f.RunUntil([this] { return f.scene->mode() == MODE::Win; }, 300));
+  RVGameClear* clear = f.scene->gameClear();
+  clear->EventCallback(RVGameClearEvent::Result, {});
+  TapWhenReady(clear->resultWindow()->adButton(), 3000);
+  skip::CheckAndClose(f, clear->adWindow()->checkToggle(), clear->adWindow()->closeButton());
+  EXPECT_TRUE(provider->plays.empty()) << "closed without a video";
+  EXPECT_TRUE(skip::StoredSkip(/*onWin=*/true));
+  EXPECT_FALSE(RVNetworkManager::instance()->systemData().isAdSkipOnLose()) << "the other side's choice is its own";
+}
+
+// Leaving a lost tutorial battle by Return before the last tutorial sets its tutorials to run
+// again; after the last tutorial nothing is reset.
+TEST(GameOverReturn, ResetsTheTutorialsOfItsStageUntilTheLastTutorialIsClear) {
+  using T = TUTORIAL_ID;
+  struct Case {
+    SHEET stage;
+    bool lastClear;
+    std::vector<T> reset;
+  };
+  for (const Case& c : {Case{SHEET::stage_0003, false, {T::DeckSelect, T::BattleB}},
+                        Case{SHEET::stage_0004, false, {T::MainMenu2, T::BattleC}}, Case{SHEET::stage_0003, true, {}},
+                        Case{SHEET::stage_0004, true, {}}}) {
+    SCOPED_TRACE(std::string(EnumName(c.stage)) + (c.lastClear ? " after the last tutorial" : ""));
+    rvtest::BattleSceneFixture g;
+    g.Start(c.stage, 10, [&c](RVMainInfo& info) {
+      for (int t = 0; t <= static_cast<int>(T::Last); ++t)
+        if (c.lastClear || static_cast<T>(t) != T::Last) info.SetTutorialClear(static_cast<T>(t));
+    });
+    // The stage's tutorial script runs first, to its end.
+    auto& messages = g.scene->object().AddComponent<rvtest::TutorialMessageRecorder>();
+    RVTutorialManager* manager = RVTutorialManager::instance();
+    ASSERT_NE(manager, nullptr);
+    for (int frame = 0; frame < 6000 && messages.log.empty(); ++frame) {
+      if (manager->isTapWait()) g.game.Tap({0, 120});
+      else g.game.Step();
+    }
+    ASSERT_EQ(messages.log, std::vector<std::string>{"End"});
+    g.registry().Finish(/*isPlayer=*/true);
+    ASSERT_TRUE(g.RunUntil([&g] { return g.scene->mode() == MODE::Lose; }, 300));
+    RVGameOver* o = g.scene->gameOver();
+    ASSERT_TRUE(g.RunUntil([o] { return o->mode() == RVGameOverMode::Run; }, 900));
+    ASSERT_TRUE(g.RunUntil([&g] { return g.lock() == 0; }, 300)) << "the buttons are usable";
+    g.Settle();
+    g.Tap(*o->returnButton());
+    g.game.Step();
+    for (int t = 0; t <= static_cast<int>(T::Last); ++t) {
+      const T id = static_cast<T>(t);
+      const bool wasSet = c.lastClear || id != T::Last;
+      const bool reset = std::find(c.reset.begin(), c.reset.end(), id) != c.reset.end();
+      EXPECT_EQ(g.record().IsTutorialClear(id), wasSet && !reset) << EnumName(id);
+    }
+    ASSERT_TRUE(g.RunUntil([&g] { return !g.inBattle(); }, 120)) << "and the battle leaves for the hub";
+  }
+}
 
 }  // namespace
