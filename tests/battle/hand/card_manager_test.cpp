@@ -365,6 +365,55 @@ TEST(CardManager, AutoPlaySummonsAtThePlayersEdgeASecondApartAndPays) {
   EXPECT_EQ(f.cards->manas(), (std::array<std::int32_t, 4>{0, 30, 30, 30}));
 }
 
+// While the card auto play has chosen costs more than the mana holds, it plays another card that
+// leaves enough for it, and goes on saving; once the mana is there, the chosen card is played.
+TEST(CardManager, AutoPlaySavesForTheChosenCardAndMeanwhilePlaysWhatLeavesEnoughForIt) {
+  HandOptions o;
+  o.deck = {kA, kB};
+  o.begin = false;
+  BattleData d = Cards();
+  for (auto& c : d.cards) {
+    if (c._id == kA) c._charCostR = 4;
+    if (c._id == kB) c._charCostB = 1;
+  }
+  HandFixture f(d, o);
+  f.registry().SetEnabledAction(false);
+  f.cards->SetManaInterval(1000);  // no orbs
+  f.cards->Clear();
+  f.cards->Begin();
+  f.SetMana(2, 30, 0, 0);
+  f.cards->SetAutoMode(true);
+  auto chosen = [&]() -> DATA {
+    const int slot = f.cards->autoPriorityIndex();
+    return slot < 0 ? DATA::none : f.Card(slot)->data()->id();
+  };
+  int playedWhileSaving = 0;
+  std::size_t seen = 0;
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    const int before = f.cards->autoPriorityIndex();
+    const DATA saving = chosen();
+    f.Step();
+    const auto battlers = f.PlayerBattlers();
+    if (battlers.size() == seen) continue;
+    seen = battlers.size();
+    ASSERT_EQ(battlers.back()->data()->id(), kB) << "the red is never there for the expensive card";
+    EXPECT_EQ(f.cards->manas()[0], 2) << "the red is kept";
+    if (saving == kA) {
+      EXPECT_EQ(f.cards->autoPriorityIndex(), before) << "and the saving goes on";
+      ++playedWhileSaving;
+    }
+  }
+  ASSERT_GT(playedWhileSaving, 0) << "auto play came to save for the expensive card";
+  // The card saved for is played once its red is there.
+  ASSERT_EQ(chosen(), kA);
+  f.SetMana(4, f.cards->manas()[1], 0, 0);
+  for (int frame = 0; frame < 90 && f.PlayerBattlers().size() == seen; ++frame) f.Step();
+  ASSERT_EQ(f.PlayerBattlers().size(), seen + 1);
+  EXPECT_EQ(f.PlayerBattlers().back()->data()->id(), kA);
+  EXPECT_EQ(f.cards->manas()[0], 0);
+  EXPECT_EQ(f.cards->autoPriorityIndex(), -1) << "nothing is saved for now";
+}
+
 TEST(CardManager, NeitherAutoPlayNorTheHandSummonsBeyondThirty) {
   HandOptions o;
   o.deck = {kA, kB, kC};
