@@ -23,6 +23,7 @@
 #include "menu/cards/card_edit_menu.h"
 #include "menu/cards/enhance_menu.h"
 #include "menu/confirm_window.h"
+#include "menu/deck/deck_select_window.h"
 #include "menu/guide/nyarlathotep.h"
 #include "menu/hub_fixture.h"
 #include "menu/name_input_window.h"
@@ -335,6 +336,19 @@ class HubRun {
     Rest();
   }
 
+  // After a script that gates the way on: of the shown buttons named `prefix` + N, only `keep`
+  // is enabled.
+  void ExpectOnlyEnabled(const std::string& prefix, const std::string& keep) {
+    int shown = 0;
+    for (engine::ui::Button* b : hub.game.world().FindComponents<engine::ui::Button>()) {
+      const std::string& name = b->object().name();
+      if (name.rfind(prefix, 0) != 0 || !b->object().activeInHierarchy()) continue;
+      ++shown;
+      EXPECT_EQ(b->isEnabled(), name == keep) << name;
+    }
+    EXPECT_GT(shown, 1) << "more than one " << prefix << " is shown";
+  }
+
   void PlayAll();
 
   rvtest::HubFixture hub;
@@ -357,6 +371,7 @@ void HubRun::PlayAll() {
   STEP(Play(TUTORIAL::WorldSelect));
   STEP(TapButton("WorldSelectItem"));
   STEP(Play(TUTORIAL::StageSelect));
+  ExpectOnlyEnabled("StageSelectItem", "StageSelectItem1");
   STEP(TapButton("StageSelectItem1"));
   STEP(Play(TUTORIAL::StageInfoA));
   STEP(TapButton("StageInfoOkButton"));
@@ -410,6 +425,14 @@ void HubRun::PlayAll() {
   STEP(Play(TUTORIAL::Collection));
   STEP(TapButton("EditButton"));
   STEP(Play(TUTORIAL::DeckSelectC));
+  ExpectOnlyEnabled("DeckSelectItem", "DeckSelectItem3");
+  if (auto* decks = hub.scene->Window<RVDeckSelectWindow>(RVMainMenuRoster::SLOT::DeckSelectWindow)) {
+    for (engine::ui::Button* b : {decks->rightButton(), decks->removeButton(), decks->nameChangeButton(),
+                                  decks->detailButton(), decks->editButton()})
+      EXPECT_FALSE(b->isEnabled()) << b->object().name() << ": only the new deck's slot leads on";
+  } else {
+    ADD_FAILURE() << "no deck list";
+  }
   STEP(TapButton("DeckSelectItem3"));
   // The new deck's name window, on its default name.
   auto* name = hub.scene->Window<RVNameInputWindow>(RVMainMenuRoster::SLOT::NameInputWindow);
