@@ -101,11 +101,7 @@ void RVMainMenuScene::EventCallback(EVENT ev, const RVArgs& args) {
       return;
     case EVENT::ResumeCardGet: {
       auto* shuffle = Window<RVShuffleMenuBase>(SLOT::ShuffleMenu);
-      if (!shuffle) {
-        // Nothing can show the draw yet: the top menu stays.
-        Missing(SLOT::ShuffleMenu);
-        return;
-      }
+      if (!shuffle) return;
       if (RVMainMenu* menu = mainMenu()) menu->Close(EVENT::None, {});
       shuffle->Resume();
       SetMode(MODE::Shuffle);

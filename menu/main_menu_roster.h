@@ -9,8 +9,7 @@
 //
 // The factory instantiates the window's registered layout under the scene's layer for the slot
 // (slide menus or popups) and attaches its component, which derives from the slot's base below.
-// A slot without a factory stays empty: the scene runs without that window, and an event that
-// would open it is logged and brings the player back to the top menu.
+// Every slot has its window (a test checks each one).
 //
 // Popups share one panel and are told apart by widget depth: the scene adds the slot's depth
 // band (kSlots) to every widget of a popup, so a window's layout keeps its own depths within 0
@@ -85,8 +84,8 @@ class RVMainMenuRoster {
   };
   // The registered factory of a slot, or an empty function.
   static const Factory& factory(SLOT slot);
-  // Tests stand a window of their own in a slot (an empty factory empties it) for the scenes
-  // built while the returned guard lives.
+  // Tests stand a window of their own in a slot for the scenes built while the returned guard
+  // lives.
   class Override {
    public:
     Override(SLOT slot, Factory factory);

@@ -255,23 +255,3 @@ void RVMainMenuScene::ToggleInfoButtons(bool show) {
   SetActive(ObjectOf(_presentButton), show);
   if (show) SetActive(ObjectOf(_presentIcon), info->GetPresentNum() > 0);
 }
-
-bool RVMainMenuScene::AnyWindowShown() const {
-  for (const auto& w : _roster)
-    if (const RVMainMenuCallbacker* window = w.get(); window && window->object().activeInHierarchy()) return true;
-  return false;
-}
-
-void RVMainMenuScene::Missing(SLOT slot) {
-  const char* name = RVMainMenuRoster::slot(slot).name;
-  engine::LogOnce(std::string("hub-missing-") + name, engine::LogLevel::Warning,
-                  std::string("hub: the roster has no ") + name + " yet; back to the top menu");
-  StartRoutine(CBackToTop());
-}
-
-engine::Routine RVMainMenuScene::CBackToTop() {
-  // The sender's close ends this frame; look once it has.
-  co_await engine::WaitFrame{};
-  if (_mode == MODE::Out || _mode == MODE::Wait || _mode < MODE::Run) co_return;
-  if (!AnyWindowShown()) EventCallback(EVENT::OpenMain, {});
-}

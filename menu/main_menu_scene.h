@@ -172,26 +172,19 @@ class RVMainMenuScene final : public RVScene {
   engine::Weak<engine::ui::Button> _infoButton;
 
  private:
-  // An open event for a slot the roster does not hold yet: logged, and the player is brought
-  // back to the top menu when nothing is left in front.
-  void Missing(SLOT slot);
-  engine::Routine CBackToTop();
-  bool AnyWindowShown() const;
   void Exit(SCENE next);
   void ShowHomeBase(bool shown);
   void ToggleInfoButtons(bool show);
   // The deck editor's question before leaving with unsaved changes; its OK runs `again`.
   void OpenDiscardConfirm(EVENT again);
   void OnAdClose(int result);
-  // Runs `open` on the slot's window; a missing window is logged (Missing) and answers false.
+  // Runs `open` on the slot's window and answers true (every slot of the roster holds one).
   template <class T, class F>
   bool OpenIn(SLOT slot, F&& open) {
-    if (T* w = Window<T>(slot)) {
-      open(*w);
-      return true;
-    }
-    Missing(slot);
-    return false;
+    T* w = Window<T>(slot);
+    if (!w) return false;
+    open(*w);
+    return true;
   }
   // Closes the menu of a slot with `ev` (nothing when the slot is empty).
   void CloseMenu(SLOT slot, EVENT ev, RVArgs args = {});

@@ -191,7 +191,6 @@ class RVCardManager final : public RVSingletonBehaviour<RVCardManager>, public R
   bool AutoAvailable(int slot) const;
   void EndHand();
   void ShowMana(int colour);
-  bool UpdateManaLabel(int colour, std::int32_t before);
   // The script's jump without running the rows: false when no Label row carries the label.
   bool JumpTo(const std::string& label);
 

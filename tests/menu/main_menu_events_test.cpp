@@ -395,28 +395,4 @@ TEST_F(HubEvents, LeavingTheDeckEditorWithChangesAsksFirstAndOkRunsTheStepAgain)
   EXPECT_TRUE(editor.changed);
 }
 
-TEST(HubWithoutLaterWindows, AMenuNotYetInTheRosterBringsThePlayerBackToTheTopMenu) {
-  // A popup slot left empty, as the option window's was before it joined the roster.
-  RVMainMenuRoster::Override noOption(SLOT::OptionWindow, nullptr);
-  rvtest::HubFixture hub;
-  engine::testing::LogCapture logs;
-  RVMainMenuRoster::Override empty(SLOT::WorldSelectMenu, nullptr);
-  hub.Start(rvtest::AllTutorialsClear, /*recording=*/false);
-  EXPECT_EQ(hub.scene->window(SLOT::WorldSelectMenu), nullptr);
-  hub.Tap(*hub.topMenu().button(RVMainMenu::BUTTON::War));
-  hub.Settle();
-  hub.game.Step(2);
-  EXPECT_EQ(hub.scene->mode(), MODE::Run);
-  hub.Settle();
-  EXPECT_TRUE(hub.topMenu().object().activeSelf());
-  EXPECT_EQ(hub.topMenu().object().transform().localPosition, RVTopMenuLayout::kTo);
-  EXPECT_TRUE(logs.Contains("the roster has no WorldSelectMenu yet"));
-  EXPECT_EQ(hub.lock(), 0);
-  // A popup asked for over the top menu leaves the top menu where it is.
-  hub.Tap(*hub.topMenu().button(RVMainMenu::BUTTON::Option));
-  hub.game.Step(3);
-  EXPECT_EQ(hub.scene->mode(), MODE::Run);
-  EXPECT_TRUE(hub.topMenu().object().activeSelf());
-}
-
 }  // namespace
