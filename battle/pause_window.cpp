@@ -27,7 +27,6 @@ using PL = RVPauseWindowLayout;
 using CL = RVMainGameConfirmLayout;
 
 engine::TemplateRegistration s_pause(PL::kTemplate, PL::Build);
-engine::TemplateRegistration s_row(PL::kRowTemplate, PL::BuildRow);
 engine::TemplateRegistration s_confirm(CL::kTemplate, CL::Build);
 
 void PlaySe(SOUND id) {
@@ -61,36 +60,6 @@ void ShowPicture(engine::ui::Sprite& sprite, const RVcardDBDataCommand& card, fl
 
 }  // namespace
 
-// ---- the enemy row ----------------------------------------------------------------------------------
-
-void RVPauseWindowLayout::BuildRow(engine::Object& root) {
-  RVBattleUi::Sprite(root, RVBattleArt::kEnemyRow, kRowSize, 1, /*sliced=*/true);
-  root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
-  auto& button = root.AddComponent<engine::ui::Button>();
-  root.AddComponent<engine::ui::ScrollDragRelay>();
-  auto& item = root.AddComponent<RVPauseEnemyItem>();
-  engine::Object& picture = root.AddChild(kEnemyImage);
-  auto& image = picture.AddComponent<engine::ui::Sprite>();
-  image.depth = 2;
-  item._image = &image;
-  item._lvLabel = &RVBattleUi::Text(root, "LvLabel", kRowLvPosition, kFontSize, {kRowSize.x - 16, 30});
-  engine::Weak<RVPauseEnemyItem> weak(&item);
-  button.AddOnClick([weak] {
-    if (RVPauseEnemyItem* i = weak.get()) i->OnClickButton();
-  });
-}
-
-void RVPauseEnemyItem::Initialize(engine::ui::ScrollView* scrollView, RVCallback<RVArgs> callback, RVArgs args) {
-  _cardId = args.size() > 0 ? std::any_cast<DATA>(args[0]) : DATA::none;
-  _level = args.size() > 1 ? std::any_cast<int>(args[1]) : 0;
-  RVIListItem::Initialize(scrollView, std::move(callback), std::move(args));
-  if (engine::ui::Sprite* image = _image.get()) {
-    image->SetAtlas(nullptr);
-    if (const RVcardDBDataCommand* card = CardRow(_cardId)) ShowPicture(*image, *card, RVPauseWindowLayout::kRowPictureRate);
-  }
-  if (engine::ui::Label* lv = _lvLabel.get()) RVMessageManager::instance().SetMessage(*lv, "Lv." + std::to_string(_level + 1));
-}
-
 // ---- the pause window -------------------------------------------------------------------------------
 
 void RVPauseWindowLayout::Build(engine::Object& root) {
@@ -123,7 +92,7 @@ void RVPauseWindowLayout::Build(engine::Object& root) {
   empty.pivot = engine::ui::Pivot::Left;
   empty.size = kScrollViewSize;
   auto& controller = list.AddComponent<RVListViewController>();
-  controller.ItemTemplate = kRowTemplate;
+  controller.ItemTemplate = RVStageInfoItem::kTemplate;
   controller._scrollView = &scroll;
   controller._empty = &empty;
   controller._container = &list.AddChild("Container").AddComponent<RVListItemContainer>();
@@ -236,7 +205,9 @@ void RVPauseWindow::Open() {
   if (RVListViewController* list = _listViewController.get()) {
     list->PreUpdate();
     if (const RVGameData* data = RVGameManager::instance().gameData(); stage && data)
-      for (const RVStageEnemy& e : RVStageEnemies(*stage, *data)) list->Add(RVArgs{e.cardId, e.level});
+      for (const RVStageEnemy& e : RVStageEnemies(*stage, *data))
+        if (RVIListItem* row = list->Add(RVArgs{e.cardId, e.level}))
+          row->object().transform().localScale = {PL::kRowScale, PL::kRowScale, 1};
     list->PostUpdate(true);
     list->OnOpen();
   }

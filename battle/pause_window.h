@@ -8,9 +8,9 @@
 //   RVMainGameConfirmWindow   the question before leaving (style Back) or restarting (Again)
 //   RVMainGameNoticeWindow    the save-error notices of the battle
 //
-// The enemy list is the stage's, as the hub's stage info shows it (RVStageEnemies), in rows of
-// RVPauseEnemyItem: a card's picture and "Lv." with its level + 1; a tap hands (DATA card, int
-// level) to the window.
+// The enemy list is the stage's, in the hub's enemy rows (RVStageEnemies and RVStageInfoItem, drawn
+// larger here): a card's picture and "Lv." with its level + 1; a tap hands (DATA card, int level)
+// to the window.
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -32,7 +32,6 @@ class RVstageDBDataSubset;
 
 struct RVPauseWindowLayout {
   static constexpr const char* kTemplate = "Layout/PauseWindow";
-  static constexpr const char* kRowTemplate = "Layout/PauseEnemyItem";
   static constexpr const char* kObjectName = "PauseWindow";
   static constexpr engine::Vec2 kSize{860, 500};
   static constexpr const char* kStageTitle = "StageTitle";
@@ -65,11 +64,11 @@ struct RVPauseWindowLayout {
   static constexpr engine::Vec3 kMainTitlePosition{-310, 96, 0};
   static constexpr engine::Vec3 kScrollViewPosition{0, -20, 0};
   static constexpr engine::Vec2 kScrollViewSize{780, 190};
-  // Rows from the view's left edge, one every kRowSize.x + kRowSpacing.x.
-  static constexpr engine::Vec3 kRowBasePosition{-390 + 65, 0, 0};
-  static constexpr engine::Vec2 kRowSize{130, 180};
+  // The hub's rows at kRowScale, from the view's left edge, one every kRowSize.x + kRowSpacing.x.
+  static constexpr float kRowScale = 1.5f;
+  static constexpr engine::Vec2 kRowSize{96 * kRowScale, 96 * kRowScale};
+  static constexpr engine::Vec3 kRowBasePosition{-390 + 4 + kRowSize.x / 2, 0, 0};
   static constexpr engine::Vec2 kRowSpacing{8, 0};
-  static constexpr engine::Vec3 kRowLvPosition{0, -68, 0};
   static constexpr engine::Vec3 kEnemyImagePosition{-300, 0, 0};
   static constexpr engine::Vec2 kPictureFrameSize{170, 230};
   static constexpr engine::Vec3 kEnemyNamePosition{20, 90, 0};
@@ -81,31 +80,11 @@ struct RVPauseWindowLayout {
   static constexpr engine::Vec2 kSmallButtonSize{150, 52};
   static constexpr engine::Vec3 kOkPosition{-150, -196, 0};
   static constexpr engine::Vec3 kAgainPosition{150, -196, 0};
-  // The enemy picture's share of the card's own placement (the row's, the detail page's).
-  static constexpr float kRowPictureRate = 1.15f;
+  // The enemy picture's share of the card's own placement on the detail page.
   static constexpr float kDetailPictureRate = 1.25f;
   static constexpr int kFontSize = 22;
 
   static void Build(engine::Object& root);
-  static void BuildRow(engine::Object& root);
-};
-
-// One enemy of the list: (DATA card, int level).
-class RVPauseEnemyItem final : public RVIListItem {
- public:
-  void Initialize(engine::ui::ScrollView* scrollView, RVCallback<RVArgs> callback, RVArgs args) override;
-
-  DATA cardId() const { return _cardId; }
-  int level() const { return _level; }
-  engine::ui::Sprite* image() const { return _image.get(); }
-  engine::ui::Label* lvLabel() const { return _lvLabel.get(); }
-
-  engine::Weak<engine::ui::Sprite> _image;
-  engine::Weak<engine::ui::Label> _lvLabel;
-
- private:
-  DATA _cardId = DATA::none;
-  int _level = 0;
 };
 
 class RVPauseWindow final : public RVMainGameWindow {

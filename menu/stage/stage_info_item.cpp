@@ -1,4 +1,4 @@
-#include "menu/stage/stage_info_item.h"
+#include "menu/stage/stage_info_item_api.h"
 
 #include "data/card_table.h"
 #include "data/game_data.h"

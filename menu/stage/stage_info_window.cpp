@@ -12,7 +12,7 @@
 #include "menu/main_menu_args.h"
 #include "menu/main_menu_art.h"
 #include "menu/stage/stage_art.h"
-#include "menu/stage/stage_info_item.h"
+#include "menu/stage/stage_info_item_api.h"
 #include "menu/stage/stage_select_item.h"
 #include "title/tutorial/tutorial_api.h"
 

@@ -24,7 +24,7 @@ class PauseWindow : public ::testing::Test {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->object().activeInHierarchy());
   }
-  RVPauseEnemyItem* Row(int i) const { return dynamic_cast<RVPauseEnemyItem*>(window->list()->GetItemFromIndex(i)); }
+  RVStageInfoItem* Row(int i) const { return dynamic_cast<RVStageInfoItem*>(window->list()->GetItemFromIndex(i)); }
   std::string Ability(const RVcardDBDataCommand& card, int level) const {
     RVGameManager& gm = RVGameManager::instance();
     gm.SetCurrentCard(&card, level);
@@ -47,7 +47,7 @@ TEST_F(PauseWindow, ListsTheStagesEnemiesEachAtItsHighestLevel) {
   ASSERT_GE(enemies.size(), 2u);
   ASSERT_EQ(window->list()->itemCount(), static_cast<int>(enemies.size()));
   for (std::size_t i = 0; i < enemies.size(); ++i) {
-    RVPauseEnemyItem* row = Row(static_cast<int>(i));
+    RVStageInfoItem* row = Row(static_cast<int>(i));
     ASSERT_NE(row, nullptr) << i;
     EXPECT_EQ(row->cardId(), enemies[i].cardId) << i;
     EXPECT_EQ(row->level(), enemies[i].level) << i;

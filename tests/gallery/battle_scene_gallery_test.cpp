@@ -247,7 +247,6 @@ std::vector<State> SceneOnly() {
 Add scene({"battle-scene", "Scene/" + std::string(RVMainGameSceneLayout::kScene), SceneOnly()});
 Add pause({"battle-scene", RVPauseWindowLayout::kTemplate, Pick(AllScene(), {"PauseWindow", "PauseWindowDetail"})});
 // The enemy rows in the pause window's list.
-Add pauseRow({"battle-scene", RVPauseWindowLayout::kRowTemplate, Pick(AllScene(), {"PauseWindow"})});
 Add confirm({"battle-scene", RVMainGameConfirmLayout::kTemplate, Pick(AllScene(), {"ConfirmBack", "ConfirmAgain"})});
 Add clear({"battle-scene", RVGameClearLayout::kTemplate, Pick(AllClear(), {"Logo"})});
 Add mvp({"battle-scene", RVMVPWindowLayout::kTemplate, Pick(AllClear(), {"MVP"})});

@@ -17,7 +17,7 @@
 #include "menu/main_menu_scene.h"
 #include "menu/notice_window.h"
 #include "menu/top_menu.h"
-#include "menu/stage/stage_info_item.h"
+#include "menu/stage/stage_info_item_api.h"
 #include "menu/stage/stage_info_window.h"
 #include "menu/stage/stage_select_item.h"
 #include "menu/stage/stage_select_menu.h"

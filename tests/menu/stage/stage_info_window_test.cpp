@@ -7,7 +7,7 @@
 #include "data/card_table.h"
 #include "data/game_data.h"
 #include "menu/hub_fixture.h"
-#include "menu/stage/stage_info_item.h"
+#include "menu/stage/stage_info_item_api.h"
 
 namespace {
 
