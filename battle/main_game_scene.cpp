@@ -50,9 +50,6 @@ engine::Object& AddPanel(engine::Object& root, const char* name, int depth) {
   return o;
 }
 
-void PlaySe(SOUND id) {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
-}
 
 void SetTimeScale(float scale) {
   if (RVNetworkManager* clock = RVNetworkManager::instance()) clock->SetTimeScale(scale);
@@ -384,7 +381,7 @@ void RVMainGameScene::ShowPauseState(bool paused) {
 }
 
 void RVMainGameScene::OnClickPauseButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   RVGameManager& game = RVGameManager::instance();
   const bool paused = !game.isPaused();
   game.SetIsPaused(paused);
@@ -396,14 +393,14 @@ void RVMainGameScene::OnClickPauseButton() {
 }
 
 void RVMainGameScene::OnClickBoostButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   SetTimeScale(kBoost);
   _isBoosted = true;
   SetButtonsEnabled(false);
 }
 
 void RVMainGameScene::OnClickMoreBoostButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   SetTimeScale(kMoreBoost);
   _isBoosted = true;
   SetButtonsEnabled(false);
@@ -414,7 +411,7 @@ void RVMainGameScene::OnClickOptionButton() {
   // screen (and a way back to Run would pay the win again).
   const RVActorManager* registry = actorManager();
   if (_mode != MODE::Run || (registry && registry->isFinished())) return;
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   RVGameManager::instance().SetIsPaused(true);
   SetTimeScale(0);
   if (RVActorManager* r = actorManager()) r->SetIsPaused(true);

@@ -29,9 +29,6 @@ using CL = RVMainGameConfirmLayout;
 engine::TemplateRegistration s_pause(PL::kTemplate, PL::Build);
 engine::TemplateRegistration s_confirm(CL::kTemplate, CL::Build);
 
-void PlaySe(SOUND id) {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
-}
 
 const RVcardDBDataCommand* CardRow(DATA id) {
   const RVGameData* data = RVGameManager::instance().gameData();
@@ -239,7 +236,7 @@ void RVPauseWindow::ShowAbility() {
 }
 
 void RVPauseWindow::OnClickDescButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   if (_isDesc) ShowAbility();
   else if (engine::ui::Label* desc = _enemyDescLabel.get(); desc && _current)
     RVMessageManager::instance().SetMessage(*desc, _current->book());
@@ -247,22 +244,22 @@ void RVPauseWindow::OnClickDescButton() {
 }
 
 void RVPauseWindow::OnClickEnemyBackButton() {
-  PlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   ShowPage(false);
 }
 
 void RVPauseWindow::OnClickOkButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainGameEvent::OpenConfirm, RVArgs{RVMainGameConfirmWindow::STYLE::Back});
 }
 
 void RVPauseWindow::OnClickAgainButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainGameEvent::OpenConfirm, RVArgs{RVMainGameConfirmWindow::STYLE::Again});
 }
 
 void RVPauseWindow::OnClickCloseButton() {
-  PlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(RVMainGameEvent::Back, RVArgs{});
 }
 
@@ -309,11 +306,11 @@ void RVMainGameConfirmWindow::Open(STYLE style) {
 }
 
 void RVMainGameConfirmWindow::OnClickOkButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(_style == STYLE::Back ? RVMainGameEvent::ToMainMenu : RVMainGameEvent::Again, RVArgs{});
 }
 
 void RVMainGameConfirmWindow::OnClickCancelButton() {
-  PlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(RVMainGameEvent::Cancel, RVArgs{});
 }

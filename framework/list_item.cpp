@@ -10,7 +10,7 @@ void RVIListItem::Initialize(engine::ui::ScrollView* scrollView, RVCallback<RVAr
 }
 
 void RVIListItem::OnClickButton() {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   if (_callback) {
     auto callback = _callback;
     callback(_args);

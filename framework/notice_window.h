@@ -80,11 +80,11 @@ class RVNoticeWindow : public RVWindow<T> {
   }
 
   void OnClickOkButton() {
-    if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(SOUND::SE_Common_01_Enter);
+    RVPlaySe(SOUND::SE_Common_01_Enter);
     this->Close(_okEvent, RVArgs{});
   }
   void OnClickCancelButton() {
-    if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(SOUND::SE_Common_02_Cancel);
+    RVPlaySe(SOUND::SE_Common_02_Cancel);
     this->Close(_cancelEvent, RVArgs{});
   }
 

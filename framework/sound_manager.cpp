@@ -106,6 +106,10 @@ void RVSoundManager::PlaySeCount(int channel, SOUND id, int count) {
   if (ClipRef clip = LoadSound(row)) player->Play(clip, count);
 }
 
+void RVPlaySe(SOUND id) {
+  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
+}
+
 void RVSoundManager::PlaySeOneShot(SOUND id) {
   RVSoundPlayer* player = _commonSePlayer.get();
   const RVSoundData* row = GetSoundData(id);

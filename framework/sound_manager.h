@@ -62,3 +62,7 @@ class RVSoundManager final : public RVSingletonBehaviour<RVSoundManager> {
   std::vector<engine::Weak<RVSoundPlayer>> _sePlayers;
   std::map<SOUND, RVSoundData> _soundData;
 };
+
+// Plays an effect once on the common channel: what every button, window and battle event does
+// (nothing before the sound manager exists).
+void RVPlaySe(SOUND id);

@@ -227,7 +227,7 @@ class RVWindow : public RVICallbacker<T> {
     stop(self.GetComponent<engine::ui::TweenScale>());
   }
   static void PlayWindowSound() {
-    if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(SOUND::SE_Common_04_ShuffleAndSabWindow);
+    RVPlaySe(SOUND::SE_Common_04_ShuffleAndSabWindow);
   }
 
   bool _tweenHold = false;

@@ -65,6 +65,6 @@ void RVMainMenuAdWindow::Open(const RVMessageArg& title, const RVMessageArg& tex
 }
 
 void RVMainMenuAdWindow::Answer(RESULT result) {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::AdClose, RVArgs{result});
 }

@@ -68,7 +68,7 @@ void RVMainMenuConfirmWindow::Open(const RVMessageArg& title, const RVMessageArg
 }
 
 void RVMainMenuConfirmWindow::OnClickOkButton() {
-  RVHubPlaySe(_okSoundId);
+  RVPlaySe(_okSoundId);
   // The action is taken before it runs: a second tap during the save cannot apply it again.
   RVCallbackR<bool> action = std::move(_onClickOk);
   _onClickOk = nullptr;
@@ -80,7 +80,7 @@ void RVMainMenuConfirmWindow::OnClickOkButton() {
 }
 
 void RVMainMenuConfirmWindow::OnClickCloseButton() {
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(_closeEvent, _closeArgs);
 }
 

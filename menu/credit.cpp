@@ -170,7 +170,7 @@ void RVCreditWindow::Open(bool isCredit) {
 }
 
 void RVCreditWindow::OnClickButton(engine::ui::Button* sender) {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   for (std::size_t i = 0; i < 3; ++i) {
     engine::ui::Button* b = _tabs[i].get();
     if (b) b->SetIsEnabled(b != sender);
@@ -179,6 +179,6 @@ void RVCreditWindow::OnClickButton(engine::ui::Button* sender) {
 }
 
 void RVCreditWindow::OnClickCloseButton() {
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(RVMainMenuEvent::Back, RVArgs{});
 }

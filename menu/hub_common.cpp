@@ -14,6 +14,3 @@ bool RVHubTutorialClear(TUTORIAL_ID id) {
   return info && info->IsTutorialClear(id);
 }
 
-void RVHubPlaySe(SOUND id) {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
-}

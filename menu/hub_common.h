@@ -9,5 +9,3 @@ class RVMainInfo;
 RVMainInfo* RVHubRecord();
 // Whether the record holds the tutorial flag (false without a record).
 bool RVHubTutorialClear(TUTORIAL_ID id);
-// Plays an effect once on the common channel (nothing without a sound manager).
-void RVHubPlaySe(SOUND id);

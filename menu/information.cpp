@@ -137,19 +137,19 @@ void RVInformationWindow::ShowBody(float scale, int spacerHeight) {
 
 void RVInformationWindow::OnClickLeftButton() {
   if (_index <= 0) return;
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   --_index;
   ShowPage();
 }
 
 void RVInformationWindow::OnClickRightButton() {
   if (_index < 0 || _index >= Count() - 1) return;
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   ++_index;
   ShowPage();
 }
 
 void RVInformationWindow::OnClickCloseButton() {
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(RVMainMenuEvent::CloseInformation, RVArgs{});
 }

@@ -388,22 +388,22 @@ void RVMainMenuScene::OpenDiscardConfirm(EVENT again) {
 }
 
 void RVMainMenuScene::OnClickBackButton() {
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   EventCallback(EVENT::Back, {});
 }
 
 void RVMainMenuScene::OnClickTopButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   EventCallback(EVENT::Top, {});
 }
 
 void RVMainMenuScene::OnClickInfoButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   StartRoutine(CCheckInformation());
 }
 
 void RVMainMenuScene::OnClickPresentButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   OpenIn<RVPresentWindowBase>(SLOT::PresentWindow, [](auto& w) { w.Open(); });
 }
 

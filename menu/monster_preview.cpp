@@ -227,7 +227,7 @@ void RVAreaWindow::Open(DATA cardId) {
 }
 
 void RVAreaWindow::OnClick() {
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   const RVModel* m = _model.get();
   if (!_isRunning || (m && !m->isLoaded())) return;
   _isRunning = false;
@@ -235,7 +235,7 @@ void RVAreaWindow::OnClick() {
 }
 
 void RVAreaWindow::OnClickActionButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   RVModel* m = _model.get();
   _isMoving = !_isMoving;
   ShowLook(_isMoving);

@@ -132,7 +132,7 @@ void RVNameInputWindow::OnChangeNameInput() {
 
 void RVNameInputWindow::OnClickOkButton() {
   if (_isSaving || value().empty()) return;
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   const std::string name = value();
   if (_style == STYLE::NewDeck) {
     Close(RVMainMenuEvent::OpenDeckEdit, RVArgs{true, name});
@@ -156,7 +156,7 @@ void RVNameInputWindow::OnClickOkButton() {
 
 void RVNameInputWindow::OnClickCloseButton() {
   if (_isSaving) return;
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(_style == STYLE::PlayerName ? RVMainMenuEvent::OpenOption : RVMainMenuEvent::Back, RVArgs{});
 }
 

@@ -134,26 +134,26 @@ void RVOptionWindow::OnClosed() {
 }
 
 void RVOptionWindow::OnClickNameButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::OpenNameInputWindow, RVArgs{RVNameInputWindowBase::STYLE::PlayerName});
 }
 
 void RVOptionWindow::OnClickPasswordButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::OpenPasswordWindow, RVArgs{});
 }
 
 void RVOptionWindow::OnClickCreditButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::OpenCreditWindow, RVArgs{true});
 }
 
 void RVOptionWindow::OnClickCommentButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::OpenCreditWindow, RVArgs{false});
 }
 
 void RVOptionWindow::OnClickCloseButton() {
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(RVMainMenuEvent::Back, RVArgs{});
 }

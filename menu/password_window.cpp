@@ -145,13 +145,13 @@ void RVPasswordWindow::OnChangeInput() {
 void RVPasswordWindow::OnClickOkButton() {
   if (_isSaving) return;
   if (_mode == MODE::Confirm) {
-    RVHubPlaySe(SOUND::SE_Common_01_Enter);
+    RVPlaySe(SOUND::SE_Common_01_Enter);
     Close(RVMainMenuEvent::Back, RVArgs{});
     return;
   }
   engine::ui::InputField* field = _input.get();
   if (!field || field->length() < kMinLength) return;
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   field->Deselect();
   _isSaving = true;
   if (auto* ok = _okButton.get()) ok->SetIsEnabled(false);
@@ -160,7 +160,7 @@ void RVPasswordWindow::OnClickOkButton() {
 
 void RVPasswordWindow::OnClickCloseButton() {
   if (_isSaving) return;
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(RVMainMenuEvent::Back, RVArgs{});
 }
 

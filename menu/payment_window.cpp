@@ -120,11 +120,11 @@ void RVMainMenuPaymentWindow::OnClickOkButton() {
   RVMainInfo* info = RVHubRecord();
   if (!info || !CanPay()) {
     // The balance fell short after the window opened: nothing is paid.
-    RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+    RVPlaySe(SOUND::SE_Common_02_Cancel);
     Close(_closeEvent, _closeArgs);
     return;
   }
-  RVHubPlaySe(SOUND::SE_Common_05_Rezioto);
+  RVPlaySe(SOUND::SE_Common_05_Rezioto);
   _paid = true;
   if (_style == STYLE::Diamond) info->SetDiamond(info->diamond() - _useNum);
   else info->SetCrumb(info->crumb() - _useNum);
@@ -134,7 +134,7 @@ void RVMainMenuPaymentWindow::OnClickOkButton() {
 
 void RVMainMenuPaymentWindow::OnClickCloseButton() {
   if (_mode != MODE::None || _paid) return;
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(_closeEvent, _closeArgs);
 }
 

@@ -258,14 +258,14 @@ void RVPresentWindow::Setup(bool isHistory) {
 
 void RVPresentWindow::OnClickSwitchButton() {
   if (_isSaving) return;
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Setup(!_isHistory);
 }
 
 void RVPresentWindow::OnClickBatchButton() {
   RVMainInfo* info = RVHubRecord();
   if (_isSaving || _isHistory || !info || info->GetPresentNum() == 0) return;
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   RVGameManager& gm = RVGameManager::instance();
   gm.SetDiamondCount(0);
   gm.SetCrumbCount(0);
@@ -338,6 +338,6 @@ engine::Routine RVPresentWindow::CSaveData() {
 
 void RVPresentWindow::OnClickCloseButton() {
   if (_isSaving) return;
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(RVMainMenuEvent::Back, RVArgs{});
 }

@@ -168,23 +168,23 @@ void RVMainMenu::Close(RVMainMenuEvent ev, RVArgs args) {
 }
 
 void RVMainMenu::OnClickWarButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::OpenWorldSelect, {});
 }
 void RVMainMenu::OnClickCollectionButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::OpenCollection, {});
 }
 void RVMainMenu::OnClickPowerUpButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::OpenPowerUp, {});
 }
 void RVMainMenu::OnClickCardGetButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::OpenCardGet, {});
 }
 void RVMainMenu::OnClickOptionButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Send(RVMainMenuEvent::OpenOption);
 }
 

@@ -51,9 +51,6 @@ bool Fading() {
   return fade && fade->isFading();
 }
 
-void PlaySe(SOUND id) {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
-}
 
 // A full-screen catcher of taps on `o` that hands each to the scene's OnClick.
 void TapCatcher(engine::Object& o, engine::Weak<RVTitleScene> scene, int depth) {
@@ -225,7 +222,7 @@ void RVTitleScene::ModeLogo() {
       const bool tapped = input && input->Down(0);
       if (_counter >= kLogoSeconds || tapped) {
         // The hold taken here blocks the tap's own click, so the skip plays its enter effect.
-        if (tapped) PlaySe(SOUND::SE_Common_01_Enter);
+        if (tapped) RVPlaySe(SOUND::SE_Common_01_Enter);
         gm.retainDisableTouch();
         if (RVFadeManager* fade = Fade()) fade->FadeOut(kFadeSeconds, false);
         _logoState = 2;
@@ -280,7 +277,7 @@ void RVTitleScene::ModeOut() {
 // ---- taps -------------------------------------------------------------------------------------------
 
 void RVTitleScene::OnClick() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   if (_mode == MODE::Error) {
     ShowIcon(true);
     ShowTakeoverButton(true);
@@ -308,7 +305,7 @@ void RVTitleScene::OnClickTakeoverButton() {
   _counter = 0;
   if (auto* i = _icon.get()) i->SetAlpha(0);
   ShowIcon(false);
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   if (RVTakeoverWindow* w = _takeoverWindow.get()) w->Open();
   _mode = MODE::Takeover;
 }

@@ -20,9 +20,6 @@ engine::TemplateRegistration s_initialize(RVInitializeLayout::kTemplate, RVIniti
 engine::TemplateRegistration s_takeover(RVTakeoverLayout::kTemplate, RVTakeoverLayout::Build);
 engine::TemplateRegistration s_confirm(RVTitleConfirmLayout::kTemplate, RVTitleConfirmLayout::Build);
 
-void PlaySe(SOUND id) {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
-}
 
 // A copy of `layout` under `parent` with window W attached at the windows' depth band.
 template <class W>
@@ -140,12 +137,12 @@ void RVPolicyWindow::OnFirstFrame() {
 void RVPolicyWindow::Open() { OnOpen(RVWindowStyle::kDuration); }
 
 void RVPolicyWindow::OnClickOkButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVTitleEvent::PolicyOk, {});
 }
 
 void RVPolicyWindow::OnClickCancelButton() {
-  PlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(RVTitleEvent::PolicyCancel, {});
 }
 
@@ -186,13 +183,13 @@ void RVInitializeWindow::OnChangeNameInput() {
 }
 
 void RVInitializeWindow::OnClickOkButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   const auto* field = _nameInput.get();
   Close(RVTitleEvent::Initialize, {field ? field->value() : std::string()});
 }
 
 void RVInitializeWindow::OnClickCloseButton() {
-  PlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(RVTitleEvent::Back, {});
 }
 
@@ -250,12 +247,12 @@ void RVTakeoverWindow::UpdateOk() {
 }
 
 void RVTakeoverWindow::OnClickOkButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   StartRoutine(CLoadAcount());
 }
 
 void RVTakeoverWindow::OnClickCloseButton() {
-  PlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(RVTitleEvent::Back, {});
 }
 
@@ -343,11 +340,11 @@ void RVTitleConfirmWindow::Open(const RVMessageArg& titleMsg, const RVMessageArg
 }
 
 void RVTitleConfirmWindow::OnClickOkButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(_okEvent, _okArgs);
 }
 
 void RVTitleConfirmWindow::OnClickCloseButton() {
-  PlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(_closeEvent, _closeArgs);
 }

@@ -45,10 +45,6 @@ RVAnimationController* RVIAction::animation() const {
   return b ? b->animationController() : nullptr;
 }
 
-void RVIAction::PlaySe(SOUND id) const {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
-}
-
 void RVIAction::Initialize(RVBattler* battler) {
   _battler = battler;
   battler->UpdateCollision();
@@ -72,7 +68,7 @@ void RVIAction::OnBattleFrame() {
     case MODE::Hitback:
       if (!Hitback()) break;
       if (!self->isAlive()) {
-        PlaySe(self->isPlayer() ? SOUND::SE_Battle_05_PlayDeath : SOUND::SE_Battle_06_EnemyDeath);
+        RVPlaySe(self->isPlayer() ? SOUND::SE_Battle_05_PlayDeath : SOUND::SE_Battle_06_EnemyDeath);
         Fade();
         break;
       }
@@ -307,8 +303,8 @@ float RVIAction::ActionProgress() const { return IsActionPlaying() ? animation()
 
 void RVIAction::PlayAttackSounds(bool hit, bool changed) const {
   const bool player = battler()->isPlayer();
-  if (hit) PlaySe(player ? SOUND::SE_Battle_11_PlayAttackHit : SOUND::SE_Battle_12_EnemyAttackHit);
-  if (changed) PlaySe(player ? SOUND::SE_Battle_10_EnemyDown : SOUND::SE_Battle_08_PlayDown);
+  if (hit) RVPlaySe(player ? SOUND::SE_Battle_11_PlayAttackHit : SOUND::SE_Battle_12_EnemyAttackHit);
+  if (changed) RVPlaySe(player ? SOUND::SE_Battle_10_EnemyDown : SOUND::SE_Battle_08_PlayDown);
 }
 
 bool RVIAction::NearAttackStep(bool& isDamaged) {
@@ -335,7 +331,7 @@ bool RVIAction::SupportStep(bool& isDamaged) {
       Effect((*_targets)[i], changed);
       anyChanged |= changed;
     }
-    if (anyChanged) PlaySe(battler()->isPlayer() ? SOUND::SE_Battle_07_PlayUp : SOUND::SE_Battle_09_EnemyUp);
+    if (anyChanged) RVPlaySe(battler()->isPlayer() ? SOUND::SE_Battle_07_PlayUp : SOUND::SE_Battle_09_EnemyUp);
   }
   return !IsActionPlaying();
 }

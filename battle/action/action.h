@@ -124,7 +124,6 @@ class RVIAction : public RVBase {
   bool SupportStep(bool& isDamaged);
   // The attack's hit and status sounds by the acting side.
   void PlayAttackSounds(bool hit, bool changed) const;
-  void PlaySe(SOUND id) const;
   RVAnimationController* animation() const;
 
   engine::Weak<RVBattler> _battler;

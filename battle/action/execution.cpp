@@ -6,6 +6,7 @@
 #include "battle/field/actor_manager.h"
 #include "battle/field/battler.h"
 #include "battle/field/projectile.h"
+#include "framework/sound_manager.h"
 
 template <class Base>
 void RVFarAttackAction<Base>::PreAction() {
@@ -45,11 +46,11 @@ RVIAction::ACTION RVFarAttackAction<Base>::Action() {
   }
   const bool player = self->isPlayer();
   if (_isHit) {
-    this->PlaySe(player ? SOUND::SE_Battle_11_PlayAttackHit : SOUND::SE_Battle_12_EnemyAttackHit);
+    RVPlaySe(player ? SOUND::SE_Battle_11_PlayAttackHit : SOUND::SE_Battle_12_EnemyAttackHit);
     _isHit = false;
   }
   if (_isChageState) {
-    this->PlaySe(player ? SOUND::SE_Battle_10_EnemyDown : SOUND::SE_Battle_08_PlayDown);
+    RVPlaySe(player ? SOUND::SE_Battle_10_EnemyDown : SOUND::SE_Battle_08_PlayDown);
     _isChageState = false;
   }
   return _isFinished ? RVIAction::ACTION::Finish : RVIAction::ACTION::Run;

@@ -16,9 +16,6 @@
 
 namespace {
 
-void PlaySe(SOUND id) {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
-}
 
 }  // namespace
 
@@ -181,7 +178,7 @@ bool RVBattler::Damage(RVActor* actor, bool& changeState) {
   if (hit && attacker) {
     _hitbackHp -= attacker->data()->hitbackValue();
     if (_hitbackHp <= 0) {
-      PlaySe(_isPlayer ? SOUND::SE_Battle_01_Playknock : SOUND::SE_Battle_02_Enemyknock);
+      RVPlaySe(_isPlayer ? SOUND::SE_Battle_01_Playknock : SOUND::SE_Battle_02_Enemyknock);
       _hitbackHp = _data->hitbackResist();
       if (RVActorManager* registry = RVActorManager::instance()) registry->Record(attacker, RECORD_TYPE::KnockBack, 1);
       knocker = attacker;

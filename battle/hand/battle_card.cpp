@@ -21,9 +21,6 @@ static engine::StaticReset s_reset([] { RVBattleCard::ResetDragging(); });
 
 namespace {
 
-void PlaySe(SOUND id) {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
-}
 
 float Length(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
@@ -232,7 +229,7 @@ void RVBattleCard::End() {
 
 void RVBattleCard::OnPress(bool isDown) {
   if (isDown) {
-    PlaySe(SOUND::SE_Battle_03_CardSelect);
+    RVPlaySe(SOUND::SE_Battle_03_CardSelect);
     _oneTouch = true;
     if (RVCardManager* cards = RVCardManager::instance()) cards->CameraReset();
     return;

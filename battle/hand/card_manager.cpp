@@ -30,9 +30,6 @@ constexpr MANA_TYPE kColours[4] = {MANA_TYPE::Red, MANA_TYPE::Blue, MANA_TYPE::G
 constexpr int kFallbackFirst = 721;
 constexpr int kFallbackCount = 14;
 
-void PlaySe(SOUND id) {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
-}
 
 const RVGameData* Data() { return RVGameManager::instance().gameData(); }
 
@@ -334,7 +331,7 @@ bool RVCardManager::OnDrag(const RVBattleCard* card) const {
 void RVCardManager::Spawn(RVBattleCard* card) {
   const RVcardDBDataCommand* row = card ? card->data() : nullptr;
   if (!row) return;
-  PlaySe(SOUND::SE_Battle_04_CardSummon);
+  RVPlaySe(SOUND::SE_Battle_04_CardSummon);
   const engine::Vec3 at = FieldPosition(card);
   if (RVActorManager* registry = RVActorManager::instance()) registry->Spawn(CardLevel(row->id()), row, at, true);
   card->End();
@@ -420,14 +417,14 @@ void RVCardManager::SetAutoMode(bool enabled) {
 }
 
 void RVCardManager::OnClickAutoButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   SetAutoMode(!_autoMode);
 }
 
 void RVCardManager::OnClickChangeButton() {
   // The button is enabled only while every colour holds one; a change never pays what is not there.
   if (std::any_of(_manas.begin(), _manas.end(), [](std::int32_t m) { return m < 1; })) return;
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   for (int c = 0; c < 4; ++c) AddMana(kColours[c], -1, c == 3);
   SetCurrent(nullptr);
   EndHand();

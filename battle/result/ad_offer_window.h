@@ -58,14 +58,14 @@ class RVAdOfferWindow : public RVWindow<T> {
     network->SaveSystemData();
   }
   void OnClickOkButton() {
-    PlaySe(SOUND::SE_Common_01_Enter);
+    RVPlaySe(SOUND::SE_Common_01_Enter);
     Close(playAdEvent(), RVArgs{});
   }
   void OnClickCloseButton() {
-    PlaySe(SOUND::SE_Common_02_Cancel);
+    RVPlaySe(SOUND::SE_Common_02_Cancel);
     Close(backEvent(), RVArgs{});
   }
-  void OnCheckChanged() { PlaySe(SOUND::SE_Common_01_Enter); }
+  void OnCheckChanged() { RVPlaySe(SOUND::SE_Common_01_Enter); }
 
   engine::ui::Toggle* checkToggle() const { return _checkToggle.get(); }
   engine::ui::Button* okButton() const { return _okButton.get(); }
@@ -110,10 +110,6 @@ class RVAdOfferWindow : public RVWindow<T> {
   virtual void StoreSkip(RVSystemData& settings) const = 0;
 
  private:
-  static void PlaySe(SOUND id) {
-    if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
-  }
-
   engine::Weak<engine::ui::Label> _titleLabel, _textLabel, _checkLabel;
   engine::Weak<engine::ui::Toggle> _checkToggle;
   engine::Weak<engine::ui::Button> _okButton, _closeButton;

@@ -19,9 +19,6 @@ using RL = RVRankUpWindowLayout;
 engine::TemplateRegistration s_exp(EL::kTemplate, EL::Build);
 engine::TemplateRegistration s_rankUp(RL::kTemplate, RL::Build);
 
-void PlaySe(SOUND id) {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
-}
 
 // Scales `o` to `scale` over `seconds` of frame time and waits for the tween's end.
 // The awaited predicate captures only a plain pointer: the flag is kept alive by the routine's
@@ -178,7 +175,7 @@ engine::Routine RVExpWindow::CUp() {
     effect->object().SetActive(true);
     effect->ResetToBeginning();
   }
-  PlaySe(SOUND::SE_Battle_16_RunkUp);
+  RVPlaySe(SOUND::SE_Battle_16_RunkUp);
   engine::Object* value = _rankParam && _rankParam->valueLabel() ? &_rankParam->valueLabel()->object() : nullptr;
   if (value) co_await CScale(*value, kPopScale, kPopSeconds);
   ++_lv;
@@ -196,7 +193,7 @@ engine::Routine RVExpWindow::CUp() {
 }
 
 void RVExpWindow::OnClickNextButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVGameClearEvent::Result, RVArgs{});
 }
 
@@ -247,6 +244,6 @@ void RVRankUpWindow::Open(int diamond, int lv) {
 }
 
 void RVRankUpWindow::OnClickBackButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVGameClearEvent::Back, RVArgs{});
 }

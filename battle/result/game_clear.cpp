@@ -16,9 +16,6 @@ namespace {
 using L = RVGameClearLayout;
 engine::TemplateRegistration s_template(L::kTemplate, L::Build);
 
-void PlaySe(SOUND id) {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
-}
 
 engine::ui::Panel* NearestPanel(engine::Object* o) {
   for (; o; o = o->parent())
@@ -196,11 +193,11 @@ void RVGameClear::AfterAd(bool success) {
 }
 
 void RVGameClearResultWindow::OnClickAdButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVGameClearEvent::Ad, RVArgs{});
 }
 
 void RVGameClearResultWindow::OnClickNextButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVGameClearEvent::Finish, RVArgs{});
 }

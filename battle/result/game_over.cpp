@@ -18,9 +18,6 @@ namespace {
 using L = RVGameOverLayout;
 engine::TemplateRegistration s_template(L::kTemplate, L::Build);
 
-void PlaySe(SOUND id) {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
-}
 
 SHEET StageId() {
   const RVstageDBHeadCommand* head = RVBattleStageHead();
@@ -171,7 +168,7 @@ void RVGameOver::OnRemove() {
 }
 
 void RVGameOver::OnClickReturnButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   RVNetworkManager* network = RVNetworkManager::instance();
   RVMainInfo* info = network ? &network->mainInfo() : nullptr;
   if (info && !info->IsTutorialClear(TUTORIAL_ID::Last)) {
@@ -189,7 +186,7 @@ void RVGameOver::OnClickReturnButton() {
 }
 
 void RVGameOver::OnClickAdButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   RVNetworkManager* network = RVNetworkManager::instance();
   _mode = MODE::Ad;
   if (network && network->systemData().isAdSkipOnLose()) EventCallback(EVENT::PlayAd, {});
@@ -197,7 +194,7 @@ void RVGameOver::OnClickAdButton() {
 }
 
 void RVGameOver::OnClickAgainButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   if (RVSoundManager* sound = RVSoundManager::instance()) sound->StopSe(0, 0);
   ExecCallback(RVMainGameEvent::Again, {});
 }
@@ -231,6 +228,6 @@ void RVGameOver::AfterAd(bool success) {
 }
 
 void RVGameOverResultWindow::OnClickNextButton() {
-  PlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVGameOverEvent::Finish, RVArgs{});
 }

@@ -231,7 +231,7 @@ void RVMVPWindow::OnFrame() {
       _index = 0;
       _counter = 0;
       if (isFilled(0)) {
-        if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(SOUND::SE_Battle_15_MVP);
+        RVPlaySe(SOUND::SE_Battle_15_MVP);
         _mode = MODE::In;
       } else {
         Complete();
@@ -260,12 +260,12 @@ void RVMVPWindow::OnFrame() {
 }
 
 void RVMVPWindow::OnClickNextButton() {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVGameClearEvent::Exp, RVArgs{});
 }
 
 void RVMVPWindow::OnShare(SNS sns) {
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   StartRoutine(Share(sns));
 }
 

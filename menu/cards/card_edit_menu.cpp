@@ -162,12 +162,12 @@ void RVCardEditMenu::TermInfo() {
 }
 
 void RVCardEditMenu::OnClickInfoChangeButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   SetInfo(static_cast<INFO>((static_cast<int>(_currentInfo) + 1) % 5));
 }
 
 void RVCardEditMenu::OnClickSortButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   ExecCallback(EVENT::OpenSortWindow, {static_cast<RVSortWindowBase::STYLE>(static_cast<int>(_style))});
 }
 

@@ -135,12 +135,12 @@ void RVCircleMenu::Close(RVMainMenuEvent ev, RVArgs args) {
 }
 
 void RVCircleMenu::OnClickNumButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   _count.Toggle(object(), filter(), _nextLvButton ? &_nextLvButton->object() : nullptr, _nextLvAddButtons.get());
 }
 
 void RVCircleMenu::OnClickAddButton(engine::ui::Button& sender) {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   const int step = RVCardCosts::StepOf(sender.object().name());
   const RVMainInfo* info = RVHubRecord();
   if (step == 0 || !info) return;
@@ -149,7 +149,7 @@ void RVCircleMenu::OnClickAddButton(engine::ui::Button& sender) {
 }
 
 void RVCircleMenu::OnClickExecButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   const RVMainInfo* info = RVHubRecord();
   if (!info || _lvUpNum <= 0) return;
   RVGameManager& gm = RVGameManager::instance();

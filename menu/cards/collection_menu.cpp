@@ -77,18 +77,18 @@ void RVCollectionMenu::OnTutorialEnd() {
 }
 
 void RVCollectionMenu::OnClickEditButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   ExecCallback(EVENT::OpenDeckSelectWindow, {RVDeckSelectWindowBase::STYLE::Collection});
 }
 void RVCollectionMenu::OnClickDuplicateButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::Duplicate});
 }
 void RVCollectionMenu::OnClickCrushButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::Crush});
 }
 void RVCollectionMenu::OnClickLookButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::Look});
 }

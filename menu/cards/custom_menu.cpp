@@ -220,12 +220,12 @@ void RVCustomMenu::WriteCounts(bool colourPrice) {
 }
 
 void RVCustomMenu::OnClickNumButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   _count.Toggle(object(), filter(), _cardBase.get(), _cardAddButtons.get());
 }
 
 void RVCustomMenu::OnClickAddButton(engine::ui::Button& sender) {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   const int step = RVCardCosts::StepOf(sender.object().name());
   if (step == 0) return;
   const RVMainInfo* info = RVHubRecord();
@@ -244,7 +244,7 @@ void RVCustomMenu::OnClickAddButton(engine::ui::Button& sender) {
 }
 
 void RVCustomMenu::OnClickPrevButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   const DATA card = RVStepCard(_refCardList, _cardId, -1);
   if (card == DATA::none) return;
   _cardId = card;
@@ -252,7 +252,7 @@ void RVCustomMenu::OnClickPrevButton() {
 }
 
 void RVCustomMenu::OnClickNextButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   const DATA card = RVStepCard(_refCardList, _cardId, 1);
   if (card == DATA::none) return;
   _cardId = card;
@@ -260,7 +260,7 @@ void RVCustomMenu::OnClickNextButton() {
 }
 
 void RVCustomMenu::OnClickExecButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   RVGameManager& gm = RVGameManager::instance();
   gm.SetUseCardId(_cardId);
   gm.SetUseCardNum(_useCardNum);
@@ -271,7 +271,7 @@ void RVCustomMenu::OnClickExecButton() {
 }
 
 void RVCustomMenu::OnClickAreaButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   ExecCallback(EVENT::OpenAreaWindow, {_cardId});
 }
 

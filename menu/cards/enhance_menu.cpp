@@ -106,11 +106,11 @@ RVEnhanceMenu& RVEnhanceMenu::Attach(engine::Object& root) {
   bind(w._areaButton.get(), [](RVEnhanceMenu& m) { m.OnClickAreaButton(); });
   if (home) {
     bind(RVDialogLayout::FindButton(*home, L::kBackButton), [](RVEnhanceMenu& m) {
-      RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+      RVPlaySe(SOUND::SE_Common_02_Cancel);
       m.ExecCallback(EVENT::Back, {});
     });
     bind(RVDialogLayout::FindButton(*home, L::kTopButton), [](RVEnhanceMenu& m) {
-      RVHubPlaySe(SOUND::SE_Common_01_Enter);
+      RVPlaySe(SOUND::SE_Common_01_Enter);
       m.ExecCallback(EVENT::Top, {});
     });
   }
@@ -234,17 +234,17 @@ void RVEnhanceMenu::Step(int delta) {
 }
 
 void RVEnhanceMenu::OnClickNumButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   _count.Toggle(object(), filter(), _nextLvButton ? &_nextLvButton->object() : nullptr, _nextLvAddButtons.get());
 }
 
 void RVEnhanceMenu::OnClickAddButton(engine::ui::Button& sender) {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   if (const int step = RVCardCosts::StepOf(sender.object().name())) Step(step);
 }
 
 void RVEnhanceMenu::OnClickPrevButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   if (const DATA card = RVStepCard(_refCardList, _cardId, -1); card != DATA::none) {
     _cardId = card;
     Setup();
@@ -252,7 +252,7 @@ void RVEnhanceMenu::OnClickPrevButton() {
 }
 
 void RVEnhanceMenu::OnClickNextButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   if (const DATA card = RVStepCard(_refCardList, _cardId, 1); card != DATA::none) {
     _cardId = card;
     Setup();
@@ -260,7 +260,7 @@ void RVEnhanceMenu::OnClickNextButton() {
 }
 
 void RVEnhanceMenu::OnClickExecButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   const RVMainInfo* info = RVHubRecord();
   if (!_isSetup || !info || _lvUpNum <= 0) return;
   RVGameManager& gm = RVGameManager::instance();
@@ -272,7 +272,7 @@ void RVEnhanceMenu::OnClickExecButton() {
 }
 
 void RVEnhanceMenu::OnClickAreaButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   ExecCallback(EVENT::OpenAreaWindow, {_cardId});
 }
 

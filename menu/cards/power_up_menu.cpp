@@ -76,11 +76,11 @@ void RVPowerUpMenu::OnTutorialEnd() {
 }
 
 void RVPowerUpMenu::OnClickCardButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::PowerUp});
 }
 
 void RVPowerUpMenu::OnClickCircleButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(EVENT::OpenCircle, {});
 }

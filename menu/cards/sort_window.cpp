@@ -222,7 +222,7 @@ void RVSortWindow::LightGroup(GROUP group, bool lit) {
 }
 
 void RVSortWindow::OnClickFilter(GROUP group, engine::ui::Button& sender) {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   if (sender.object().name() == AllButtonName(group)) {
     const std::uint64_t mask = GroupMask(group);
     const bool anyClear = (_cardFilter & mask) != mask;
@@ -242,7 +242,7 @@ void RVSortWindow::OnClickFilter(GROUP group, engine::ui::Button& sender) {
 }
 
 void RVSortWindow::OnClickSortButton(engine::ui::Button& sender) {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   const std::uint64_t key = BitOf(GROUP::Sort, sender.object().name());
   _cardFilter = (_cardFilter & ~RVConst::cardSortFilter) | (key << 32);
   LightGroup(GROUP::Sort, true);
@@ -250,7 +250,7 @@ void RVSortWindow::OnClickSortButton(engine::ui::Button& sender) {
 }
 
 void RVSortWindow::OnClickOrderButton(engine::ui::Button& sender) {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   const std::uint64_t order = BitOf(GROUP::Order, sender.object().name());
   _cardFilter = (_cardFilter & ~RVConst::cardOrderFilter) | (order << 36);
   LightGroup(GROUP::Order, true);
@@ -258,7 +258,7 @@ void RVSortWindow::OnClickOrderButton(engine::ui::Button& sender) {
 }
 
 void RVSortWindow::OnClickCloseButton() {
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   RVCardListWord::Set(static_cast<int>(_style), _cardFilter);
   if (RVNetworkManager* net = RVNetworkManager::instance()) net->SaveSystemData();
   Close(RVMainMenuEvent::CloseSortWindow, {_cardFilter != _preCardFilter});

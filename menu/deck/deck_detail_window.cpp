@@ -110,32 +110,32 @@ void RVDeckDetailWindow::OnClosed() {
 }
 
 void RVDeckDetailWindow::OnClickInfoChangeButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   SetInfo(static_cast<INFO>((static_cast<int>(_currentInfo) + 1) % 5));
 }
 
 void RVDeckDetailWindow::OnClickDetailEditButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   const RVMainInfo* info = RVHubRecord();
   Close(RVMainMenuEvent::OpenDeckEdit,
         {false, info ? info->GetDeckName(RVGameManager::instance().deckIndex()) : std::string()});
 }
 
 void RVDeckDetailWindow::OnClickCloseButton() {
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(RVMainMenuEvent::Back, {});
 }
 
 void RVDeckDetailWindow::OnClickTwitterButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   StartRoutine(Share(SNS::Twitter));
 }
 void RVDeckDetailWindow::OnClickFacebookButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   StartRoutine(Share(SNS::Facebook));
 }
 void RVDeckDetailWindow::OnClickInstagramButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   StartRoutine(Share(SNS::Instagram));
 }
 

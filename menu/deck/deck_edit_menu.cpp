@@ -363,12 +363,12 @@ void RVDeckEditMenu::SetInfo(INFO info) {
 }
 
 void RVDeckEditMenu::OnClickInfoChangeButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   SetInfo(static_cast<INFO>((static_cast<int>(_currentInfo) + 1) % 5));
 }
 
 void RVDeckEditMenu::OnClickSortButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   ExecCallback(EVENT::OpenSortWindow, {RVSortWindowBase::STYLE::DeckEdit});
 }
 
@@ -429,7 +429,7 @@ void RVDeckEditMenu::EndExplain() {
 }
 
 void RVDeckEditMenu::OnClickSaveButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   RVMainInfo* info = RVHubRecord();
   if (!info) return;
   const int deck = RVGameManager::instance().deckIndex();

@@ -475,7 +475,7 @@ void RVDeckSelectWindow::OnClickCard(DATA cardId) {
 }
 
 void RVDeckSelectWindow::OnClickOkButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   // No battle without a named deck.
   const int slot = RVGameManager::instance().deckIndex();
   if (slot < 0 || slot >= kDeckNum || DeckName(slot).empty()) return;
@@ -485,7 +485,7 @@ void RVDeckSelectWindow::OnClickOkButton() {
 }
 
 void RVDeckSelectWindow::OnClickRemoveButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   int named = 0;
   for (int i = 0; i < kDeckNum; ++i) named += DeckName(i).empty() ? 0 : 1;
   if (named > 1) Close(RVMainMenuEvent::OpenConfirm, {RVMainMenuConfirm::DeckRemove});
@@ -493,27 +493,27 @@ void RVDeckSelectWindow::OnClickRemoveButton() {
 }
 
 void RVDeckSelectWindow::OnClickNameChangeButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::OpenNameInputWindow, {RVNameInputWindowBase::STYLE::EditDeck});
 }
 
 void RVDeckSelectWindow::OnClickDetailButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::OpenDeckDetailWindow, {});
 }
 
 void RVDeckSelectWindow::OnClickEditButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::OpenDeckEdit, {false, DeckName(RVGameManager::instance().deckIndex())});
 }
 
 void RVDeckSelectWindow::OnClickCloseButton() {
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(RVMainMenuEvent::Back, {});
 }
 
 void RVDeckSelectWindow::OnClickLeftButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   if (_rightIndex > L::kVisibleRows - 1) {
     --_rightIndex;
     if (RVListViewController* list = _listViewController.get()) list->Focus(_rightIndex - (L::kVisibleRows - 1));
@@ -522,7 +522,7 @@ void RVDeckSelectWindow::OnClickLeftButton() {
 }
 
 void RVDeckSelectWindow::OnClickRightButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   const int count = _listViewController ? _listViewController->itemCount() : 0;
   if (_rightIndex < count - 1) {
     ++_rightIndex;

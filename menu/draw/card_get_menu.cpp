@@ -74,12 +74,12 @@ void RVCardGetMenu::Close(RVMainMenuEvent ev, RVArgs args) {
 }
 
 void RVCardGetMenu::OnClickShuffleButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::OpenShuffle, {RVShuffleMenuBase::STYLE::Shuffle});
 }
 
 void RVCardGetMenu::OnClickRandomButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::OpenShuffle, {RVShuffleMenuBase::STYLE::Random});
 }
 

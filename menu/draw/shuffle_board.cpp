@@ -41,7 +41,7 @@ engine::Routine RVShuffleMenu::CCardIn() {
     if (RVShuffleCard* c = card(i))
       tweens[static_cast<std::size_t>(i)] = &engine::ui::TweenPosition::Begin(c->object(), kDealSeconds, RVShuffleCardLayout::SlotPosition(i));
     co_await engine::WaitSeconds{kDealGap};
-    RVHubPlaySe(SOUND::SE_Common_04_ShuffleAndSabWindow);
+    RVPlaySe(SOUND::SE_Common_04_ShuffleAndSabWindow);
   }
   wait = RVWaitTweens(tweens);
   co_await wait;

@@ -11,6 +11,7 @@
 #include "menu/draw/shuffle_wait.h"
 #include "menu/hub_common.h"
 #include "menu/stage/road_layout.h"
+#include "framework/sound_manager.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ void RVShuffleCard::SetSelect(bool value) {
 }
 
 void RVShuffleCard::OnClickButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   if (_callback) {
     auto callback = _callback;
     callback(_index);
@@ -208,7 +209,7 @@ engine::Routine RVShuffleCard::CMove(RVCallback<> callback) {
   engine::WaitUntil wait;
   for (; j < _indices.size(); ++j) {
     SetBaseDepth(L::kBaseDepth + _depthes[j]);
-    if (_index == 0) RVHubPlaySe(SOUND::SE_Common_04_ShuffleAndSabWindow);
+    if (_index == 0) RVPlaySe(SOUND::SE_Common_04_ShuffleAndSabWindow);
     wait = RVWaitTween(engine::ui::TweenPosition::Begin(object(), _speeds[j], L::SlotPosition(_indices[j])));
     co_await wait;
     _position = _indices[j];

@@ -300,14 +300,14 @@ void RVShuffleMenu::Close(RVMainMenuEvent ev, RVArgs args) {
 }
 
 void RVShuffleMenu::OnClickNormalButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Send(RVMainMenuEvent::OpenPayment, {_style == STYLE::Shuffle ? RVMainMenuPayment::CardGetShuffleNormal
                                                                : RVMainMenuPayment::CardGetRandomNormal});
   _isSpecial = false;
 }
 
 void RVShuffleMenu::OnClickSpecialButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Send(RVMainMenuEvent::OpenPayment, {_style == STYLE::Shuffle ? RVMainMenuPayment::CardGetShuffleSpecial
                                                                : RVMainMenuPayment::CardGetRandomSpecial});
   _isSpecial = true;
@@ -347,7 +347,7 @@ engine::Routine RVShuffleMenu::CBegin() {
 }
 
 void RVShuffleMenu::OnClickStartButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   if (_isOneMore) {
     StartRoutine(CShuffleEnd());
   } else if (_style == STYLE::Shuffle && !_isCompleted) {

@@ -190,12 +190,12 @@ void RVStageInfoWindow::OnClosed() {
 }
 
 void RVStageInfoWindow::OnClickOkButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   Close(RVMainMenuEvent::OpenDeckSelectWindow, {RVDeckSelectWindowBase::STYLE::StageSelect});
 }
 
 void RVStageInfoWindow::OnClickCloseButton() {
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   Close(RVMainMenuEvent::Back, {});
 }
 
@@ -223,7 +223,7 @@ void RVStageInfoWindow::Callback(const RVArgs& args) {
 }
 
 void RVStageInfoWindow::OnClickDescButton() {
-  RVHubPlaySe(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   if (!_current) return;
   if (auto* l = _enemyDescLabel.get())
     RVMessageManager::instance().SetMessage(*l, _isDesc ? AbilityText() : Text(_current->book()));
@@ -231,6 +231,6 @@ void RVStageInfoWindow::OnClickDescButton() {
 }
 
 void RVStageInfoWindow::OnClickBackButton() {
-  RVHubPlaySe(SOUND::SE_Common_02_Cancel);
+  RVPlaySe(SOUND::SE_Common_02_Cancel);
   ShowList(true);
 }

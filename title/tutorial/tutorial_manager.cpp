@@ -148,7 +148,7 @@ void RVTutorialManager::Begin(TUTORIAL id, std::span<const RVTutorialToken> scri
 
 void RVTutorialManager::OnTap() {
   if (!_tapWait) return;
-  if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(SOUND::SE_Common_01_Enter);
+  RVPlaySe(SOUND::SE_Common_01_Enter);
   _tapWait = false;
   Interpret();
 }
