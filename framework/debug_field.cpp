@@ -1,5 +1,6 @@
 #include "framework/debug_field.h"
 
+#include "data/tutorial_id.h"
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -8,6 +9,68 @@
 #include "framework/message_manager.h"
 
 namespace {
+
+using L = RVCommonDebugFieldLayout;
+
+constexpr engine::Vec2 kButtonSize{110, 40};
+constexpr float kToggleSide = 32;
+constexpr float kCheckSide = 20;
+constexpr int kCaptionFontSize = 16;
+constexpr int kValueFontSize = 18;
+// A caption's middle stands this far above the top of its control.
+constexpr float kCaptionGap = 12;
+constexpr engine::Color kBoxColor{0.15f, 0.15f, 0.2f, 0.85f};
+constexpr engine::Color kCheckColor{0.45f, 0.85f, 0.45f, 1};
+
+engine::ui::Sprite& Plain(engine::Object& o, engine::Vec2 size, int depth, engine::Color color) {
+  auto& s = o.AddComponent<engine::ui::Sprite>();
+  s.SetAtlas(RVFilter::PlainAtlas());
+  s.spriteName = "Filter";
+  s.size = size;
+  s.depth = depth;
+  s.color = color;
+  return s;
+}
+
+engine::ui::Label& Text(engine::Object& parent, const char* name, const std::string& text, engine::Vec3 at, int size,
+                        int depth) {
+  engine::Object& o = parent.AddChild(name);
+  o.transform().localPosition = at;
+  auto& label = o.AddComponent<engine::ui::Label>();
+  label.depth = depth;
+  label.fontSize = size;
+  RVMessageManager::instance().SetMessage(label, text);
+  return label;
+}
+
+// A dark box that takes touches.
+engine::Object& Box(engine::Object& parent, const char* name, engine::Vec3 at, engine::Vec2 size, int depth) {
+  engine::Object& o = parent.AddChild(name);
+  o.transform().localPosition = at;
+  Plain(o, size, depth, kBoxColor);
+  o.AddComponent<engine::ui::TouchArea>().fitWidget = true;
+  return o;
+}
+
+// A box with its caption above it.
+engine::Object& Captioned(engine::Object& parent, const char* name, const char* caption, engine::Vec3 at,
+                          engine::Vec2 size, int depth) {
+  engine::Object& o = Box(parent, name, at, size, depth);
+  Text(o, "Caption", caption, {0, size.y * 0.5f + kCaptionGap, 0}, kCaptionFontSize, depth + 1);
+  return o;
+}
+
+template <class F>
+auto Bind(RVCommonDebugField& field, F handler) {
+  return [weak = engine::Weak<RVCommonDebugField>(&field), handler] {
+    if (RVCommonDebugField* f = weak.get()) (f->*handler)();
+  };
+}
+
+std::vector<std::string> WithOff(std::vector<std::string> items) {
+  items.insert(items.begin(), L::kOff);
+  return items;
+}
 
 void BuildMainGameDebugField(engine::Object& root) {
   auto& field = root.AddComponent<RVMainGameDebugField>();
@@ -26,21 +89,40 @@ engine::TemplateRegistration s_template(RVMainGameDebugField::kTemplate, BuildMa
 
 engine::ui::Button& RVMakeDebugButton(engine::Object& parent, const char* name, const char* caption, engine::Vec3 at,
                                       int depth) {
-  engine::Object& o = parent.AddChild(name);
-  o.transform().localPosition = at;
-  auto& block = o.AddComponent<engine::ui::Sprite>();
-  block.SetAtlas(RVFilter::PlainAtlas());
-  block.spriteName = "Filter";
-  block.size = {110, 40};
-  block.depth = depth;
-  block.color = {0.15f, 0.15f, 0.2f, 0.85f};
-  o.AddComponent<engine::ui::TouchArea>().fitWidget = true;
+  engine::Object& o = Box(parent, name, at, kButtonSize, depth);
   auto& button = o.AddComponent<engine::ui::Button>();
-  auto& label = o.AddChild("Label").AddComponent<engine::ui::Label>();
-  label.depth = depth + 1;
-  label.fontSize = 18;
-  RVMessageManager::instance().SetMessage(label, std::string(caption));
+  Text(o, "Label", caption, {0, 0, 0}, kValueFontSize, depth + 1);
   return button;
+}
+
+engine::ui::Toggle& RVMakeDebugToggle(engine::Object& parent, const char* name, const char* caption, engine::Vec3 at,
+                                      int depth) {
+  engine::Object& o = Captioned(parent, name, caption, at, {kToggleSide, kToggleSide}, depth);
+  auto& toggle = o.AddComponent<engine::ui::Toggle>();
+  toggle.checkmark = &Plain(o.AddChild("Check"), {kCheckSide, kCheckSide}, depth + 1, kCheckColor);
+  toggle.optionCanBeNone = true;
+  return toggle;
+}
+
+engine::ui::PopupList& RVMakeDebugList(engine::Object& parent, const char* name, const char* caption,
+                                       std::vector<std::string> items, engine::Vec3 at, engine::Vec2 size,
+                                       engine::Vec2 itemSize, int depth) {
+  engine::Object& o = Captioned(parent, name, caption, at, size, depth);
+  auto& list = o.AddComponent<engine::ui::PopupList>();
+  list.items = std::move(items);
+  list.itemSize = itemSize;
+  list.fontSize = kCaptionFontSize;
+  list.label = &Text(o, "Label", "", {0, 0, 0}, kValueFontSize, depth + 1);
+  list.SetSelectedIndex(0);
+  return list;
+}
+
+engine::ui::InputField& RVMakeDebugInput(engine::Object& parent, const char* name, const char* caption, engine::Vec3 at,
+                                         engine::Vec2 size, int depth) {
+  engine::Object& o = Captioned(parent, name, caption, at, size, depth);
+  auto& input = o.AddComponent<engine::ui::InputField>();
+  input.label = &Text(o, "Label", "", {0, 0, 0}, kValueFontSize, depth + 1);
+  return input;
 }
 
 void RVMainGameDebugField::Load(engine::Object* parent) {
@@ -54,40 +136,70 @@ std::vector<engine::ui::Button*> RVMainGameDebugField::buttons() const {
   return object().GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true);
 }
 
+std::vector<std::string> RVCommonDebugFieldLayout::NetworkResults() {
+  return WithOff({"None", "Error", "RequestTimedOut", "NotFound", "SessionTokenError", "VersionDifference",
+                  "ServerMaintenance", "LogInError"});
+}
+
+std::vector<std::string> RVCommonDebugFieldLayout::TutorialFlags() {
+  std::vector<std::string> names;
+  for (const auto& e : RVEnumTable<TUTORIAL_ID>::entries()) names.emplace_back(e.name);
+  return WithOff(std::move(names));
+}
+
+std::vector<std::string> RVCommonDebugFieldLayout::CardOpenings() { return WithOff({"N", "HN", "R", "SR", "UR"}); }
+
 RVCommonDebugField& RVCommonDebugField::Build(engine::Object& root) {
   auto& field = root.AddComponent<RVCommonDebugField>();
-  auto& back = root.AddComponent<engine::ui::Sprite>();
-  back.SetAtlas(RVFilter::PlainAtlas());
-  back.spriteName = "Filter";
-  back.size = {600, 420};
-  back.depth = 8990;
-  back.color = {0, 0, 0, 0.75f};
+  Layout(root, field);
+  return field;
+}
+
+void RVCommonDebugField::Layout(engine::Object& root, RVCommonDebugField& field) {
+  Plain(root, L::kSize, L::kBackDepth, {0, 0, 0, 0.75f});
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
-  engine::Weak<RVCommonDebugField> weak(&field);
-  struct Entry {
+
+  struct Control {
     const char* name;
     const char* caption;
     void (RVCommonDebugField::*handler)();
   };
-  static constexpr Entry kEntries[] = {
-      {"HitArea", "Hit areas", &RVCommonDebugField::OnToggleHitArea},
-      {"Summon", "Summon", &RVCommonDebugField::OnToggleSummon},
-      {"OpenStage", "Open stages", &RVCommonDebugField::OnToggleOpenStage},
-      {"NetworkResult", "Network", &RVCommonDebugField::OnSelectNetworkResult},
-      {"TutorialFlag", "Tutorial", &RVCommonDebugField::OnSelectTutorialFlag},
-      {"CardOpen", "Cards", &RVCommonDebugField::OnSelectCardOpen},
-      {"Diamond", "Diamonds", &RVCommonDebugField::OnSubmitDiamond},
-      {"Crumb", "Crumbs", &RVCommonDebugField::OnSubmitCrumb},
-      {"Powder", "Powder", &RVCommonDebugField::OnSubmitPowder},
+  static constexpr Control kToggles[] = {
+      {L::kHitArea, "Hit areas", &RVCommonDebugField::OnToggleHitArea},
+      {L::kSummon, "Summon", &RVCommonDebugField::OnToggleSummon},
+      {L::kOpenStage, "Open stages", &RVCommonDebugField::OnToggleOpenStage},
   };
-  int i = 0;
-  for (const Entry& e : kEntries) {
-    const engine::Vec3 at{-180.0f + 180.0f * static_cast<float>(i % 3), 140.0f - 70.0f * static_cast<float>(i / 3), 0};
-    auto handler = e.handler;
-    RVMakeDebugButton(root, e.name, e.caption, at, 9000).AddOnClick([weak, handler] {
-      if (auto* f = weak.get()) (f->*handler)();
-    });
-    ++i;
+  for (int i = 0; i < 3; ++i)
+    RVMakeDebugToggle(root, kToggles[i].name, kToggles[i].caption, {L::kColumnX[i], L::kToggleRowY, 0}, L::kDepth)
+        .AddOnChange(Bind(field, kToggles[i].handler));
+
+  struct List {
+    const char* name;
+    const char* caption;
+    std::vector<std::string> (*items)();
+    void (RVCommonDebugField::*handler)();
+  };
+  static constexpr List kLists[] = {
+      {L::kNetworkResult, "Network result", &L::NetworkResults, &RVCommonDebugField::OnSelectNetworkResult},
+      {L::kTutorialFlag, "Tutorial flag", &L::TutorialFlags, &RVCommonDebugField::OnSelectTutorialFlag},
+      {L::kCardOpen, "Card opening", &L::CardOpenings, &RVCommonDebugField::OnSelectCardOpen},
+  };
+  for (int i = 0; i < 3; ++i)
+    RVMakeDebugList(root, kLists[i].name, kLists[i].caption, kLists[i].items(), {L::kColumnX[i], L::kListRowY, 0},
+                    L::kBoxSize, L::kListItemSize, L::kDepth)
+        .AddOnChange(Bind(field, kLists[i].handler));
+
+  static constexpr Control kAmounts[] = {
+      {L::kDiamond, "Diamonds", &RVCommonDebugField::OnChangeDiamond},
+      {L::kCrumb, "Crumbs", &RVCommonDebugField::OnChangeCrumb},
+      {L::kPowder, "Powder", &RVCommonDebugField::OnChangePowder},
+  };
+  for (int i = 0; i < 3; ++i) {
+    auto& input = RVMakeDebugInput(root, kAmounts[i].name, kAmounts[i].caption, {L::kColumnX[i], L::kInputRowY, 0},
+                                   L::kBoxSize, L::kDepth);
+    input.validation = engine::ui::InputField::Validation::Integer;
+    input.characterLimit = L::kAmountDigits;
+    input.defaultText = "0";
+    input.AddOnChange(Bind(field, kAmounts[i].handler));
   }
-  return field;
 }

@@ -1,29 +1,76 @@
 #pragma once
 // Developer panels: RVCommonDebugField, the debug panel of the overlay (toggles for hit areas,
-// summoning and opening stages, a forced network result, tutorial flag and card opening, amounts
-// of diamonds, crumbs and powder), and RVMainGameDebugField, the battle's win and lose buttons.
-// Their handlers do nothing; nothing in the game loads them.
+// summoning and opening stages; lists of a forced network result, tutorial flag and card opening;
+// amount inputs for diamonds, crumbs and powder), and RVMainGameDebugField, the battle's win and
+// lose buttons. Their handlers do nothing; nothing in the game loads them.
+//
+// The panels' controls are plain dark boxes without atlas art, each with its caption above it,
+// made by the RVMakeDebug* helpers below (the preview scene builds its inputs with them too).
+#include <string>
 #include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/popup_list.h"
+#include "engine/ui/toggle.h"
 
 class RVCommonDebugField : public engine::Component {
  public:
   void OnFirstFrame() override { object().SetActive(false); }
-  void OnToggleHitArea() {}
-  void OnToggleSummon() {}
-  void OnToggleOpenStage() {}
-  void OnSelectNetworkResult() {}
-  void OnSelectTutorialFlag() {}
-  void OnSelectCardOpen() {}
-  void OnSubmitDiamond() {}
-  void OnSubmitCrumb() {}
-  void OnSubmitPowder() {}
+  virtual void OnToggleHitArea() {}
+  virtual void OnToggleSummon() {}
+  virtual void OnToggleOpenStage() {}
+  virtual void OnSelectNetworkResult() {}
+  virtual void OnSelectTutorialFlag() {}
+  virtual void OnSelectCardOpen() {}
+  virtual void OnChangeDiamond() {}
+  virtual void OnChangeCrumb() {}
+  virtual void OnChangePowder() {}
 
   // Builds the panel on `root`.
   static RVCommonDebugField& Build(engine::Object& root);
+  // The panel's objects on `root`, their changes going to `field`.
+  static void Layout(engine::Object& root, RVCommonDebugField& field);
+};
+
+// The debug panel's layout: three rows of three controls, a caption above each: the lists on top,
+// so that an open list drops over the rows below it rather than off the screen.
+struct RVCommonDebugFieldLayout {
+  RVCommonDebugFieldLayout() = delete;
+
+  static constexpr engine::Vec2 kSize{600, 420};
+  static constexpr int kBackDepth = 8990;
+  static constexpr int kDepth = 9000;
+  static constexpr float kColumnX[3] = {-190, 0, 190};
+  static constexpr float kListRowY = 110;
+  static constexpr float kToggleRowY = 20;
+  static constexpr float kInputRowY = -70;
+  static constexpr engine::Vec2 kBoxSize{170, 32};
+  // The longest list, the tutorial flags' twelve rows, ends above the lower edge of the lowest
+  // screen (270 units below the middle).
+  static constexpr engine::Vec2 kListItemSize{170, 28};
+  // Amounts are whole numbers of up to nine digits.
+  static constexpr int kAmountDigits = 9;
+
+  static constexpr const char* kHitArea = "HitArea";
+  static constexpr const char* kSummon = "Summon";
+  static constexpr const char* kOpenStage = "OpenStage";
+  static constexpr const char* kNetworkResult = "NetworkResult";
+  static constexpr const char* kTutorialFlag = "TutorialFlag";
+  static constexpr const char* kCardOpen = "CardOpen";
+  static constexpr const char* kDiamond = "Diamond";
+  static constexpr const char* kCrumb = "Crumb";
+  static constexpr const char* kPowder = "Powder";
+
+  // The first item of each list forces nothing.
+  static constexpr const char* kOff = "Off";
+  // The lists' items after "Off": the network manager's results (data/network_result.h, in their
+  // order), the tutorial flags (data/tutorial_id.h) and the five rarities.
+  static std::vector<std::string> NetworkResults();
+  static std::vector<std::string> TutorialFlags();
+  static std::vector<std::string> CardOpenings();
 };
 
 class RVMainGameDebugField : public engine::Component {
@@ -39,3 +86,13 @@ class RVMainGameDebugField : public engine::Component {
 // A plain button for the developer panels: a dark block with a caption, no atlas art.
 engine::ui::Button& RVMakeDebugButton(engine::Object& parent, const char* name, const char* caption, engine::Vec3 at,
                                       int depth);
+// A check box with its caption above it.
+engine::ui::Toggle& RVMakeDebugToggle(engine::Object& parent, const char* name, const char* caption, engine::Vec3 at,
+                                      int depth);
+// A popup list of `items` with its caption above it; the first item is chosen.
+engine::ui::PopupList& RVMakeDebugList(engine::Object& parent, const char* name, const char* caption,
+                                       std::vector<std::string> items, engine::Vec3 at, engine::Vec2 size,
+                                       engine::Vec2 itemSize, int depth);
+// A text input with its caption above it.
+engine::ui::InputField& RVMakeDebugInput(engine::Object& parent, const char* name, const char* caption, engine::Vec3 at,
+                                         engine::Vec2 size, int depth);

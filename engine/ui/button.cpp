@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/ui/callbacks.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 
@@ -69,12 +70,7 @@ void Button::OnClick() {
   if (!enabled_) return;
   Button* previous = g_current;
   g_current = this;
-  Weak<Component> self(this);
-  const auto callbacks = onClick_;  // a callback may change the list
-  for (const auto& cb : callbacks) {
-    if (!self) break;
-    if (cb) cb();
-  }
+  RunCallbacks(*this, onClick_);
   g_current = previous;
 }
 

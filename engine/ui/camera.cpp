@@ -5,6 +5,7 @@
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/popup_list.h"
 #include "engine/ui/root.h"
 #include "engine/ui/scene_walk.h"
 #include "engine/ui/touch_area.h"
@@ -109,6 +110,7 @@ void Camera::Process(TouchState& t, int phase) {
     Object* hit = HitTest(t.position);
     t.pressed = hit;
     InputField::NotifyPress(hit);
+    PopupList::NotifyPress(hit);
     Send(hit, [](TouchReceiver& r) { r.OnPress(true); });
   } else {
     Object* pressed = t.pressed.get();

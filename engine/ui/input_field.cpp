@@ -7,19 +7,14 @@
 
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
-#include "engine/gfx/renderer.h"
+#include "engine/ui/block.h"
+#include "engine/ui/callbacks.h"
 #include "engine/ui/label.h"
 
 namespace engine::ui {
 namespace {
 Weak<InputField> g_selected;
 StaticReset s_reset([] { g_selected.reset(); });
-
-// A plain rectangle: the caret and the selection mark.
-class Mark final : public Widget {
- public:
-  void Draw(const DrawContext& ctx) override { DrawRect(ctx, ctx.renderer.white(), localRect(), {0, 0, 1, 1}, FinalColor(ctx)); }
-};
 
 std::u32string Decode(std::string_view s) {
   std::u32string out;
@@ -65,12 +60,7 @@ void InputField::SetSelectionEnd(int p) {
 
 void InputField::Changed() {
   UpdateLabel();
-  Weak<Component> self(this);
-  const auto callbacks = onChange_;
-  for (const auto& cb : callbacks) {
-    if (!self) return;
-    if (cb) cb();
-  }
+  RunCallbacks(*this, onChange_);
 }
 
 void InputField::SetValue(std::string v) {
@@ -198,15 +188,9 @@ bool InputField::HandleEvent(const SDL_Event& e) {
       }
       return true;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: {
-      Weak<Component> self(this);
-      const auto callbacks = onSubmit_;
-      for (const auto& cb : callbacks) {
-        if (!self) break;
-        if (cb) cb();
-      }
+    case SDLK_KP_ENTER:
+      RunCallbacks(*this, onSubmit_);
       return true;
-    }
     case SDLK_ESCAPE: Deselect(); return true;
     default: return false;
   }
@@ -241,10 +225,10 @@ void InputField::UpdateLabel() {
   Object& host = l->object();
   if (!caret_) {
     Object& c = host.AddChild("Caret");
-    c.AddComponent<Mark>();
+    c.AddComponent<Block>();
     caret_ = &c;
     Object& s = host.AddChild("Selection");
-    s.AddComponent<Mark>();
+    s.AddComponent<Block>();
     selection_ = &s;
   }
   const bool showing = isSelected() && (n > 0 || shown.empty());

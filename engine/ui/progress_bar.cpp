@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/callbacks.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/root.h"
 #include "engine/ui/sprite.h"
@@ -15,13 +16,7 @@ void ProgressBar::SetValue(float v) {
   const bool changed = v != value_;
   value_ = v;
   ForceUpdate();
-  if (!changed) return;
-  Weak<Component> self(this);
-  const auto callbacks = onChange_;
-  for (const auto& cb : callbacks) {
-    if (!self) return;
-    if (cb) cb();
-  }
+  if (changed) RunCallbacks(*this, onChange_);
 }
 
 Vec2 ProgressBar::FullSize(const Widget& fg) {

@@ -1,6 +1,7 @@
 #include "engine/ui/toggle.h"
 
 #include "engine/core/world.h"
+#include "engine/ui/callbacks.h"
 #include "engine/ui/widget.h"
 
 namespace engine::ui {
@@ -16,12 +17,7 @@ void Toggle::SetValue(bool on) {
   if (on && group != 0)
     for (Toggle* other : world().FindComponents<Toggle>(true))
       if (other != this && other->group == group) other->SetValue(false);
-  Weak<Component> self(this);
-  const auto callbacks = onChange_;
-  for (const auto& cb : callbacks) {
-    if (!self) return;
-    if (cb) cb();
-  }
+  RunCallbacks(*this, onChange_);
 }
 
 void Toggle::OnClick() {

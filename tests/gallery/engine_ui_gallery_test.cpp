@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/popup_list.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/root.h"
 #include "engine/ui/scroll_view.h"
@@ -201,6 +202,22 @@ struct Gallery {
     scrollBar.foreground = &sfg;
     sv.verticalScrollBar = &scrollBar;
     sv.MoveRelative({0, 90, 0});
+
+    // A popup list, open over the frame's lower right, its second item chosen.
+    Object& popup = Node(window, "Popup", {330, -150});
+    auto& box = popup.AddComponent<Sprite>();
+    box.SetAtlas(atlas);
+    box.spriteName = "White";
+    box.size = {160, 30};
+    box.depth = 2;
+    box.color = {0.1f, 0.1f, 0.1f, 1};
+    popup.AddComponent<TouchArea>().fitWidget = true;
+    auto& choice = popup.AddComponent<PopupList>();
+    choice.items = {"First", "Second", "Third"};
+    choice.itemSize = {160, 26};
+    choice.label = &AddLabel(popup, "Value", "", {0, 0}, 18, 4);
+    choice.SetSelectedIndex(1);
+    choice.Open();
   }
 };
 

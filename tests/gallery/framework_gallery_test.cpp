@@ -1,5 +1,6 @@
 // The framework's screens in the gallery: the managers, the fade and dimming overlays, the card
-// face, the notice window and the developer aids; the start scene and the debug scene.
+// face, the notice window and the developer aids (the overlay with its debug panel, the battle's
+// debug field). The preview scene "Debug" is the battle's: debug_scene_gallery_test.cpp.
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -102,16 +103,31 @@ void ShowCards(rvtest::ScreenHost& host) {
 }
 Add card({"framework", RVCardLayout::kTemplate, {{"", ShowCards}}});
 
-Add debugManager({"framework", RVDebugManager::kTemplate, {{"", [](rvtest::ScreenHost& host) {
-                                                              host.AddBackdrop();
-                                                              RVDebugManager::Load(host.root);
-                                                              host.game.Step();
-                                                              RVDebugManager* m = RVDebugManager::instance();
-                                                              for (const char* line : {"save: 0", "load: 0", "tutorial: GameStart"})
-                                                                m->DebugLog(line);
-                                                              m->OnClickDebugButton();
-                                                              Settle(host.game);
-                                                            }}}});
+// The overlay with its debug panel open, its console holding a few lines.
+RVDebugManager& ShowDebugPanel(rvtest::ScreenHost& host) {
+  host.AddBackdrop();
+  RVDebugManager::Load(host.root);
+  host.game.Step();
+  RVDebugManager* m = RVDebugManager::instance();
+  for (const char* line : {"save: 0", "load: 0", "tutorial: GameStart"}) m->DebugLog(line);
+  m->OnClickDebugButton();
+  Settle(host.game);
+  return *m;
+}
+
+Add debugManager({"framework", RVDebugManager::kTemplate,
+                  {{"", [](rvtest::ScreenHost& host) { ShowDebugPanel(host); }},
+                   {"Choosing", [](rvtest::ScreenHost& host) {
+                      // A toggle on, an amount typed, and the tutorial flags' list open.
+                      using L = RVCommonDebugFieldLayout;
+                      engine::Object& panel = ShowDebugPanel(host).common()->object();
+                      panel.Find(L::kHitArea)->GetComponent<engine::ui::Toggle>()->SetValue(true);
+                      auto* diamonds = panel.Find(L::kDiamond)->GetComponent<engine::ui::InputField>();
+                      diamonds->Select();
+                      host.game.Type("1500");
+                      panel.Find(L::kTutorialFlag)->GetComponent<engine::ui::PopupList>()->Open();
+                      host.game.Step();
+                    }}}});
 
 Add debugField({"framework", RVMainGameDebugField::kTemplate, {{"", [](rvtest::ScreenHost& host) {
                                                                   host.AddBackdrop();
@@ -122,8 +138,6 @@ Add debugField({"framework", RVMainGameDebugField::kTemplate, {{"", [](rvtest::S
 Add notice({"framework", RVNoticeLayout::kTemplate,
             {{"", [](rvtest::ScreenHost& host) { ShowNotice(host, false); }},
              {"TwoButtons", [](rvtest::ScreenHost& host) { ShowNotice(host, true); }}}});
-
-Add debug({"framework", "Scene/Debug", {{"", [](rvtest::ScreenHost& host) { ShowScene(host, "Debug"); }}}});
 
 }  // namespace
 
