@@ -1,5 +1,7 @@
 #include "battle/battle_stage.h"
 
+#include "data/network_manager.h"
+
 #include "battle/hand/card_manager.h"
 #include "data/stage_table.h"
 #include "data/game_data.h"
@@ -16,6 +18,25 @@ const RVstageDBDataSubset* RVBattleStage() {
 const RVstageDBHeadCommand* RVBattleStageHead() {
   const RVstageDBDataSubset* stage = RVBattleStage();
   return stage ? stage->head() : nullptr;
+}
+
+SHEET RVBattleStageId() {
+  const RVstageDBHeadCommand* head = RVBattleStageHead();
+  return head ? head->id() : SHEET::stage_000;
+}
+
+bool RVIsTutorialStage(SHEET stage) {
+  return stage == SHEET::stage_0001 || stage == SHEET::stage_0002 || stage == SHEET::stage_0003 || stage == SHEET::stage_0004;
+}
+
+float RVBattleDelta() {
+  const RVNetworkManager* clock = RVNetworkManager::instance();
+  return clock ? clock->deltaTime() : 0.0f;
+}
+
+float RVBattleTime() {
+  const RVNetworkManager* clock = RVNetworkManager::instance();
+  return clock ? clock->time() : 0.0f;
 }
 
 std::string RVStageNumberText() {

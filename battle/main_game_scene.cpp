@@ -182,15 +182,6 @@ void RVMainGameScene::OnFrame() {
   }
 }
 
-SHEET RVMainGameScene::StageId() const {
-  const RVstageDBHeadCommand* head = RVBattleStageHead();
-  return head ? head->id() : SHEET::stage_000;
-}
-
-bool RVMainGameScene::IsTutorialStage(SHEET stage) {
-  return stage == SHEET::stage_0001 || stage == SHEET::stage_0002 || stage == SHEET::stage_0003 || stage == SHEET::stage_0004;
-}
-
 TUTORIAL RVMainGameScene::TutorialOf(SHEET stage) {
   switch (stage) {
     case SHEET::stage_0002: return TUTORIAL::BattleA;
@@ -215,8 +206,8 @@ engine::Routine RVMainGameScene::Load() {
   co_await CommonLoad();
   co_await RVAdManager::Load();
   if (RVCardManager* cards = cardManager()) co_await cards->Load();
-  const SHEET stage = StageId();
-  if (IsTutorialStage(stage) && _runsTutorials) {
+  const SHEET stage = RVBattleStageId();
+  if (RVIsTutorialStage(stage) && _runsTutorials) {
     // The option button stays hidden on the tutorial stages.
     if (engine::ui::Button* option = _optionButton.get()) option->object().SetActive(false);
     if (stage == SHEET::stage_0001)
@@ -233,9 +224,9 @@ engine::Routine RVMainGameScene::Load() {
 void RVMainGameScene::ModeIn() {
   if (IsFading()) return;
   RVGameManager::instance().releaseDisableTouch();
-  const SHEET stage = StageId();
+  const SHEET stage = RVBattleStageId();
   // A tutorial stage without its tutorial layer plays as any other.
-  if (IsTutorialStage(stage) && RVTutorial::isLoaded()) {
+  if (RVIsTutorialStage(stage) && RVTutorial::isLoaded()) {
     SetButtonsEnabled(false);
     RVTutorial::Begin(TutorialOf(stage), /*reset=*/true);
   } else {

@@ -163,8 +163,6 @@ class RVMainGameScene final : public RVScene, public RVBattleApi {
   engine::ui::Button* boostButton() const { return _boostButton.get(); }
   engine::ui::Button* moreBoostButton() const { return _moreBoostButton.get(); }
   engine::ui::Button* optionButton() const { return _optionButton.get(); }
-  // The battle's stage is one of the four the tutorial drives (stage_0001 to stage_0004).
-  static bool IsTutorialStage(SHEET stage);
   // The script a tutorial stage starts (GameStartA, BattleA, BattleB, BattleC).
   static TUTORIAL TutorialOf(SHEET stage);
   // The stage's music: the first row of the stage-music sheet for the stage, else BGM_Battle01.
@@ -184,7 +182,6 @@ class RVMainGameScene final : public RVScene, public RVBattleApi {
   engine::Weak<RVGuide> _nyarlathotep;
 
  private:
-  SHEET StageId() const;
   void SetButtonsEnabled(bool enabled);
   void ShowPauseState(bool paused);
   void Leave(SCENE next, float fade);

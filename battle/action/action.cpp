@@ -12,20 +12,9 @@
 #include "engine/ui/tween.h"
 #include "framework/game_manager.h"
 #include "framework/sound_manager.h"
+#include "battle/battle_stage.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
-
-float BattleDelta() {
-  RVNetworkManager* clock = RVNetworkManager::instance();
-  return clock ? clock->deltaTime() : 0.0f;
-}
-
-float BattleTime() {
-  RVNetworkManager* clock = RVNetworkManager::instance();
-  return clock ? clock->time() : 0.0f;
-}
 
 // A summon chain ends where it would come round again: a battler whose card already stands among
 // the summoners that led to it summons nothing. So what a self-calling card summons summons
@@ -62,7 +51,7 @@ void RVIAction::OnBattleFrame() {
   RVActorManager* registry = RVActorManager::instance();
   if (!self || !registry || registry->isPaused() || !registry->isEnabledAction()) return;
   const RVcardDBDataCommand& card = *self->data();
-  self->Slip(_slipDamage * BattleDelta());
+  self->Slip(_slipDamage * RVBattleDelta());
 
   switch (_mode) {
     case MODE::Hitback:
@@ -84,7 +73,7 @@ void RVIAction::OnBattleFrame() {
       if (!_targets && _aim && !self->IsState(STATE_TYPE::Freeze)) Move();
       break;
     case MODE::Ready:
-      if (BattleTime() < _counter + card.actionReady()) break;
+      if (RVBattleTime() < _counter + card.actionReady()) break;
       if (RVAnimationController* a = animation()) a->Play(card.actionAnim(), false);
       PreAction();
       _mode = MODE::Action;
@@ -97,7 +86,7 @@ void RVIAction::OnBattleFrame() {
           self->Dead();
           break;
         case ACTION::Finish:
-          _counter = BattleTime();
+          _counter = RVBattleTime();
           if (RVAnimationController* a = animation()) a->Play(card.walkAnim(), true);
           _mode = MODE::Move;
           break;
@@ -139,7 +128,7 @@ void RVIAction::OnBattleAfterFrame() {
 
   if (_mode == MODE::Move && !self->IsState(STATE_TYPE::Freeze)) {
     Target();
-    if (_targets && BattleTime() >= _counter + card.actionFrequency()) {
+    if (_targets && RVBattleTime() >= _counter + card.actionFrequency()) {
       if (RVAnimationController* a = animation()) a->Play(card.readyAnim(), true);
       _mode = MODE::Stay;
       SendTargetting();
@@ -161,7 +150,7 @@ void RVIAction::OnBattleAfterFrame() {
 
 void RVIAction::SendTargetting() {
   RVBattler* self = battler();
-  const float now = BattleTime();
+  const float now = RVBattleTime();
   const engine::Vec3 position = self->localPosition();
   RVNetworkManager* network = RVNetworkManager::instance();
   if (!network || !network->isHost()) {
@@ -217,7 +206,7 @@ void RVIAction::Move() {
   if (self->IsState(STATE_TYPE::MoveUp)) speed *= 2;
   else if (self->IsState(STATE_TYPE::MoveDown)) speed /= 2;
   engine::Vec3 p = self->localPosition();
-  const float step = BattleDelta() * static_cast<float>(speed);
+  const float step = RVBattleDelta() * static_cast<float>(speed);
   p.x += self->isPlayer() ? -step : step;
   self->object().transform().localPosition = p;
   self->UpdateCollision();
@@ -225,7 +214,7 @@ void RVIAction::Move() {
 
 bool RVIAction::Hitback() {
   RVBattler* self = battler();
-  const float dt = BattleDelta();
+  const float dt = RVBattleDelta();
   const float a = _hitback + dt * kHopDegreesPerSecond;
   _hitback = a < 360 ? a : 0;
   engine::Vec3 p = self->localPosition();
@@ -234,7 +223,7 @@ bool RVIAction::Hitback() {
   self->object().transform().localPosition = p;
   if (engine::ui::Sprite* picture = self->image()) {
     const float height = _hitback < 180 ? kHopHigh : kHopLow;
-    picture->transform().localPosition = {_center.x, _center.y + height * std::fabs(std::sin(_hitback * kPi / 180)), _center.z};
+    picture->transform().localPosition = {_center.x, _center.y + height * std::fabs(std::sin(_hitback * engine::kPi / 180)), _center.z};
   }
   self->UpdateCollision();
   return a >= 360;

@@ -11,6 +11,7 @@
 #include "data/network_manager.h"
 #include "engine/core/random.h"
 #include "framework/game_manager.h"
+#include "battle/battle_stage.h"
 
 namespace {
 
@@ -47,23 +48,13 @@ RECORD_TYPE StatusRecord(STATE_TYPE type, bool& counts) {
 
 }  // namespace
 
-float RVActor::BattleDelta() {
-  RVNetworkManager* clock = RVNetworkManager::instance();
-  return clock ? clock->deltaTime() : 0.0f;
-}
-
-float RVActor::BattleTime() {
-  RVNetworkManager* clock = RVNetworkManager::instance();
-  return clock ? clock->time() : 0.0f;
-}
-
 void RVActor::OnRemove() {
   if (RVActorManager* registry = RVActorManager::instance()) registry->Forget(this);
 }
 
 void RVActor::OnBattleFrame() {
   if (_state.empty()) return;
-  const float dt = BattleDelta();
+  const float dt = RVBattleDelta();
   for (STATE_TYPE key : RVConst::stateKeys) {
     auto it = _state.find(key);
     if (it == _state.end() || it->second <= 0) continue;

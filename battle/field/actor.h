@@ -109,10 +109,6 @@ class RVActor : public RVBase {
   static engine::Vec3 Ground(engine::Vec3 p) { return {p.x, 2 * p.y, p.z}; }
 
  protected:
-  // The battle clock's delta of this frame (0 while paused).
-  static float BattleDelta();
-  static float BattleTime();
-
   engine::Weak<engine::ui::Sprite> _image;
   engine::Weak<engine::ui::Sprite> _hitArea;
   std::int32_t _id = 0;

@@ -13,11 +13,7 @@
 #include "framework/game_manager.h"
 #include "framework/sound_manager.h"
 #include "framework/texture_manager.h"
-
-namespace {
-
-
-}  // namespace
+#include "battle/battle_stage.h"
 
 void RVBattler::SetParts(const Parts& parts) {
   _image = parts.image;
@@ -301,7 +297,7 @@ engine::Vec3 RVBattler::impactPosition() const { return localPosition() + Pictur
 
 engine::Vec3 RVBattler::projectilePosition() const { return localPosition() + Picture(_data->projectilePosition()); }
 
-float RVBattler::spawnRestTime() const { return std::max(0.0f, _startTime + _data->summonTime() - BattleTime()); }
+float RVBattler::spawnRestTime() const { return std::max(0.0f, _startTime + _data->summonTime() - RVBattleTime()); }
 
 std::vector<std::string> RVBattler::GetLoadAtlasNames() const {
   std::vector<std::string> names;

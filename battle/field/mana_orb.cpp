@@ -6,10 +6,10 @@
 #include "battle/layout.h"
 #include "engine/core/random.h"
 #include "framework/game_manager.h"
+#include "battle/battle_stage.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kFallTime = 0.25f;
 constexpr float kBound1Speed = 540;  // degrees a second: half a turn in 1/3 s
 constexpr float kBound1Height = 30;
@@ -40,7 +40,7 @@ void RVMana::Begin(MANA_TYPE type) {
     image->MakePixelPerfect();
   }
   const float r = RVBattleLayout::kManaLandRadius * engine::random::Value();
-  const float theta = 2 * kPi * engine::random::Value();
+  const float theta = 2 * engine::kPi * engine::random::Value();
   const float x = r * std::cos(theta);
   _basePos = {x, RVBattleLayout::kManaDropHeight, 0};
   _targetPos = {x, r * std::sin(theta) / RVBattleLayout::kManaLandFlatten + RVBattleLayout::kManaLandCenterY, 0};
@@ -53,7 +53,7 @@ void RVMana::Begin(MANA_TYPE type) {
 
 void RVMana::OnBattleFrame() {
   RVActor::OnBattleFrame();
-  const float dt = BattleDelta();
+  const float dt = RVBattleDelta();
   engine::Transform& t = object().transform();
   auto bound = [&](float speed, float height, MODE next) {
     _counter += dt * speed;
@@ -61,7 +61,7 @@ void RVMana::OnBattleFrame() {
       _counter = 0;
       _mode = next;
     }
-    t.localPosition = _targetPos + engine::Vec3{0, std::fabs(std::sin(_counter * kPi / 180)) * height, 0};
+    t.localPosition = _targetPos + engine::Vec3{0, std::fabs(std::sin(_counter * engine::kPi / 180)) * height, 0};
   };
   switch (_mode) {
     case MODE::Fall:

@@ -6,17 +6,16 @@
 #include "battle/field/battler.h"
 #include "battle/layout.h"
 #include "engine/ui/tween.h"
+#include "battle/battle_stage.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 // An arc is this high over a flight of this length, times the card's angle.
 constexpr float kArcHeight = 240;
 constexpr float kArcLength = 480;
 
-float Length(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 engine::Vec3 Normalized(engine::Vec3 v) {
-  const float n = Length(v);
+  const float n = engine::Length(v);
   return n > 0.00001f ? v * (1 / n) : engine::Vec3{};
 }
 
@@ -65,11 +64,11 @@ void RVProjectile::OnBattleFrame() {
   }
   float h = 0;
   if (_type == PROJECTILE_TYPE::Parabola || _type == PROJECTILE_TYPE::ParabolaAngle) {
-    const float whole = Length(_targetPos - _arcStart);
-    const float done = Length(_position - _arcStart);
-    if (whole > 0) h = (whole / kArcLength) * kArcHeight * std::sin(kPi * done / whole) * _projectileAngle;
+    const float whole = engine::Length(_targetPos - _arcStart);
+    const float done = engine::Length(_position - _arcStart);
+    if (whole > 0) h = (whole / kArcLength) * kArcHeight * std::sin(engine::kPi * done / whole) * _projectileAngle;
   }
-  const float dt = BattleDelta();
+  const float dt = RVBattleDelta();
   const engine::Vec3 step = Normalized(_targetPos - _position) * _projectileSpeed * dt * _projectileSpeed;
   _position = _position + step;
   engine::Transform& t = object().transform();
@@ -77,7 +76,7 @@ void RVProjectile::OnBattleFrame() {
   t.localPosition = _position + engine::Vec3{0, h, 0};
   if (_type == PROJECTILE_TYPE::StraightAngle || _type == PROJECTILE_TYPE::ParabolaAngle) {
     const engine::Vec3 moved = Normalized(t.localPosition - before);
-    const float angle = std::asin(std::clamp(moved.y, -1.0f, 1.0f)) * 180 / kPi;
+    const float angle = std::asin(std::clamp(moved.y, -1.0f, 1.0f)) * 180 / engine::kPi;
     t.localEulerAngles.z = _shooterIsPlayer ? -angle : angle;
   }
   bool arrived;

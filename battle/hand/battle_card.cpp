@@ -21,9 +21,6 @@ static engine::StaticReset s_reset([] { RVBattleCard::ResetDragging(); });
 
 namespace {
 
-
-float Length(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
 engine::Vec3 Uniform(float s) { return {s, s, s}; }
 
 void Show(engine::ui::Widget* w, bool shown) {
@@ -154,7 +151,7 @@ void RVBattleCard::OnFrame() {
   engine::Transform& t = transform();
   if (_tweening) {
     const engine::Vec3 step = (_basePos - t.localPosition) * kSettleRate;
-    if (Length(step) < kSettleEnd) {
+    if (engine::Length(step) < kSettleEnd) {
       _tweening = false;
       _sDragging = false;
       Reset();

@@ -21,6 +21,7 @@
 #include "framework/sound_manager.h"
 #include "framework/texture_manager.h"
 #include "framework/utility.h"
+#include "battle/battle_stage.h"
 
 namespace {
 
@@ -35,11 +36,6 @@ const RVGameData* Data() { return RVGameManager::instance().gameData(); }
 
 std::array<std::int32_t, 4> Costs(const RVcardDBDataCommand& card) {
   return {card.charCostR(), card.charCostB(), card.charCostG(), card.charCostY()};
-}
-
-float BattleDelta() {
-  const RVNetworkManager* clock = RVNetworkManager::instance();
-  return clock ? clock->deltaTime() : 0.0f;
 }
 
 }  // namespace
@@ -209,7 +205,7 @@ void RVCardManager::OnBattleFrame() {
   _rowsThisFrame = 0;
   Reload();
   if (_isEnabledSequence) {
-    _timeCounter += BattleDelta();
+    _timeCounter += RVBattleDelta();
     if (_manaTarget <= _timeCounter) {
       if (RVActorManager* registry = RVActorManager::instance()) registry->Mana(LotteryMana());
       _manaTarget += _manaInterval;
@@ -456,7 +452,7 @@ bool RVCardManager::AutoAvailable(int slot) const {
 void RVCardManager::Auto() {
   // 1. One summon a second of battle time at most.
   if (_autoCounter > 0) {
-    _autoCounter -= BattleDelta();
+    _autoCounter -= RVBattleDelta();
     if (_autoCounter > 0) return;
     _autoCounter = 0;
   }

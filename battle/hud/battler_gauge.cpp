@@ -10,15 +10,11 @@
 #include "framework/message_manager.h"
 #include "framework/resource_manager.h"
 #include "framework/texture_manager.h"
+#include "battle/battle_stage.h"
 
 namespace {
 
 using Fill = engine::ui::ProgressBar::FillDirection;
-
-float BattleDelta() {
-  const RVNetworkManager* clock = RVNetworkManager::instance();
-  return clock ? clock->deltaTime() : 0.0f;
-}
 
 }  // namespace
 
@@ -185,7 +181,7 @@ void RVBattlerGauge::Running() {
   // 2. The shown icon rises and falls once.
   engine::ui::Sprite* icon = _state.get();
   if (_keyIndex >= 0) {
-    _counter = std::max(0.0f, _counter - BattleDelta());
+    _counter = std::max(0.0f, _counter - RVBattleDelta());
     // sin(counter x 360 degrees): 0, up to 1 and back to 0 over the pulse.
     if (icon) icon->SetAlpha(std::sin(_counter * 2 * std::numbers::pi_v<float>));
     if (_counter > 0) return;

@@ -18,16 +18,6 @@ namespace {
 using L = RVGameOverLayout;
 engine::TemplateRegistration s_template(L::kTemplate, L::Build);
 
-
-SHEET StageId() {
-  const RVstageDBHeadCommand* head = RVBattleStageHead();
-  return head ? head->id() : SHEET::stage_000;
-}
-
-bool IsTutorialStage(SHEET s) {
-  return s == SHEET::stage_0001 || s == SHEET::stage_0002 || s == SHEET::stage_0003 || s == SHEET::stage_0004;
-}
-
 }  // namespace
 
 void RVGameOverLayout::Build(engine::Object& root) {
@@ -94,8 +84,8 @@ void RVGameOver::Begin() {
     logo->SetFramesPerSecond(L::kLogoFramesPerSecond);
     logo->SetLoop(false);
   }
-  const SHEET stage = StageId();
-  if (IsTutorialStage(stage)) {
+  const SHEET stage = RVBattleStageId();
+  if (RVIsTutorialStage(stage)) {
     if (engine::ui::Button* b = _returnButton.get())
       b->object().SetActive(stage == SHEET::stage_0003 || stage == SHEET::stage_0004);
     if (engine::ui::Button* b = _adButton.get()) b->object().SetActive(false);
@@ -173,7 +163,7 @@ void RVGameOver::OnClickReturnButton() {
   RVMainInfo* info = network ? &network->mainInfo() : nullptr;
   if (info && !info->IsTutorialClear(TUTORIAL_ID::Last)) {
     // Back to the hub from a lost tutorial battle: the tutorials before it run again.
-    const SHEET stage = StageId();
+    const SHEET stage = RVBattleStageId();
     if (stage == SHEET::stage_0003) {
       info->ResetTutorialClear(TUTORIAL_ID::DeckSelect);
       info->ResetTutorialClear(TUTORIAL_ID::BattleB);

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+inline constexpr float kPi = 3.14159265358979f;
+
 struct Vec2 {
   float x = 0, y = 0;
   friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
@@ -21,6 +23,8 @@ struct Vec3 {
   friend bool operator==(Vec3 a, Vec3 b) = default;
   static constexpr Vec3 one() { return {1, 1, 1}; }
 };
+
+inline float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
