@@ -96,7 +96,7 @@ void RVCardEditMenu::Open(STYLE style, UPDATE updateFlag) {
     _cardList.assign(1, kTutorialCard);
     _word = kTutorialWord;
   }
-  InitInfo(_word);
+  _info.Init(_word);
   RVGameManager::instance().retainDisableTouch();
   object().SetActive(true);
   StartRoutine(OpenDelay(updateFlag));
@@ -126,7 +126,7 @@ engine::Routine RVCardEditMenu::OpenDelay(UPDATE updateFlag) {
     if (RVListViewController* list = _listViewController.get()) list->PostUpdate(updateFlag == UPDATE::All);
   }
   if (RVListViewController* list = _listViewController.get()) list->OnOpen();
-  SetInfo(_currentInfo);
+  SetInfo(_info.current());
   if (RVFadeManager* fade = RVFadeManager::instance()) fade->HideLoading();
   RVGameManager::instance().releaseDisableTouch();
   OnOpen(RVWindowStyle::kDuration);
@@ -139,31 +139,11 @@ void RVCardEditMenu::OnOpened() {
   else RVTutorial::Begin(TUTORIAL::CardEdit, false);
 }
 
-void RVCardEditMenu::InitInfo(std::uint64_t cardFilter) {
-  if (std::optional<int> stored = RVCardListWord::StoredInfo(cardFilter)) _currentInfo = static_cast<INFO>(*stored);
-  _preInfo = _currentInfo;
-}
-
-void RVCardEditMenu::SetInfo(INFO info) {
-  _currentInfo = info;
-  if (auto* b = _infoChangeButton.get()) RVMessageManager::instance().SetMessage(*b, RVInfoChangeText(info));
-  RVListViewController* list = _listViewController.get();
-  if (!list) return;
-  for (int i = 0; i < list->itemCount(); ++i)
-    if (auto* row = dynamic_cast<RVDeckEditItem*>(list->GetItemFromIndex(i))) row->SetInfo(info);
-}
-
-void RVCardEditMenu::TermInfo() {
-  if (_currentInfo == _preInfo) return;
-  const std::optional<std::uint64_t> word = RVCardListWord::Get(static_cast<int>(_style));
-  if (!word) return;
-  RVCardListWord::Set(static_cast<int>(_style), RVCardListWord::WithInfo(*word, static_cast<int>(_currentInfo)));
-  if (RVNetworkManager* net = RVNetworkManager::instance()) net->SaveSystemData();
-}
+void RVCardEditMenu::SetInfo(INFO info) { _info.Show(info, _listViewController.get(), _infoChangeButton.get()); }
 
 void RVCardEditMenu::OnClickInfoChangeButton() {
   RVPlaySe(SOUND::SE_Common_01_Enter);
-  SetInfo(static_cast<INFO>((static_cast<int>(_currentInfo) + 1) % 5));
+  SetInfo(_info.next());
 }
 
 void RVCardEditMenu::OnClickSortButton() {
@@ -182,7 +162,7 @@ void RVCardEditMenu::UpdateList() {
   list->PreUpdate();
   for (_fillIndex = 0; _fillIndex < _cardList.size(); ++_fillIndex) AddRows();
   list->PostUpdate(true);
-  SetInfo(_currentInfo);
+  SetInfo(_info.current());
 }
 
 void RVCardEditMenu::Callback(const RVArgs& args) {
@@ -197,7 +177,7 @@ void RVCardEditMenu::Callback(const RVArgs& args) {
 
 void RVCardEditMenu::Close(RVMainMenuEvent ev, RVArgs args) {
   ExecCallback(EVENT::HideBackButton, {});
-  TermInfo();
+  _info.Term(static_cast<int>(_style));
   RVCardEditMenuBase::Close(ev, std::move(args));
 }
 

@@ -65,13 +65,11 @@ class RVCardEditMenu final : public RVCardEditMenuBase {
   void OnClickInfoChangeButton();
   void OnClickSortButton();
   void Callback(const RVArgs& args);
-  void InitInfo(std::uint64_t cardFilter);
   void SetInfo(INFO info);
-  void TermInfo();
   engine::Routine OpenDelay(UPDATE updateFlag);
 
   const std::vector<DATA>& cardList() const { return _cardList; }
-  INFO currentInfo() const { return _currentInfo; }
+  INFO currentInfo() const { return _info.current(); }
   RVListViewController* list() const { return _listViewController.get(); }
   engine::ui::Button* infoChangeButton() const { return _infoChangeButton.get(); }
   engine::ui::Button* sortButton() const { return _sortButton.get(); }
@@ -86,8 +84,7 @@ class RVCardEditMenu final : public RVCardEditMenuBase {
   engine::Weak<engine::ui::Button> _infoChangeButton, _sortButton;
   STYLE _style = STYLE::Duplicate;
   std::vector<DATA> _cardList;
-  INFO _currentInfo = INFO::None;
-  INFO _preInfo = INFO::None;
+  RVRowInfo _info;
   std::uint64_t _word = 0;
   int _fillCuts = 0;
   // The fill's place, kept outside the routine's loop.

@@ -4,12 +4,15 @@
 
 #include "data/game_data.h"
 #include "data/main_info.h"
+#include "data/network_manager.h"
 #include "data/master_tables.h"
 #include "engine/core/world.h"
 #include "framework/button_interaction.h"
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
 #include "framework/utility.h"
+#include "framework/list_view.h"
+#include "menu/cards/card_list_word.h"
 #include "menu/cards/cards_art.h"
 #include "menu/cards/cards_layout.h"
 #include "menu/dialog_layout.h"
@@ -97,6 +100,27 @@ MSG RVInfoChangeText(RVDeckEditItem::INFO current) {
     case INFO::Num: return MSG::System_CardDisp;
   }
   return MSG::System_LvDisp;
+}
+
+void RVRowInfo::Init(std::uint64_t word) {
+  if (std::optional<int> stored = RVCardListWord::StoredInfo(word)) _current = static_cast<INFO>(*stored);
+  _pre = _current;
+}
+
+void RVRowInfo::Show(INFO info, RVListViewController* list, engine::ui::Button* button) {
+  _current = info;
+  if (button) RVMessageManager::instance().SetMessage(*button, RVInfoChangeText(info));
+  if (!list) return;
+  for (int i = 0; i < list->itemCount(); ++i)
+    if (auto* row = dynamic_cast<RVDeckEditItem*>(list->GetItemFromIndex(i))) row->SetInfo(info);
+}
+
+void RVRowInfo::Term(int style) {
+  if (_current == _pre) return;
+  const std::optional<std::uint64_t> word = RVCardListWord::Get(style);
+  if (!word) return;
+  RVCardListWord::Set(style, RVCardListWord::WithInfo(*word, static_cast<int>(_current)));
+  if (RVNetworkManager* net = RVNetworkManager::instance()) net->SaveSystemData();
 }
 
 float RVDeckEditItem::Now() const { return world().realtimeSinceStartup(); }

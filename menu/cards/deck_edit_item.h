@@ -109,3 +109,27 @@ class RVDeckEditItem final : public RVIListItem, public engine::ui::TouchReceive
 // The label of a list's info change button while the rows show `current`: it names what the next
 // press shows.
 MSG RVInfoChangeText(RVDeckEditItem::INFO current);
+
+class RVListViewController;
+
+// A card list's info mode: what its rows show below the card, cycled by its info button. A list
+// kept in a card list word of the settings takes its mode from the word on opening (Init) and
+// writes it back at closing when it changed (Term).
+class RVRowInfo {
+ public:
+  using INFO = RVDeckEditItem::INFO;
+
+  // The mode the word stores, when it stores one (else the current one stays); remembered.
+  void Init(std::uint64_t word);
+  // Shows `info` on every used row of `list` and names the next mode on `button`.
+  void Show(INFO info, RVListViewController* list, engine::ui::Button* button);
+  // The mode after the current one (None after Num).
+  INFO next() const { return static_cast<INFO>((static_cast<int>(_current) + 1) % 5); }
+  // When the mode changed since Init: written into card list word `style`, and the settings saved.
+  void Term(int style);
+  INFO current() const { return _current; }
+
+ private:
+  INFO _current = INFO::None;
+  INFO _pre = INFO::None;
+};

@@ -97,13 +97,7 @@ void RVDeckDetailWindow::Open() {
   OnOpen(RVWindowStyle::kDuration);
 }
 
-void RVDeckDetailWindow::SetInfo(INFO info) {
-  _currentInfo = info;
-  if (auto* b = _infoChangeButton.get()) RVMessageManager::instance().SetMessage(*b, RVInfoChangeText(info));
-  if (RVListViewController* list = _listViewController.get())
-    for (int i = 0; i < list->itemCount(); ++i)
-      if (RVDeckEditItem* r = row(i)) r->SetInfo(info);
-}
+void RVDeckDetailWindow::SetInfo(INFO info) { _info.Show(info, _listViewController.get(), _infoChangeButton.get()); }
 
 void RVDeckDetailWindow::OnClosed() {
   if (RVListViewController* list = _listViewController.get()) list->OnClosed();
@@ -111,7 +105,7 @@ void RVDeckDetailWindow::OnClosed() {
 
 void RVDeckDetailWindow::OnClickInfoChangeButton() {
   RVPlaySe(SOUND::SE_Common_01_Enter);
-  SetInfo(static_cast<INFO>((static_cast<int>(_currentInfo) + 1) % 5));
+  SetInfo(_info.next());
 }
 
 void RVDeckDetailWindow::OnClickDetailEditButton() {

@@ -63,7 +63,7 @@ class RVDeckDetailWindow final : public RVDeckDetailWindowBase {
   void Callback(const RVArgs& args) {}
   engine::Routine Share(SNS sns);
 
-  INFO currentInfo() const { return _currentInfo; }
+  INFO currentInfo() const { return _info.current(); }
   RVListViewController* list() const { return _listViewController.get(); }
   RVDeckEditItem* row(int i) const;
   engine::ui::Label* titleLabel() const { return _titleLabel.get(); }
@@ -74,5 +74,5 @@ class RVDeckDetailWindow final : public RVDeckDetailWindowBase {
   engine::Weak<engine::ui::Label> _titleLabel;
   engine::Weak<RVListViewController> _listViewController;
   engine::Weak<engine::ui::Button> _detailEditButton, _infoChangeButton, _closeButton;
-  INFO _currentInfo = INFO::None;
+  RVRowInfo _info;
 };

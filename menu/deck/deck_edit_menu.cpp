@@ -193,7 +193,7 @@ void RVDeckEditMenu::Open(bool isNewDeck, const std::string& deckName) {
   if (_hidButtons)
     for (auto* b : {_infoChangeButton.get(), _sortButton.get()})
       if (b) b->object().SetActive(false);
-  InitInfo(word);
+  _info.Init(word);
   if (auto* l = _deckNumLabel.get())
     RVMessageManager::instance().SetMessage(*l, std::to_string(_deckList.size()) + " / " + std::to_string(kDeckSize));
   if (auto* b = _saveButton.get()) b->SetIsEnabled(false);
@@ -205,25 +205,13 @@ void RVDeckEditMenu::Open(bool isNewDeck, const std::string& deckName) {
   StartRoutine(OpenDelay());
 }
 
-void RVDeckEditMenu::InitInfo(std::uint64_t cardFilter) {
-  if (std::optional<int> stored = RVCardListWord::StoredInfo(cardFilter)) _currentInfo = static_cast<INFO>(*stored);
-  _preInfo = _currentInfo;
-}
-
-void RVDeckEditMenu::TermInfo() {
-  if (_currentInfo == _preInfo) return;
-  const std::uint64_t word = RVCardListWord::Get(RVCardListWord::kDeckEdit).value_or(0);
-  RVCardListWord::Set(RVCardListWord::kDeckEdit, RVCardListWord::WithInfo(word, static_cast<int>(_currentInfo)));
-  if (RVNetworkManager* net = RVNetworkManager::instance()) net->SaveSystemData();
-}
-
 void RVDeckEditMenu::AddCardRow(std::size_t i, bool withInfo) {
   RVListViewController* list = _cardListViewController.get();
   if (!list) return;
   auto* row = dynamic_cast<RVDeckEditItem*>(list->Add({static_cast<int>(i), _cardList[i], ROW::EditCard}));
   if (!row) return;
   row->SetSelected(Contains(_cardList[i]));
-  if (withInfo) row->SetInfo(_currentInfo);
+  if (withInfo) row->SetInfo(_info.current());
   engine::Weak<RVDeckEditMenu> weak(this);
   row->SetExplainCallback([weak](RVDeckEditItem* r) {
     if (RVDeckEditMenu* self = weak.get()) self->ExplainCallback(r);
@@ -263,7 +251,7 @@ engine::Routine RVDeckEditMenu::OpenDelay() {
     cards->PostUpdate(true);
     cards->OnOpen();
   }
-  SetInfo(_currentInfo);
+  SetInfo(_info.current());
   if (RVFadeManager* fade = RVFadeManager::instance()) fade->HideLoading();
   engine::Weak<RVDeckEditMenu> weak(this);
   Slide(true, [weak] {
@@ -354,17 +342,11 @@ void RVDeckEditMenu::DeckCallback(const RVArgs& args) {
   CommonTail();
 }
 
-void RVDeckEditMenu::SetInfo(INFO info) {
-  _currentInfo = info;
-  if (auto* b = _infoChangeButton.get()) RVMessageManager::instance().SetMessage(*b, RVInfoChangeText(info));
-  if (RVListViewController* cards = _cardListViewController.get())
-    for (int i = 0; i < cards->itemCount(); ++i)
-      if (auto* row = dynamic_cast<RVDeckEditItem*>(cards->GetItemFromIndex(i))) row->SetInfo(info);
-}
+void RVDeckEditMenu::SetInfo(INFO info) { _info.Show(info, _cardListViewController.get(), _infoChangeButton.get()); }
 
 void RVDeckEditMenu::OnClickInfoChangeButton() {
   RVPlaySe(SOUND::SE_Common_01_Enter);
-  SetInfo(static_cast<INFO>((static_cast<int>(_currentInfo) + 1) % 5));
+  SetInfo(_info.next());
 }
 
 void RVDeckEditMenu::OnClickSortButton() {
@@ -468,7 +450,7 @@ engine::Routine RVDeckEditMenu::CSaveData() {
 
 void RVDeckEditMenu::Close(RVMainMenuEvent ev, RVArgs args) {
   RVGameManager::instance().retainDisableTouch();
-  TermInfo();
+  _info.Term(RVCardListWord::kDeckEdit);
   if (RVFilter* f = Filter(); f && f->FindFilter(object())) f->FadeOut(object(), kSlide, nullptr);
   engine::Weak<RVDeckEditMenu> weak(this);
   Slide(false, [weak, ev, args = std::move(args)] {

@@ -93,7 +93,7 @@ class RVDeckEditMenu final : public RVDeckEditMenuBase {
   const std::vector<DATA>& deckList() const { return _deckList; }
   const std::vector<DATA>& startDeckList() const { return _startDeckList; }
   const std::vector<DATA>& cardList() const { return _cardList; }
-  INFO currentInfo() const { return _currentInfo; }
+  INFO currentInfo() const { return _info.current(); }
   RVListViewController* deckListView() const { return _deckListViewController.get(); }
   RVListViewController* cardListView() const { return _cardListViewController.get(); }
   engine::ui::Button* saveButton() const { return _saveButton.get(); }
@@ -110,8 +110,6 @@ class RVDeckEditMenu final : public RVDeckEditMenuBase {
  private:
   engine::Routine OpenDelay();
   engine::Routine CSaveData();
-  void InitInfo(std::uint64_t cardFilter);
-  void TermInfo();
   void UpdateMana();
   void RebuildDeck(int focus);
   void CommonTail();
@@ -133,8 +131,7 @@ class RVDeckEditMenu final : public RVDeckEditMenuBase {
   std::vector<DATA> _deckList, _startDeckList, _cardList;
   bool _isChange = false;
   bool _hidButtons = false;
-  INFO _currentInfo = INFO::None;
-  INFO _preInfo = INFO::None;
+  RVRowInfo _info;
   int _fillCuts = 0;
   std::size_t _fillIndex = 0;
   int _slides = 0;
