@@ -15,6 +15,7 @@
 #include "data/main_info.h"
 #include "data/network_manager.h"
 #include "framework/game_manager.h"
+#include "framework/save_retry.h"
 #include "framework/sound_manager.h"
 
 namespace {
@@ -35,7 +36,7 @@ engine::Routine RVMainGameScene::SaveData(std::shared_ptr<RVResultInfo> result) 
     RVBattleRewards::ApplyWin(*record, *stage, registry ? registry->playerHpRate() : 0.0f, *result);
     _rewardsPaid = true;
   }
-  co_await CSaveStep();
+  co_await PosProcess();
 }
 
 engine::Routine RVMainGameScene::SaveAdRewardOnWin(std::shared_ptr<RVResultInfo> result) {
@@ -44,7 +45,7 @@ engine::Routine RVMainGameScene::SaveAdRewardOnWin(std::shared_ptr<RVResultInfo>
     RVBattleRewards::ApplyAdOnWin(*record, *result);
     _adRewardPaid = true;
   }
-  co_await CSaveStep();
+  co_await PosProcess();
   if (!_isNetworkOk) co_return;
   RVGameManager::instance().releaseDisableTouch();
   if (RVGameClear* clear = gameClear()) clear->AfterAd(true);
@@ -57,7 +58,7 @@ engine::Routine RVMainGameScene::SaveAdRewardOnLose(std::shared_ptr<RVResultInfo
     RVBattleRewards::ApplyAdOnLose(*record, *stage, *result);
     _adRewardPaid = true;
   }
-  co_await CSaveStep();
+  co_await PosProcess();
   if (!_isNetworkOk) co_return;
   RVGameManager::instance().releaseDisableTouch();
   if (RVGameOver* over = gameOver()) over->AfterAd(true);
@@ -66,8 +67,7 @@ engine::Routine RVMainGameScene::SaveAdRewardOnLose(std::shared_ptr<RVResultInfo
 namespace {
 
 // One save of the record; `answer` gets its result (Error for a save that ends without a word).
-// The awaited callback captures only a plain pointer: a capture with a destructor in an awaited
-// temporary is destroyed twice by the compiler we build with, and the save repeats in a loop.
+// The awaited callback captures only plain pointers (see engine/core/routine.h).
 engine::Routine CSaveOnce(NETWORK_RESULT* answer) {
   *answer = NETWORK_RESULT::Error;
   RVNetworkManager* network = RVNetworkManager::instance();
@@ -83,45 +83,38 @@ engine::Routine CSaveOnce(NETWORK_RESULT* answer) {
 
 }  // namespace
 
-engine::Routine RVMainGameScene::CSaveStep() {
-  NETWORK_RESULT answer = NETWORK_RESULT::Error;
-  do {
-    _isNetworkRetry = false;
-    _isNetworkOk = false;
+engine::Routine RVMainGameScene::PosProcess() {
+  _isNetworkOk = false;
+  _isNetworkRetry = false;
+  RVSaveRetry steps;
+  steps.attempt = [](RVCallback<NETWORK_RESULT> done) -> engine::Routine {
+    NETWORK_RESULT answer = NETWORK_RESULT::Error;
     co_await CSaveOnce(&answer);
     RVGameManager::instance().releaseDisableTouch();
-    co_await PosProcess(answer);
-  } while (_isNetworkRetry);
-}
-
-engine::Routine RVMainGameScene::PosProcess(NETWORK_RESULT result) {
-  RVGameManager& game = RVGameManager::instance();
-  NOTICE notice = NOTICE::NetworkError;
-  switch (result) {
-    case NETWORK_RESULT::None:
-      game.retainDisableTouch();
-      _isNetworkOk = true;
-      co_return;
-    case NETWORK_RESULT::Error: notice = NOTICE::NetworkError; break;
-    case NETWORK_RESULT::SessionTokenError: notice = NOTICE::NetworkSessionTokenError; break;
-    case NETWORK_RESULT::VersionDifference: notice = NOTICE::NetworkVersionDifference; break;
-    case NETWORK_RESULT::ServerMaintenance: notice = NOTICE::NetworkServerMaintenance; break;
-    default:
-      EventCallback(EVENT::ToTitle, {});
-      co_return;
-  }
-  EventCallback(EVENT::OpenNotice, RVArgs{notice});
-  co_await engine::WaitUntil{[] { return RVGameManager::instance().confirmResult() != NETWORK_CONFIRM::None; }};
-  const NETWORK_CONFIRM answer = game.confirmResult();
-  // Taken: an answer to this notice never ends a later wait.
-  game.SetConfirmResult(NETWORK_CONFIRM::None);
-  game.releaseDisableTouch();
-  if (notice == NOTICE::NetworkError && answer == NETWORK_CONFIRM::Ok) {
-    game.retainDisableTouch();
+    done(answer);
+  };
+  steps.notice = [this](NETWORK_RESULT r) {
+    NOTICE notice = NOTICE::NetworkError;
+    switch (r) {
+      case NETWORK_RESULT::Error: notice = NOTICE::NetworkError; break;
+      case NETWORK_RESULT::SessionTokenError: notice = NOTICE::NetworkSessionTokenError; break;
+      case NETWORK_RESULT::VersionDifference: notice = NOTICE::NetworkVersionDifference; break;
+      case NETWORK_RESULT::ServerMaintenance: notice = NOTICE::NetworkServerMaintenance; break;
+      default: return false;
+    }
+    EventCallback(EVENT::OpenNotice, RVArgs{notice});
+    return true;
+  };
+  steps.success = [this] {
+    RVGameManager::instance().retainDisableTouch();
+    _isNetworkOk = true;
+  };
+  steps.retry = [this] {
+    RVGameManager::instance().retainDisableTouch();
     _isNetworkRetry = true;
-    co_return;
-  }
-  EventCallback(EVENT::ToTitle, {});
+  };
+  steps.leave = [this](NETWORK_RESULT, bool) { EventCallback(EVENT::ToTitle, {}); };
+  co_await CSaveWithRetry(std::move(steps));
 }
 
 void RVMainGameScene::PlayAd() {

@@ -127,7 +127,10 @@ class RVMainGameScene final : public RVScene, public RVBattleApi {
   engine::Routine SaveData(std::shared_ptr<RVResultInfo> result);
   engine::Routine SaveAdRewardOnWin(std::shared_ptr<RVResultInfo> result);
   engine::Routine SaveAdRewardOnLose(std::shared_ptr<RVResultInfo> result);
-  engine::Routine PosProcess(NETWORK_RESULT result);
+  // The save of a record change under the battle's retry (the framework's CSaveWithRetry with
+  // the battle's notices and holds): attempts until one succeeds or the player or the result
+  // leaves for the title; _isNetworkOk says which.
+  engine::Routine PosProcess();
   // The event PlayAd: a rewarded video under one touch-lock hold, the music paused.
   void PlayAd();
   void MovieRewardCallback(EAdResult state);
@@ -188,9 +191,6 @@ class RVMainGameScene final : public RVScene, public RVBattleApi {
   void OpenNotice(NOTICE notice);
   // Instantiates a result template under the front panel, named `name` (null when it fails).
   engine::Routine CLoadResult(const char* templateName, const char* name);
-  // The save of a record change under the battle's retry: attempts until one succeeds or the
-  // player or the result leaves for the title; _isNetworkOk says which.
-  engine::Routine CSaveStep();
   void DestroyResult(const char* key, const char* templateName);
 
   // The live result controller: "gameClear" or "gameOver".

@@ -345,7 +345,7 @@ engine::Routine RVMainMenuScene::CCheckInformation() {
 
 engine::Routine RVMainMenuScene::CCheckInformationWith(
     std::function<engine::Routine(RVCallback<NETWORK_RESULT>)> operation) {
-  RVSaveRetry steps;
+  RVHubSaveRetry steps;
   steps.attempt = [operation](RVCallback<NETWORK_RESULT> done) { return CHeld(operation, std::move(done)); };
   steps.notice = [this](NOTICE n) { EventCallback(EVENT::OpenNotice, {n}); };
   steps.errorNotice = [this] {
@@ -357,5 +357,5 @@ engine::Routine RVMainMenuScene::CCheckInformationWith(
   steps.success = [this] { OpenIn<RVInformationWindowBase>(SLOT::InformationWindow, [](auto& w) { w.Open(); }); };
   steps.toTitle = [this] { EventCallback(EVENT::ToTitle, {}); };
   steps.cancelled = [] {};  // the player stays in the hub
-  return CSaveWithRetry(std::move(steps));
+  return CHubSaveWithRetry(std::move(steps));
 }

@@ -166,12 +166,12 @@ void RVPasswordWindow::OnClickCloseButton() {
 
 engine::Routine RVPasswordWindow::CSaveData() {
   auto saved = std::make_shared<bool>(false);
-  RVSaveRetry steps;
+  RVHubSaveRetry steps;
   steps.attempt = [this](RVCallback<NETWORK_RESULT> done) { return CAttempt(std::move(done)); };
   steps.notice = [this](RVMainMenuNotice n) { ExecCallback(RVMainMenuEvent::OpenNotice, RVArgs{n}); };
   steps.success = [saved] { *saved = true; };
   steps.toTitle = [this] { Close(RVMainMenuEvent::ToTitle, RVArgs{}); };
-  co_await CSaveWithRetry(std::move(steps));
+  co_await CHubSaveWithRetry(std::move(steps));
   if (!*saved) co_return;
   ClearInput();
   co_await CSwapPanels();

@@ -315,7 +315,7 @@ void RVPresentWindow::ShowList(bool shown) {
 }
 
 engine::Routine RVPresentWindow::CSaveData() {
-  RVSaveRetry steps;
+  RVHubSaveRetry steps;
   steps.attempt = [this](RVCallback<NETWORK_RESULT> done) {
     ShowList(true);
     return SaveData(std::move(done));
@@ -333,7 +333,7 @@ engine::Routine RVPresentWindow::CSaveData() {
     Close(RVMainMenuEvent::OpenNotice, RVArgs{RVMainMenuNotice::ReceivePresent});
   };
   steps.toTitle = [this] { Close(RVMainMenuEvent::ToTitle, RVArgs{}); };
-  return CSaveWithRetry(std::move(steps));
+  return CHubSaveWithRetry(std::move(steps));
 }
 
 void RVPresentWindow::OnClickCloseButton() {

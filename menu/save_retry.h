@@ -11,11 +11,7 @@
 //   ServerMaintenance
 //   anything else       none                         the title at once
 //
-// The wait ends on the scene's answer to the notice (RVGameManager::confirmResult, set by the
-// events NetworkOk and NetworkCancel, each with one touch-lock hold that the wait gives back).
-// The answer is cleared before the notice is asked for and taken when the wait ends, so an answer
-// to an earlier notice never ends a later wait. The routine holds no touch lock of its own between
-// steps: on every way out the count is where the owner's steps leave it.
+// The loop is the framework's CSaveWithRetry (framework/save_retry.h); these are the hub's steps.
 //
 // The hub's nine members and how each fills the steps:
 //   confirm window, payment window, top menu, name input, present box
@@ -26,8 +22,8 @@
 //                     routine); toTitle: Close(ToTitle)
 //   deck editor       attempt: a hold, RVNetworkManager::SaveData, the hold given back; success:
 //                     its own close with CloseDeckEdit; toTitle: ExecCallback(ToTitle)
-//   draw screen       no loop of its own: each commit saves once and hands the result to
-//                     RVNetworkNotice and CWaitNetworkAnswer, and writes again itself on Retry
+//   draw screen       attempt: a hold, RVWindow<T>::SaveData, the hold given back; success: a
+//                     hold and _isNetworkOk for the commit's caller; retry marks _isNetworkRetry
 //   information check RVMainMenuScene::CCheckInformation: its own two-button Error notice
 //                     (errorNotice) and Cancel staying in the hub (cancelled)
 #include <functional>
@@ -37,9 +33,10 @@
 #include "engine/core/routine.h"
 #include "common/callback.h"
 #include "framework/game_manager.h"
+#include "framework/save_retry.h"
 #include "menu/main_menu_types.h"
 
-struct RVSaveRetry {
+struct RVHubSaveRetry {
   // One attempt: a stepped routine that hands its result to the callback. The result is None
   // until it is handed over (RVWindow<T>::SaveData reports Error for a save that ends without a
   // word; the information check never reports).
@@ -52,26 +49,25 @@ struct RVSaveRetry {
   std::function<void()> errorNotice;
   // Error answered with Cancel or Back (by default toTitle).
   std::function<void()> cancelled;
+  // Error answered with Retry: before the next attempt.
+  std::function<void()> retry;
 };
 
 // The notice a result asks for; none for None and for the results that leave at once.
 std::optional<RVMainMenuNotice> RVNetworkNotice(NETWORK_RESULT result);
 
-// Waits for the answer to a network notice, gives back the hold the answer took and answers it
-// (the scene's field is cleared for the next notice).
-engine::Routine CWaitNetworkAnswer(NETWORK_CONFIRM& answer);
-
-// The pattern: attempts until one succeeds or the player or the result leaves for the title.
-engine::Routine CSaveWithRetry(RVSaveRetry steps);
+// The pattern with the hub's notices: attempts until one succeeds or the player or the result
+// leaves for the title.
+engine::Routine CHubSaveWithRetry(RVHubSaveRetry steps);
 
 // The standard member on a hub window: RVWindow<T>::SaveData as the attempt, the notices through
 // the window's callback, Close(ToTitle) towards the title.
 template <class W>
 engine::Routine CStandardSaveWithRetry(W& window, std::function<void()> success) {
-  RVSaveRetry steps;
+  RVHubSaveRetry steps;
   steps.attempt = [&window](RVCallback<NETWORK_RESULT> done) { return window.SaveData(std::move(done)); };
   steps.notice = [&window](RVMainMenuNotice n) { window.ExecCallback(RVMainMenuEvent::OpenNotice, RVArgs{n}); };
   steps.success = std::move(success);
   steps.toTitle = [&window] { window.Close(RVMainMenuEvent::ToTitle, RVArgs{}); };
-  return CSaveWithRetry(std::move(steps));
+  return CHubSaveWithRetry(std::move(steps));
 }

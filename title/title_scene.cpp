@@ -17,6 +17,7 @@
 #include "framework/fade_manager.h"
 #include "framework/filter.h"
 #include "framework/game_manager.h"
+#include "framework/save_retry.h"
 #include "framework/input_manager.h"
 #include "framework/message_manager.h"
 #include "framework/sound_manager.h"
@@ -421,84 +422,73 @@ engine::Routine RVTitleScene::CInitialize(std::string playerName) { return CLoad
 engine::Routine RVTitleScene::CLoadData() { return CLoad(ROAD::SavedPlayer, std::string()); }
 
 engine::Routine RVTitleScene::CLoad(ROAD road, std::string playerName) {
-  RVGameManager& gm = RVGameManager::instance();
   _road = road;
-  // What the loop keeps across its waits lives here, outside the loop's body.
-  std::shared_ptr<NETWORK_RESULT> result;
-  RVCallback<NETWORK_RESULT> report;
+  RVSaveRetry steps;
+  steps.attempt = [this, road, playerName](RVCallback<NETWORK_RESULT> done) { return CLoadOnce(road, playerName, std::move(done)); };
+  steps.notice = [this](NETWORK_RESULT r) {
+    std::optional<NOTICE> notice;
+    switch (r) {
+      case NETWORK_RESULT::Error: notice = NOTICE::NetworkError; break;
+      case NETWORK_RESULT::VersionDifference: notice = NOTICE::NetworkVersionDifference; break;
+      case NETWORK_RESULT::ServerMaintenance: notice = NOTICE::NetworkServerMaintenance; break;
+      // A saved player is never offered a new player in its place: that would write a new player
+      // id over the one kept. A new player's name input opens again instead (leave).
+      case NETWORK_RESULT::LogInError:
+        if (_road == ROAD::SavedPlayer) notice = NOTICE::NetworkLogInError;
+        break;
+      default: break;
+    }
+    if (notice) EventCallback(EVENT::OpenNotice, {*notice});
+    return notice.has_value();
+  };
+  steps.success = [this] {
+    RVGameManager::instance().retainDisableTouch();  // held until the scene is left (a failed download gives it back)
+    Download();
+  };
+  steps.leave = [this](NETWORK_RESULT r, bool told) {
+    if (r == NETWORK_RESULT::LogInError && !told) {
+      if (RVInitializeWindow* w = _initializeWindow.get()) w->Open();
+      _mode = MODE::Initialize;
+      return;
+    }
+    BackToRun();
+  };
+  co_await CSaveWithRetry(std::move(steps));
+}
+
+engine::Routine RVTitleScene::CLoadOnce(ROAD road, std::string playerName, RVCallback<NETWORK_RESULT> done) {
+  RVGameManager& gm = RVGameManager::instance();
+  gm.retainDisableTouch();
+  auto result = std::make_shared<NETWORK_RESULT>(NETWORK_RESULT::None);
+  RVCallback<NETWORK_RESULT> report = [result](NETWORK_RESULT r) { *result = r; };
   engine::Routine operation;
-  RVNetworkManager* network = nullptr;
-  do {
-    _isNetworkRetry = false;
-    gm.retainDisableTouch();
-    result = std::make_shared<NETWORK_RESULT>(NETWORK_RESULT::None);
-    report = [holder = result](NETWORK_RESULT r) { *holder = r; };
-    network = RVNetworkManager::instance();
-    if (road == ROAD::NewPlayer) {
-      if (operations.initialize) operation = operations.initialize(playerName, report);
-      else if (network) operation = network->Initialize(playerName, report);
-    } else {
-      if (operations.loadData) operation = operations.loadData(report);
-      else if (network) operation = network->LoadData(report);
-    }
-    if (!network && !operation.valid()) {
-      engine::LogError("title: no network manager to load the player");
-      *result = NETWORK_RESULT::Error;
-    }
-    co_await operation;
-    gm.releaseDisableTouch();
-    // A save pair that could not be read was put aside: the player hears of it before going on.
-    network = RVNetworkManager::instance();
-    if (*result == NETWORK_RESULT::None && network && network->isSaveUnreadable()) {
-      co_await CNotice(NOTICE::SaveUnreadable);
-      if (RVNetworkManager* n = RVNetworkManager::instance()) n->ClearSaveUnreadable();
-    }
-    co_await PostProcess(*result);
-  } while (_isNetworkRetry);
+  RVNetworkManager* network = RVNetworkManager::instance();
+  if (road == ROAD::NewPlayer) {
+    if (operations.initialize) operation = operations.initialize(playerName, report);
+    else if (network) operation = network->Initialize(playerName, report);
+  } else {
+    if (operations.loadData) operation = operations.loadData(report);
+    else if (network) operation = network->LoadData(report);
+  }
+  if (!network && !operation.valid()) {
+    engine::LogError("title: no network manager to load the player");
+    *result = NETWORK_RESULT::Error;
+  }
+  co_await operation;
+  gm.releaseDisableTouch();
+  // A save pair that could not be read was put aside: the player hears of it before going on.
+  network = RVNetworkManager::instance();
+  if (*result == NETWORK_RESULT::None && network && network->isSaveUnreadable()) {
+    co_await CNotice(NOTICE::SaveUnreadable);
+    if (RVNetworkManager* n = RVNetworkManager::instance()) n->ClearSaveUnreadable();
+  }
+  done(*result);
 }
 
 engine::Routine RVTitleScene::CNotice(NOTICE notice) {
-  RVGameManager& gm = RVGameManager::instance();
   EventCallback(EVENT::OpenNotice, {notice});
-  co_await engine::WaitUntil{[&gm] { return gm.confirmResult() != NETWORK_CONFIRM::None; }};
-  gm.releaseDisableTouch();  // the hold the answer took
-}
-
-engine::Routine RVTitleScene::PostProcess(NETWORK_RESULT result) {
-  RVGameManager& gm = RVGameManager::instance();
-  switch (result) {
-    case NETWORK_RESULT::None:
-      gm.retainDisableTouch();  // held until the scene is left (a failed download gives it back)
-      Download();
-      co_return;
-    case NETWORK_RESULT::Error:
-      co_await CNotice(NOTICE::NetworkError);
-      if (gm.confirmResult() == NETWORK_CONFIRM::Ok) _isNetworkRetry = true;
-      else BackToRun();
-      co_return;
-    case NETWORK_RESULT::VersionDifference:
-    case NETWORK_RESULT::ServerMaintenance:
-      co_await CNotice(result == NETWORK_RESULT::VersionDifference ? NOTICE::NetworkVersionDifference
-                                                                   : NOTICE::NetworkServerMaintenance);
-      BackToRun();
-      co_return;
-    case NETWORK_RESULT::LogInError:
-      if (_road == ROAD::NewPlayer) {
-        if (RVInitializeWindow* w = _initializeWindow.get()) w->Open();
-        _mode = MODE::Initialize;
-        co_return;
-      }
-      // A saved player is never offered a new player in its place: that would write a new
-      // player id over the one kept.
-      co_await CNotice(NOTICE::NetworkLogInError);
-      BackToRun();
-      co_return;
-    case NETWORK_RESULT::RequestTimedOut:
-    case NETWORK_RESULT::NotFound:
-    case NETWORK_RESULT::SessionTokenError:
-      BackToRun();
-      co_return;
-  }
+  NETWORK_CONFIRM answer = NETWORK_CONFIRM::None;
+  co_await CWaitNetworkAnswer(answer);
 }
 
 // ---- the download step ------------------------------------------------------------------------------

@@ -138,7 +138,6 @@ class RVTitleScene final : public RVScene {
 
   engine::Routine CInitialize(std::string playerName);
   engine::Routine CLoadData();
-  engine::Routine PostProcess(NETWORK_RESULT result);
   void Download();
 
   MODE mode() const { return _mode; }
@@ -177,7 +176,13 @@ class RVTitleScene final : public RVScene {
  private:
   // The two roads that load a player: a new one, or the saved one (also after a takeover).
   enum class ROAD { NewPlayer, SavedPlayer };
+  // Loads under the title's form of save with retry (framework/save_retry.h): the notices of
+  // Error, VersionDifference, ServerMaintenance and a saved player's LogInError; Retry after
+  // Error loads again; every other way out goes back to the tap screen, but a new player's
+  // LogInError, which opens the name input again.
   engine::Routine CLoad(ROAD road, std::string playerName);
+  // One load: under one touch-lock hold, then the notice of an unreadable save pair on success.
+  engine::Routine CLoadOnce(ROAD road, std::string playerName, RVCallback<NETWORK_RESULT> done);
   // Opens a notice and waits for its answer (the hold of the answer given back).
   engine::Routine CNotice(NOTICE notice);
   // Back to the tap screen: the prompt and the takeover button shown, mode Run.
@@ -190,7 +195,6 @@ class RVTitleScene final : public RVScene {
   MODE _mode = MODE::None;
   int _logoState = 0;
   float _counter = 0;
-  bool _isNetworkRetry = false;
   bool _isPolicyOk = false;
   ROAD _road = ROAD::SavedPlayer;
 };

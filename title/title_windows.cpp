@@ -1,11 +1,13 @@
 #include "title/title_windows.h"
 
 #include <memory>
+#include <optional>
 
 #include "data/main_info.h"
 #include "data/network_manager.h"
 #include "engine/core/world.h"
 #include "framework/game_manager.h"
+#include "framework/save_retry.h"
 #include "framework/sound_manager.h"
 #include "framework/utility.h"
 #include "title/title_art.h"
@@ -265,53 +267,54 @@ void RVTakeoverWindow::OnClosed() {
 }
 
 engine::Routine RVTakeoverWindow::CLoadAcount() {
-  RVGameManager& gm = RVGameManager::instance();
-  // What the loop keeps across its waits lives here, outside the loop's body.
-  using Found = std::pair<std::shared_ptr<RVMainInfo>, NETWORK_RESULT>;
-  std::shared_ptr<Found> found;
-  RVCallback<std::shared_ptr<RVMainInfo>, NETWORK_RESULT> report;
-  engine::Routine lookUp;
-  engine::ui::InputField* id = nullptr;
-  engine::ui::InputField* password = nullptr;
-  RVTitleNotice notice = RVTitleNotice::NetworkError;
-  bool retry = true;
-  while (retry) {
-    retry = false;
-    gm.retainDisableTouch();
-    // Nothing reported (no network manager) counts as a failed look-up.
-    found = std::make_shared<Found>(nullptr, NETWORK_RESULT::Error);
-    report = [found](std::shared_ptr<RVMainInfo> record, NETWORK_RESULT result) { *found = {std::move(record), result}; };
-    // The password goes straight from the field into the look-up; no copy of it is kept here.
-    id = _userIdInput.get();
-    password = _passwordInput.get();
-    if (loadAccount) {
-      lookUp = loadAccount(id ? id->value() : std::string(), password ? password->value() : std::string(), report);
-    } else if (RVNetworkManager* network = RVNetworkManager::instance()) {
-      lookUp = network->LoadAccount(id ? id->value() : std::string(), password ? password->value() : std::string(), report);
-    } else {
-      lookUp = engine::Routine();
-    }
-    co_await lookUp;
-    gm.releaseDisableTouch();
-    switch (found->second) {
-      case NETWORK_RESULT::None:
-        Close(RVTitleEvent::Confirm, {found->first});
-        co_return;
-      case NETWORK_RESULT::NotFound:
-        Close(RVTitleEvent::OpenNotice, {RVTitleNotice::TakeoverNotFound});
-        co_return;
+  // The record the look-up found, for the success step.
+  auto found = std::make_shared<std::shared_ptr<RVMainInfo>>();
+  RVSaveRetry steps;
+  steps.attempt = [this, found](RVCallback<NETWORK_RESULT> done) { return CLookUp(found, std::move(done)); };
+  steps.notice = [this](NETWORK_RESULT r) {
+    std::optional<RVTitleNotice> notice;
+    switch (r) {
       case NETWORK_RESULT::Error: notice = RVTitleNotice::NetworkError; break;
       case NETWORK_RESULT::VersionDifference: notice = RVTitleNotice::NetworkVersionDifference; break;
       case NETWORK_RESULT::ServerMaintenance: notice = RVTitleNotice::NetworkServerMaintenance; break;
       case NETWORK_RESULT::LogInError: notice = RVTitleNotice::NetworkLogInError; break;
-      default: co_return;  // RequestTimedOut, SessionTokenError: the window stays open
+      default: break;
     }
     // The notice opens over the window, which stays open under it.
-    ExecCallback(RVTitleEvent::OpenNotice, {notice});
-    co_await engine::WaitUntil{[&gm] { return gm.confirmResult() != NETWORK_CONFIRM::None; }};
-    gm.releaseDisableTouch();  // the hold the scene took with the answer
-    retry = notice == RVTitleNotice::NetworkError && gm.confirmResult() == NETWORK_CONFIRM::Ok;
+    if (notice) ExecCallback(RVTitleEvent::OpenNotice, {*notice});
+    return notice.has_value();
+  };
+  steps.success = [this, found] { Close(RVTitleEvent::Confirm, {*found}); };
+  // NotFound has a notice of its own that closes the window; after any other result the window
+  // stays open (RequestTimedOut, SessionTokenError, or a network notice answered).
+  steps.leave = [this](NETWORK_RESULT r, bool) {
+    if (r == NETWORK_RESULT::NotFound) Close(RVTitleEvent::OpenNotice, {RVTitleNotice::TakeoverNotFound});
+  };
+  co_await CSaveWithRetry(std::move(steps));
+}
+
+engine::Routine RVTakeoverWindow::CLookUp(std::shared_ptr<std::shared_ptr<RVMainInfo>> found, RVCallback<NETWORK_RESULT> done) {
+  RVGameManager& gm = RVGameManager::instance();
+  gm.retainDisableTouch();
+  // Nothing reported (no network manager) counts as a failed look-up.
+  auto result = std::make_shared<NETWORK_RESULT>(NETWORK_RESULT::Error);
+  RVCallback<std::shared_ptr<RVMainInfo>, NETWORK_RESULT> report = [found, result](std::shared_ptr<RVMainInfo> record,
+                                                                                   NETWORK_RESULT r) {
+    *found = std::move(record);
+    *result = r;
+  };
+  // The password goes straight from the field into the look-up; no copy of it is kept here.
+  engine::ui::InputField* id = _userIdInput.get();
+  engine::ui::InputField* password = _passwordInput.get();
+  engine::Routine lookUp;
+  if (loadAccount) {
+    lookUp = loadAccount(id ? id->value() : std::string(), password ? password->value() : std::string(), report);
+  } else if (RVNetworkManager* network = RVNetworkManager::instance()) {
+    lookUp = network->LoadAccount(id ? id->value() : std::string(), password ? password->value() : std::string(), report);
   }
+  co_await lookUp;
+  gm.releaseDisableTouch();
+  done(*result);
 }
 
 // ---- the takeover's confirmation ------------------------------------------------------------------

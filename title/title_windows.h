@@ -187,6 +187,8 @@ class RVTakeoverWindow final : public RVTitleWindow {
   void OnChangePasswordInput();
   // The look-up, again on Retry after a network error, with the fields' texts at that moment.
   engine::Routine CLoadAcount();
+  // One look-up under one touch-lock hold; the record found goes into `found`.
+  engine::Routine CLookUp(std::shared_ptr<std::shared_ptr<RVMainInfo>> found, RVCallback<NETWORK_RESULT> done);
   // Empties both fields: a closed window keeps neither the user id nor the password.
   void OnClosed() override;
 

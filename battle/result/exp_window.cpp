@@ -21,9 +21,8 @@ engine::TemplateRegistration s_rankUp(RL::kTemplate, RL::Build);
 
 
 // Scales `o` to `scale` over `seconds` of frame time and waits for the tween's end.
-// The awaited predicate captures only a plain pointer: the flag is kept alive by the routine's
-// frame and by the tween's callback, and a capture with a destructor in an awaited temporary is
-// destroyed twice by the compiler we build with.
+// The awaited predicate captures only a plain pointer to the flag, which the routine's frame and
+// the tween's callback keep alive (see engine/core/routine.h).
 engine::Routine CScale(engine::Object& o, float scale, float seconds) {
   auto done = std::make_shared<bool>(false);
   engine::ui::TweenScale::Begin(o, seconds, {scale, scale, scale}).SetOnFinished([done] { *done = true; });

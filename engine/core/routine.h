@@ -10,6 +10,14 @@
 //
 // A routine starts at once when it is started (it runs up to its first wait in the caller's
 // frame) and is owned by the component that started it: it ends when that component ends.
+//
+// Two rules for the compiler we build with, which otherwise destroys an object twice:
+//  - a local that a co_await crosses inside a loop lives outside the loop's body, at the top of
+//    the routine;
+//  - an awaited expression makes no temporary with a destructor: no lambda capturing a
+//    shared_ptr, a Weak handle or a std::function, no std::function argument. Name the awaiter
+//    first (engine::Routine save = SaveData(...); co_await save;), or capture plain pointers to
+//    what the routine's frame keeps alive.
 #include <coroutine>
 #include <cstdint>
 #include <functional>

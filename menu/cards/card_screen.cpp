@@ -23,7 +23,7 @@ bool RVCardPreview::Regist(const RVcardDBDataCommand& row) {
 engine::Routine RVCardPreview::LoadLoop(const void* key) {
   if (RVLabelIcon* lv = imageLv.get(); lv && lv->icon()) lv->icon()->object().SetActive(false);
   const RVGameData* data = RVGameManager::instance().gameData();
-  // The state the loop carries across its waits lives in the members, not in the loop's body.
+  // The state the loop carries across its waits lives in the members (see engine/core/routine.h).
   while (_registData) {
     _currentData = _registData;
     _registData = nullptr;

@@ -423,7 +423,7 @@ void RVDeckEditMenu::OnClickSaveButton() {
 
 engine::Routine RVDeckEditMenu::CSaveData() {
   engine::Weak<RVDeckEditMenu> weak(this);
-  RVSaveRetry steps;
+  RVHubSaveRetry steps;
   steps.attempt = [](RVCallback<NETWORK_RESULT> done) -> engine::Routine {
     RVGameManager::instance().retainDisableTouch();
     auto reported = std::make_shared<bool>(false);
@@ -445,7 +445,7 @@ engine::Routine RVDeckEditMenu::CSaveData() {
   steps.toTitle = [weak] {
     if (RVDeckEditMenu* self = weak.get()) self->ExecCallback(EVENT::ToTitle, {});
   };
-  co_await CSaveWithRetry(std::move(steps));
+  co_await CHubSaveWithRetry(std::move(steps));
 }
 
 void RVDeckEditMenu::Close(RVMainMenuEvent ev, RVArgs args) {

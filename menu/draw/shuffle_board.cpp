@@ -32,8 +32,7 @@ struct Pending {
 
 engine::Routine RVShuffleMenu::CCardIn() {
   // The caller holds one hold of the touch lock; the deal gives it back. What the waits cross is
-  // kept here: awaiters are named, never temporaries that hold something (the compiler mishandles
-  // those in a coroutine).
+  // kept here, and awaiters are named (see engine/core/routine.h).
   engine::WaitUntil wait;
   int i = 0;
   std::vector<engine::ui::Tween*> tweens(kCardNum, nullptr);
@@ -62,8 +61,8 @@ engine::Routine RVShuffleMenu::CShuffle() {
   RVGameManager& gm = RVGameManager::instance();
   RVMessageManager& messages = RVMessageManager::instance();
   engine::Object* board = _shuffleField.get();
-  // Everything the loops keep across their waits lives here (see CSaveWithRetry), and awaiters
-  // are named.
+  // What the loops keep across their waits lives here, and awaiters are named (see
+  // engine/core/routine.h).
   engine::WaitUntil wait;
   auto pending = std::make_shared<Pending>();
   int slot = 0;

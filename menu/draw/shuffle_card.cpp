@@ -204,7 +204,7 @@ void RVShuffleCard::PushTarget(int index, float speed, int depth) {
 }
 
 engine::Routine RVShuffleCard::CMove(RVCallback<> callback) {
-  // What the loop keeps across its waits lives outside its body (see CSaveWithRetry).
+  // What the loop keeps across its waits lives outside its body (see engine/core/routine.h).
   std::size_t j = 0;
   engine::WaitUntil wait;
   for (; j < _indices.size(); ++j) {

@@ -413,48 +413,26 @@ void RVShuffleMenu::RecordDraw(int marked) {
 // ---- the commit ---------------------------------------------------------------------------------
 
 engine::Routine RVShuffleMenu::CCommit() {
-  RVGameManager& gm = RVGameManager::instance();
-  // Kept outside the loop body: its waits cross them (see CSaveWithRetry).
-  std::shared_ptr<NETWORK_RESULT> result;
-  engine::Routine save, post;
-  bool again = true;
-  while (again) {
-    _isNetworkOk = false;
-    _isNetworkRetry = false;
-    gm.retainDisableTouch();
-    result = std::make_shared<NETWORK_RESULT>(NETWORK_RESULT::None);
-    save = SaveData([holder = result](NETWORK_RESULT r) { *holder = r; });
+  _isNetworkOk = false;
+  _isNetworkRetry = false;
+  RVHubSaveRetry steps;
+  // Each attempt writes the same record under its own touch-lock hold.
+  steps.attempt = [this](RVCallback<NETWORK_RESULT> done) -> engine::Routine {
+    RVGameManager::instance().retainDisableTouch();
+    auto result = std::make_shared<NETWORK_RESULT>(NETWORK_RESULT::None);
+    engine::Routine save = SaveData([result](NETWORK_RESULT r) { *result = r; });
     co_await save;
-    gm.releaseDisableTouch();
-    post = PostProcess(*result);
-    co_await post;
-    // Retry writes the same record again.
-    again = _isNetworkRetry;
-  }
-}
-
-engine::Routine RVShuffleMenu::PostProcess(NETWORK_RESULT result) {
-  RVGameManager& gm = RVGameManager::instance();
-  if (result == NETWORK_RESULT::None) {
-    gm.retainDisableTouch();  // given back at the end of what the commit's caller goes on with
+    RVGameManager::instance().releaseDisableTouch();
+    done(*result);
+  };
+  steps.notice = [this](RVMainMenuNotice n) { ExecCallback(RVMainMenuEvent::OpenNotice, {n}); };
+  steps.success = [this] {
+    RVGameManager::instance().retainDisableTouch();  // given back at the end of what the commit's caller goes on with
     _isNetworkOk = true;
-    co_return;
-  }
-  const std::optional<RVMainMenuNotice> notice = RVNetworkNotice(result);
-  if (!notice) {
-    ExecCallback(RVMainMenuEvent::ToTitle, {});
-    co_return;
-  }
-  AskNotice(*notice);
-  NETWORK_CONFIRM answer = NETWORK_CONFIRM::None;
-  co_await CWaitNetworkAnswer(answer);
-  if (result == NETWORK_RESULT::Error && answer == NETWORK_CONFIRM::Ok) _isNetworkRetry = true;
-  else ExecCallback(RVMainMenuEvent::ToTitle, {});
-}
-
-void RVShuffleMenu::AskNotice(RVMainMenuNotice notice) {
-  RVGameManager::instance().SetConfirmResult(NETWORK_CONFIRM::None);
-  ExecCallback(RVMainMenuEvent::OpenNotice, {notice});
+  };
+  steps.retry = [this] { _isNetworkRetry = true; };
+  steps.toTitle = [this] { ExecCallback(RVMainMenuEvent::ToTitle, {}); };
+  co_await CHubSaveWithRetry(std::move(steps));
 }
 
 // ---- the end of a draw --------------------------------------------------------------------------

@@ -154,10 +154,9 @@ class RVShuffleMenu final : public RVShuffleMenuBase {
   void Callback(int index);
   void ClearInfo();
 
-  // The stepped routines: the commit of a record change, its save-with-retry step, the end of a
+  // The stepped routines: the commit of a record change under save with retry, the end of a
   // draw; the board's deal and shell game (shuffle_board.cpp); the one more (draw_resume.cpp).
   engine::Routine CCommit();
-  engine::Routine PostProcess(NETWORK_RESULT result);
   engine::Routine CShuffleEnd();
   engine::Routine CCardIn();
   engine::Routine CShuffle();
@@ -199,8 +198,6 @@ class RVShuffleMenu final : public RVShuffleMenuBase {
   engine::Routine CBegin();
   engine::Routine CResumed();
   void Resumed();
-  // Asks the scene for a network notice (the answer cleared first).
-  void AskNotice(RVMainMenuNotice notice);
 
   engine::Weak<engine::Object> _menuField;
   engine::Weak<RVCardGetButton> _normalButton, _specialButton;

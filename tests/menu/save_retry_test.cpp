@@ -29,9 +29,9 @@ class ScriptedOwner {
     host.game.Step();
   }
 
-  RVSaveRetry Steps(std::deque<R> results) {
+  RVHubSaveRetry Steps(std::deque<R> results) {
     auto queue = std::make_shared<std::deque<R>>(std::move(results));
-    RVSaveRetry steps;
+    RVHubSaveRetry steps;
     steps.attempt = [this, queue](RVCallback<NETWORK_RESULT> done) { return Attempt(queue, std::move(done)); };
     steps.notice = [this](NOTICE n) { log.push_back("notice " + std::string(EnumName(n))); };
     steps.success = [this] { log.push_back("success"); };
@@ -49,8 +49,8 @@ class ScriptedOwner {
     RVGameManager::instance().releaseDisableTouch();
   }
   // Runs the routine, answering each notice with the next answer; answers whether it ended.
-  bool Run(RVSaveRetry steps, std::deque<C> answers, int maxFrames = 120) {
-    const int id = window->StartRoutine(CSaveWithRetry(std::move(steps)));
+  bool Run(RVHubSaveRetry steps, std::deque<C> answers, int maxFrames = 120) {
+    const int id = window->StartRoutine(CHubSaveWithRetry(std::move(steps)));
     std::size_t asked = 0;
     for (int i = 0; i < maxFrames && host.game.world().isRoutineRunning(id); ++i) {
       host.game.Step();
@@ -114,7 +114,7 @@ TEST(SaveWithRetry, AnAnswerLeftFromAnEarlierNoticeDoesNotEndALaterWait) {
   rvtest::ScreenHost host;
   ScriptedOwner owner(host);
   RVGameManager::instance().SetConfirmResult(C::Ok);  // an earlier notice's answer, never taken
-  const int id = owner.window->StartRoutine(CSaveWithRetry(owner.Steps({R::Error, R::None})));
+  const int id = owner.window->StartRoutine(CHubSaveWithRetry(owner.Steps({R::Error, R::None})));
   host.game.Step(30);
   EXPECT_TRUE(host.game.world().isRoutineRunning(id)) << "the wait holds until this notice is answered";
   EXPECT_EQ(owner.attempts, 1);
@@ -130,7 +130,7 @@ TEST(SaveWithRetry, AnAnswerLeftFromAnEarlierNoticeDoesNotEndALaterWait) {
 TEST(SaveWithRetry, TheInformationCheckAsksItsOwnErrorNoticeAndStaysOnCancel) {
   rvtest::ScreenHost host;
   ScriptedOwner owner(host);
-  RVSaveRetry steps = owner.Steps({R::Error, R::Error});
+  RVHubSaveRetry steps = owner.Steps({R::Error, R::Error});
   steps.errorNotice = [&] { owner.log.push_back("notice ErrorWithCancel"); };
   steps.cancelled = [&] { owner.log.push_back("stays"); };
   ASSERT_TRUE(owner.Run(std::move(steps), {C::Ok, C::Cancel}));
@@ -142,7 +142,7 @@ TEST(SaveWithRetry, AnAttemptThatNeverReportsCountsAsNone) {
   // The information check's operation reports nothing: its result keeps the None it started with.
   rvtest::ScreenHost host;
   ScriptedOwner owner(host);
-  RVSaveRetry steps = owner.Steps({});
+  RVHubSaveRetry steps = owner.Steps({});
   steps.attempt = [](RVCallback<NETWORK_RESULT>) -> engine::Routine { co_await engine::WaitFrame{}; };
   ASSERT_TRUE(owner.Run(std::move(steps), {}));
   EXPECT_EQ(owner.log, (std::vector<std::string>{"success"}));
