@@ -90,8 +90,12 @@ struct RVBattleLayout {
   static constexpr const char* kPlayerCircleGaugeFill = "CircleGaugeB";
   static constexpr const char* kEnemyCircleGaugeFill = "CircleGaugeR";
   static constexpr const char* kManaSprites[4] = {"MainGameManaR", "MainGameManaB", "MainGameManaG", "MainGameManaY"};
-  // A battler's ground shadow (its hit circle), and the range aids of the battler template.
+  // A battler's ground shadow (its hit circle), and the range aids of the battler template. On the
+  // field each side's battlers stand on a ring of their own: ours a blue ring with a forward notch,
+  // the foe's a red ring of thorns.
   static constexpr const char* kGroundShadow = "GroundShadow";
+  static constexpr const char* kPlayerGroundRing = "GroundRingP";
+  static constexpr const char* kEnemyGroundRing = "GroundRingE";
   static constexpr const char* kRangeEllipse = "RangeEllipse";
   static constexpr const char* kRangeBand = "RangeBand";
   static constexpr const char* kRangeLine = "RangeLine";

@@ -520,6 +520,18 @@ void Back(Canvas& c, const Look& l, P2 top, P2 from, P2 to, P2 shoulder, float s
   const bool wings = (l.wings || (l.back == 5 && !bare)) && l.plan != "flyer" && l.plan != "insect" && l.plan != "spider";
   if (l.back != 5) BackFeature(c, l, l.back, top, from, to, shoulder, size, phase);
   if (l.Has("shell")) Shell(c, l, Lerp(from, to, 0.6f), size * 1.1f);
+  if (l.Has("robe") && l.plan != "humanoid" && l.plan != "fishman") {
+    // A tattered mantle over the back, its hem ragged.
+    std::vector<P2> mantle{Add(from, -size * 0.3f, 0), Add(to, size * 0.5f, -size * 0.1f)};
+    for (int k = 0; k <= 6; ++k) {
+      const float t = static_cast<float>(k) / 6;
+      const P2 hem = Lerp(Add(to, size * 0.7f, size * 1.6f), Add(from, -size * 0.2f, size * 1.3f), t);
+      mantle.push_back(Add(hem, 0, k % 2 ? -size * 0.35f : size * 0.1f + Wave(phase, t) * 2));
+    }
+    Part cloak;
+    cloak.Poly(mantle);
+    cloak.Draw(c, Skin(l.dark.Mix(l.body, 0.5f), l, 0.1f), l.outline);
+  }
   if (l.Has("spines") && l.back != 3) BackFeature(c, l, 3, top, from, to, shoulder, size * 1.1f, phase);
   if (l.Has("flame")) Flames(c, l, from, to, size, phase);
   if (wings) BackFeature(c, l, 5, top, from, to, shoulder, size * 1.15f, phase);
