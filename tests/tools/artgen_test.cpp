@@ -15,8 +15,10 @@
 #include <string>
 
 #include "battle/layout.h"
+#include "menu/main_menu_art.h"
 #include "tools/artgen/bestiary.h"
 #include "tools/artgen/check.h"
+#include "tools/artgen/menu_art.h"
 
 namespace {
 
@@ -322,6 +324,46 @@ TEST(Artgen, FieldPixelsAndContrastAreTheStandardFigures) {
   EXPECT_NEAR(Contrast({1, 1, 1, 1}, {0, 0, 0, 1}), 21, 1e-3);
   EXPECT_NEAR(Contrast({0.5f, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 1}), 1, 1e-6);
   EXPECT_NEAR(RelativeLuminance({0.5f, 0.5f, 0.5f, 1}), 0.2140f, 1e-3);
+}
+
+// The hub's chrome is one palette: every top-menu button (past its icon), the dialog button and the
+// back and top buttons are the menu plate's dusk-violet stone, matt and desaturated; none of them a
+// candy colour of its own.
+TEST(Artgen, TheHubsButtonsShareOneChrome) {
+  struct Hsv {
+    float hue, sat, value;
+  };
+  auto mean = [](const Canvas& c, int fromX) {
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = fromX; x < c.width(); ++x) {
+        const float* p = &c.pixels()[(static_cast<std::size_t>(y) * c.width() + x) * 4];
+        if (p[3] < 0.9f) continue;
+        r += p[0], g += p[1], b += p[2], ++n;
+      }
+    const float R = static_cast<float>(r / n), G = static_cast<float>(g / n), B = static_cast<float>(b / n);
+    const float hi = std::max({R, G, B}), lo = std::min({R, G, B}), d = hi - lo;
+    float hue = 0;
+    if (d > 0) hue = hi == R ? 60 * std::fmod((G - B) / d, 6.0f) : hi == G ? 60 * ((B - R) / d + 2) : 60 * ((R - G) / d + 4);
+    return Hsv{hue < 0 ? hue + 360 : hue, hi > 0 ? d / hi : 0, hi};
+  };
+  std::map<std::string, const Canvas*> sprites;
+  const auto hub = HubSprites();
+  for (const Sprite& s : hub) sprites[s.name] = &s.picture;
+  ASSERT_TRUE(sprites.count(RVMainMenuArt::kMenuPlate));
+  const Hsv plate = mean(*sprites.at(RVMainMenuArt::kMenuPlate), 0);
+  for (const char* name : {RVMainMenuArt::kMenuButtonWar, RVMainMenuArt::kMenuButtonCollection, RVMainMenuArt::kMenuButtonPowerUp,
+                           RVMainMenuArt::kMenuButtonCardGet, RVMainMenuArt::kMenuButtonOption, RVMainMenuArt::kDialogButton,
+                           RVMainMenuArt::kBackButton, RVMainMenuArt::kTopButton}) {
+    ASSERT_TRUE(sprites.count(name)) << name;
+    const Canvas& button = *sprites.at(name);
+    const Hsv c = mean(button, button.width() / 4);
+    const float apart = std::min(std::abs(c.hue - plate.hue), 360 - std::abs(c.hue - plate.hue));
+    EXPECT_LT(apart, 20) << name << " hue " << c.hue << " against the plate's " << plate.hue;
+    EXPECT_LT(c.sat, 0.35f) << name;
+    EXPECT_LT(c.value, 0.5f) << name << " glares";
+  }
 }
 
 TEST(Artgen, TheEdgeCheckSeesAnythingOnTheOutermostPixels) {
