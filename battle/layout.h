@@ -28,6 +28,10 @@ struct RVBattleLayout {
   // --- the field ---------------------------------------------------------------------------
   // Two field units to one UI unit at zoom rate 1.
   static constexpr float kFieldScale = 0.5f;
+  // A battler's picture is drawn this much larger than its card's battle scale gives it, so that a
+  // monster reads at a glance on a phone's screen; a view only: its hit circle, ranges and speed
+  // are the card's, in field units.
+  static constexpr float kBattlerDrawScale = 1.9f;
   // What the background covers: the whole 960 x 720 UI units of the tallest screen at rate 1, so no
   // pan or zoom of the field shows its edge.
   static constexpr engine::Vec2 kFieldSize{1920, 1440};
@@ -86,8 +90,12 @@ struct RVBattleLayout {
   static constexpr const char* kPlayerCircleGaugeFill = "CircleGaugeB";
   static constexpr const char* kEnemyCircleGaugeFill = "CircleGaugeR";
   static constexpr const char* kManaSprites[4] = {"MainGameManaR", "MainGameManaB", "MainGameManaG", "MainGameManaY"};
-  // A battler's ground shadow (its hit circle), and the range aids of the battler template.
+  // A battler's ground shadow (its hit circle), and the range aids of the battler template. On the
+  // field each side's battlers stand on a ring of their own: ours a blue ring with a forward notch,
+  // the foe's a red ring of thorns.
   static constexpr const char* kGroundShadow = "GroundShadow";
+  static constexpr const char* kPlayerGroundRing = "GroundRingP";
+  static constexpr const char* kEnemyGroundRing = "GroundRingE";
   static constexpr const char* kRangeEllipse = "RangeEllipse";
   static constexpr const char* kRangeBand = "RangeBand";
   static constexpr const char* kRangeLine = "RangeLine";

@@ -61,6 +61,10 @@ void RVBattler::Begin(std::int32_t id, std::string name, std::int32_t lv, const 
   PlacePicture();
   if (engine::ui::Sprite* s = _shadow.get(); s && _data->shadow() == TEXTURE::none) s->object().SetActive(false);
   PlaceRanges();
+  // The ground ring under it tells the sides apart at a glance (a view: the hit circle's size is
+  // the card's).
+  if (engine::ui::Sprite* ring = _hitArea.get())
+    ring->spriteName = _isPlayer ? RVBattleLayout::kPlayerGroundRing : RVBattleLayout::kEnemyGroundRing;
 
   if (RVBattlerGauge* gauge = gaugeView()) gauge->Begin();
   _loaded = false;
@@ -74,7 +78,8 @@ void RVBattler::Begin(std::int32_t id, std::string name, std::int32_t lv, const 
 void RVBattler::PlacePicture() {
   engine::ui::Sprite* image = _image.get();
   if (!image) return;
-  const float s = _data->battleScale();
+  // Drawn larger than the card's battle scale alone (the field's rules keep their units).
+  const float s = _data->battleScale() * RVBattleLayout::kBattlerDrawScale;
   const engine::Vec3 foot = _data->foot();
   engine::Vec3 at{-s * image->width() * (foot.x - 0.5f), (foot.y - 0.5f) * s * image->height(), 0};
   if (!_isPlayer) at.x = -at.x;

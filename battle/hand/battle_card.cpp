@@ -6,6 +6,7 @@
 
 #include "battle/field/actor_manager.h"
 #include "battle/hand/card_manager.h"
+#include "battle/layout.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/ui/tween.h"
@@ -93,8 +94,9 @@ engine::Vec2 RVBattleCard::ArtSize() const {
 
 float RVBattleCard::DragArtScale() const {
   const RVcardDBDataCommand* row = data();
-  // The field shows battlers at half size; the hand's own scale is undone.
-  return row ? row->battleScale() * 0.5f / kHandScale : 0.0f;
+  // The field shows battlers at half size, drawn larger by the battler's drawing scale; the hand's
+  // own scale is undone.
+  return row ? row->battleScale() * RVBattleLayout::kFieldScale * RVBattleLayout::kBattlerDrawScale / kHandScale : 0.0f;
 }
 
 engine::Vec3 RVBattleCard::DragArtPosition() const {
@@ -191,12 +193,15 @@ void RVBattleCard::UpdateEnable() {
     const RVActorManager* registry = RVActorManager::instance();
     if (row->uniqueness() != 0 && registry && registry->Exist(row->id(), true)) playable = false;
   }
-  if (RVCardBase* face = _cardBase.get()) face->SetColor(playable ? kPlayable : kUnplayable);
+  SetEnabled(playable);
   _enable = playable;
 }
 
 void RVBattleCard::SetEnabled(bool enabled) {
-  if (RVCardBase* face = _cardBase.get()) face->SetColor(enabled ? kPlayable : kUnplayable);
+  RVCardBase* face = _cardBase.get();
+  if (!face) return;
+  face->SetColor(enabled ? kPlayable : kUnplayable);
+  if (engine::ui::Sprite* art = face->image(); art && !enabled) art->color = kUnplayableArt;
 }
 
 void RVBattleCard::Active() {

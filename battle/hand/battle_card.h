@@ -45,6 +45,9 @@ class RVBattleCard final : public RVBase, public engine::ui::TouchReceiver {
   static constexpr engine::Vec3 kSelectedLift{0, 4, 0};
   static constexpr engine::Color kPlayable{1, 1, 1, 1};
   static constexpr engine::Color kUnplayable{0.3f, 0.3f, 0.3f, 1};
+  // The monster of a card that cannot be played is dimmed less than its face, so that it stays
+  // recognisable against its darkened art window (the content checks hold it to 2:1 there).
+  static constexpr engine::Color kUnplayableArt{0.7f, 0.7f, 0.7f, 1};
   static constexpr engine::Color kDragRefused{1, 0.5f, 0.5f, 0.5f};
   static constexpr engine::Color kDragAccepted{1, 1, 1, 0.5f};
   // The hand shows its cards at this size; the dragged art undoes it to show the battler's size.
@@ -76,7 +79,8 @@ class RVBattleCard final : public RVBase, public engine::ui::TouchReceiver {
   void Active();
   // Recomputes whether it can be played, and its tint.
   void UpdateEnable();
-  // Tint only: 1.0 or 0.3; whether it can be played does not change.
+  // Tint only: playable or dimmed (kUnplayable, its monster kUnplayableArt); whether it can be
+  // played does not change.
   void SetEnabled(bool enabled);
 
   // --- touches (the card's touch area) ----------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "battle/field/battler.h"
 #include "battle/hud/hud.h"
+#include "battle/layout.h"
 #include "data/network_manager.h"
 #include "framework/message_manager.h"
 #include "framework/resource_manager.h"
@@ -52,6 +53,8 @@ RVBattlerGauge& RVBattlerGauge::Build(engine::Object& gauge, RVBattler& battler)
   parts.state = &icon.AddComponent<engine::ui::Sprite>();
   parts.state->size = L::kGaugeIconSize;
   icon.SetActive(false);
+  parts.side = &gauge.AddChild("Side").AddComponent<engine::ui::Sprite>();
+  parts.side->size = kSideMarkSize;
   view.SetParts(&battler, parts);
   view.SetDepth(2);
   return view;
@@ -64,6 +67,7 @@ void RVBattlerGauge::SetParts(RVBattler* target, const Parts& parts) {
   _fill = parts.fill;
   _label = parts.label;
   _state = parts.state;
+  _side = parts.side;
 }
 
 std::shared_ptr<engine::gfx::Atlas> RVBattlerGauge::CardAtlas() const {
@@ -90,13 +94,17 @@ void RVBattlerGauge::Begin() {
   const RVcardDBDataCommand& card = *b->data();
   if (const RVTextureData* art = RVResourceManager::instance().GetTextureData(card.image())) {
     const engine::Vec3 v{card.head().x - card.foot().x, card.foot().y - card.head().y, 0};
-    const float s = card.battleScale();
+    const float s = card.battleScale() * RVBattleLayout::kBattlerDrawScale;
     float x = v.x * s * static_cast<float>(art->width());
     if (!b->isPlayer()) x = -x;
     transform().localPosition = {x, v.y * s * static_cast<float>(art->height()), 0};
   }
   Dress(_background.get(), kFrameSprite);
   Dress(_fill.get(), kSummonSprite);
+  if (engine::ui::Sprite* side = _side.get()) {
+    side->transform().localPosition = {b->isPlayer() ? -kSideMarkOffset : kSideMarkOffset, 0, 0};
+    Dress(side, b->isPlayer() ? kPlayerSideSprite : kEnemySideSprite);
+  }
   if (engine::ui::ProgressBar* bar = _slider.get()) bar->fillDirection = Fill::LeftToRight;
   if (engine::ui::Label* label = _label.get()) label->object().SetActive(true);
   if (engine::ui::Sprite* icon = _state.get()) icon->object().SetActive(false);
@@ -130,11 +138,12 @@ void RVBattlerGauge::SetDepth(int depth) {
   if (engine::ui::Sprite* s = _fill.get()) s->depth = depth + 1;
   if (engine::ui::Label* l = _label.get()) l->depth = depth + 2;
   if (engine::ui::Sprite* s = _state.get()) s->depth = depth + 2;
+  if (engine::ui::Sprite* s = _side.get()) s->depth = depth + 2;
 }
 
 void RVBattlerGauge::OnFrame() {
   // The card's atlas may arrive after Begin: the sprites take it as soon as it is there.
-  for (engine::ui::Sprite* s : {_background.get(), _fill.get()})
+  for (engine::ui::Sprite* s : {_background.get(), _fill.get(), _side.get()})
     if (s && !s->atlas()) Dress(s, nullptr);
   if (engine::ui::Sprite* icon = _state.get(); icon && !icon->atlas() && _mode != MODE::Spawn) Dress(icon, nullptr);
   switch (_mode) {

@@ -9,7 +9,9 @@
 //
 // A view: it reads the battler and changes nothing of the battle. The icon pulses on the battle
 // clock (it stops with a pause), the bar eases once a rendered frame. The sprites come from the
-// battler's own card atlas, which carries the gauge and the nine status icons.
+// battler's own card atlas, which carries the gauge, the two sides' marks and the nine status
+// icons. The side's mark stands at the bar's leading end (the left for ours, who advance left, the
+// right for the foe's), so the sides read apart at a glance, by shape and colour.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,6 +33,11 @@ class RVBattlerGauge final : public engine::Component {
   static constexpr const char* kSummonSprite = "BattlerSummonGauge";
   static constexpr const char* kPlayerHpSprite = "BattlerHpGaugeB";
   static constexpr const char* kEnemyHpSprite = "BattlerHpGaugeR";
+  static constexpr const char* kPlayerSideSprite = "BattlerSideP";
+  static constexpr const char* kEnemySideSprite = "BattlerSideE";
+  static constexpr engine::Vec2 kSideMarkSize{28, 28};
+  // From the bar's centre to the mark's, either way.
+  static constexpr float kSideMarkOffset = 50;
   static constexpr float kEase = 0.1f;
   // Seconds of battle time one icon pulses.
   static constexpr float kPulse = 0.5f;
@@ -42,6 +49,7 @@ class RVBattlerGauge final : public engine::Component {
     engine::ui::Sprite* fill = nullptr;
     engine::ui::Label* label = nullptr;
     engine::ui::Sprite* state = nullptr;
+    engine::ui::Sprite* side = nullptr;
   };
   void SetParts(RVBattler* target, const Parts& parts);
   // Builds the gauge's widgets on the battler template's gauge object (places in
@@ -65,6 +73,7 @@ class RVBattlerGauge final : public engine::Component {
   engine::ui::Label* label() const { return _label.get(); }
   engine::ui::Sprite* state() const { return _state.get(); }
   engine::ui::Sprite* fill() const { return _fill.get(); }
+  engine::ui::Sprite* side() const { return _side.get(); }
 
   static const std::map<STATE_TYPE, std::string>& StateIconNames();
 
@@ -82,6 +91,7 @@ class RVBattlerGauge final : public engine::Component {
   engine::Weak<engine::ui::Sprite> _background, _fill;
   engine::Weak<engine::ui::Label> _label;
   engine::Weak<engine::ui::Sprite> _state;
+  engine::Weak<engine::ui::Sprite> _side;
   MODE _mode = MODE::None;
   float _hp = 0;
   std::int32_t _keyIndex = -1;

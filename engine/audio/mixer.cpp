@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/audio/limiter.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 
@@ -20,39 +21,6 @@ constexpr int kDeviceRate = 44100;
 constexpr int kGroups = 2;
 constexpr std::string_view kGroupNames[kGroups] = {"Bgm", "Se"};
 constexpr std::string_view kParameterNames[kGroups] = {"BgmVolume", "SeVolume"};
-
-// The master limiter keeps every mix of music and effects under full scale. Below its ceiling
-// (-1 dBFS) the mix passes untouched; a louder frame pulls the gain down at once, so no sample
-// passes the ceiling, and the gain holds for a moment and then comes back over about a tenth of
-// a second: a loud moment ducks the mix for a breath instead of clipping.
-constexpr float kLimiterCeiling = 0.891f * 32768.0f;
-constexpr double kLimiterHoldSeconds = 0.02;
-constexpr double kLimiterReleaseSeconds = 0.1;
-
-struct Limiter {
-  float gain = 1;
-  int hold = 0;
-  // One buffer of interleaved stereo frames, in place.
-  void Apply(std::vector<float>& frames, int rate) {
-    const int holdFrames = static_cast<int>(kLimiterHoldSeconds * rate);
-    const float release = static_cast<float>(1 - std::exp(-1 / (kLimiterReleaseSeconds * rate)));
-    for (std::size_t i = 0; i + 1 < frames.size(); i += 2) {
-      if (hold > 0) {
-        --hold;
-      } else if (gain < 1) {
-        gain += (1 - gain) * release;
-        if (gain > 0.999f) gain = 1;  // back to untouched, not a hair under it
-      }
-      const float peak = std::max(std::abs(frames[i]), std::abs(frames[i + 1]));
-      if (peak * gain > kLimiterCeiling) {
-        gain = kLimiterCeiling / peak;
-        hold = holdFrames;
-      }
-      frames[i] *= gain;
-      frames[i + 1] *= gain;
-    }
-  }
-};
 
 struct Voice {
   std::uint64_t id;

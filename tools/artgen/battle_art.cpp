@@ -396,6 +396,27 @@ std::vector<Sprite> BattleFieldSprites() {
   Canvas shadow(64, 32);
   shadow.Ellipse({32, 16}, 31, 15, 0, Glow(Col{0.03f, 0.02f, 0.05f, 0.45f}));
   out.push_back({"GroundShadow", shadow});
+  // Each side's ground ring under its battlers, told apart by colour and by shape: ours a clean
+  // blue ring with a notch toward the way it advances (left), the foe's a red ring of thorns.
+  for (bool ours : {true, false}) {
+    Canvas ring(96, 48);
+    const P2 m{48, 24};
+    ring.Ellipse(m, 44, 20, 0, Glow(Col{0.03f, 0.02f, 0.05f, 0.45f}));
+    const Col edge = ours ? Hsl(200, 0.85f, 0.6f, 0.9f) : Hsl(2, 0.85f, 0.55f, 0.9f);
+    Ring(ring, m, 44, 20, 3.5f, edge);
+    if (ours) {
+      ring.Polygon({{1, 24}, {9, 18}, {9, 30}}, Glow(edge));
+    } else {
+      for (int i = 0; i < 12; ++i) {
+        const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / 12;
+        const P2 b{m.x + std::cos(a) * 42, m.y + std::sin(a) * 19};
+        const P2 t{m.x + std::cos(a) * 47, m.y + std::sin(a) * 22};
+        const P2 side{-std::sin(a) * 2.5f, std::cos(a) * 1.2f};
+        ring.Polygon({{b.x - side.x, b.y - side.y}, {b.x + side.x, b.y + side.y}, t}, Glow(edge));
+      }
+    }
+    out.push_back({ours ? "GroundRingP" : "GroundRingE", ring});
+  }
   Canvas range(128, 64);
   range.Ellipse({64, 32}, 63, 31, 0, Glow(Col{1, 0.95f, 0.6f, 0.12f}));
   Ring(range, {64, 32}, 63, 31, 3, Col{1, 0.95f, 0.6f, 0.7f});

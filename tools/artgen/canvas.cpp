@@ -397,4 +397,36 @@ bool Canvas::SavePng(const std::string& path) const {
   return ok;
 }
 
+Canvas::Box Canvas::DrawnBox(float alpha) const {
+  Box b{static_cast<float>(w_), static_cast<float>(h_), 0, 0};
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x)
+      if (px_[(static_cast<std::size_t>(y) * w_ + x) * 4 + 3] >= alpha) {
+        b.x0 = std::min(b.x0, static_cast<float>(x)), b.y0 = std::min(b.y0, static_cast<float>(y));
+        b.x1 = std::max(b.x1, static_cast<float>(x + 1)), b.y1 = std::max(b.y1, static_cast<float>(y + 1));
+      }
+  return b;
+}
+
+std::optional<Canvas> Canvas::LoadPng(const std::string& path, int x, int y, int w, int h) {
+  SDL_Surface* raw = IMG_Load(path.c_str());
+  if (!raw) return std::nullopt;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  if (!s) return std::nullopt;
+  if (w < 0) w = s->w - x;
+  if (h < 0) h = s->h - y;
+  std::optional<Canvas> out;
+  if (x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= s->w && y + h <= s->h) {
+    out.emplace(w, h);
+    const auto* in = static_cast<const std::uint8_t*>(s->pixels);
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i)
+        for (int k = 0; k < 4; ++k)
+          out->px_[(static_cast<std::size_t>(j) * w + i) * 4 + k] = in[(y + j) * s->pitch + (x + i) * 4 + k] / 255.0f;
+  }
+  SDL_FreeSurface(s);
+  return out;
+}
+
 }  // namespace artgen

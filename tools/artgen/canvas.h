@@ -3,6 +3,7 @@
 // filled with shaded, lightly noisy colour, an outline pass, a small pixel font, and PNG output.
 // Coordinates are pixels, y down; a transform maps the shapes a drawing function gives.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,9 @@ class Canvas {
   static float TextWidth(const std::string& text, float scale);
 
   bool SavePng(const std::string& path) const;
+  // The rectangle (x, y, w, h) of a PNG file (w or h -1: to its edge); none when the file cannot
+  // be read or the rectangle leaves it.
+  static std::optional<Canvas> LoadPng(const std::string& path, int x = 0, int y = 0, int w = -1, int h = -1);
 
   // In measuring mode shapes only grow `Bounds` and draw nothing: the extent of a drawing at the
   // cost of its geometry.
@@ -88,6 +92,9 @@ class Canvas {
   };
   void SetMeasuring(bool on) { measuring_ = on; }
   const Box& Bounds() const { return bounds_; }
+  // The pixels whose alpha is `alpha` or more: x0, y0 the first column and row, x1, y1 one past
+  // the last (x1 <= x0 when there are none).
+  Box DrawnBox(float alpha) const;
 
  private:
   struct Xf {

@@ -16,8 +16,7 @@
 //   Textures/MenuStage, Textures/CardGet          the stage road's and the card draws' atlases
 //   Textures/Title.png + .atlas, TitleLogo.png    the title screen, its windows, the download panel; the logo
 //   Textures/Guide.png + .atlas                   the guide's figure "Nyarlathotep" and its balloon "GuideBalloon"
-//   Animations/<monster>.png + .atlas             wait_, walk_, ready_, action_, damage_ frames,
-//                                                 and .mask, its idle silhouette for the checks
+//   Animations/<monster>.png + .atlas             wait_, walk_, ready_, action_, damage_ frames
 //   Animations/Projectile, Animations/Effect      the prefixes the animation table names
 //   Textures/BattleField.png, Textures/MainGame   the battle field's ground and its atlas
 //   Textures/MainGameUI                           the battle scene's buttons, windows and result
@@ -26,7 +25,9 @@
 // An atlas whose recipe is unchanged since the last run (its .hash file) is not drawn again.
 //
 // It fails, naming what to change, on a frame or logo that is cut off at its edge, on walk frames
-// that repeat, and on two monsters outside one evolution line with nearly the same silhouette.
+// that repeat, and on a monster that falls short of what a player must read of it
+// (tools/artgen/check.h: its height on the field, its contrast on the card, its growth along its
+// line, its rarity's size, a silhouette like another's); it prints those figures each run.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -62,7 +63,7 @@ using namespace artgen;
 namespace {
 
 // Bump when the drawing code changes, so that every cached atlas is drawn again.
-constexpr const char* kArtVersion = "art-5";
+constexpr const char* kArtVersion = "art-6";
 
 std::string ReadText(const fs::path& p) {
   std::ifstream in(p);
@@ -154,27 +155,6 @@ bool CheckEdges(const std::string& atlas, const std::vector<Sprite>& sprites) {
   return ok;
 }
 
-// A monster's idle silhouette, kept beside its atlas so that a run which draws nothing can still
-// compare every monster: 64 rows of 64 characters, 1 where the silhouette is.
-bool SaveMask(const fs::path& file, const Mask& m) {
-  std::ofstream out(file);
-  for (int y = 0; y < kMaskSize; ++y) {
-    for (int x = 0; x < kMaskSize; ++x) out << (m.cells[static_cast<std::size_t>(y * kMaskSize + x)] ? '1' : '0');
-    out << '\n';
-  }
-  return static_cast<bool>(out);
-}
-std::optional<Mask> LoadMask(const fs::path& file) {
-  std::istringstream in(ReadText(file));
-  Mask m;
-  std::string row;
-  for (int y = 0; y < kMaskSize; ++y) {
-    if (!std::getline(in, row) || row.size() != kMaskSize) return std::nullopt;
-    for (int x = 0; x < kMaskSize; ++x) m.cells[static_cast<std::size_t>(y * kMaskSize + x)] = row[static_cast<std::size_t>(x)] == '1';
-  }
-  return m;
-}
-
 bool SavePicture(const fs::path& base, const Canvas& c) {
   std::error_code ec;
   fs::create_directories(base.parent_path(), ec);
@@ -185,8 +165,9 @@ bool SavePicture(const fs::path& base, const Canvas& c) {
 
 std::string MonsterKey(const Monster& m) {
   std::ostringstream s;
-  s << m.name << ' ' << m.body << ' ' << m.palette << ' ' << m.hue << ' ' << m.size << ' ' << m.seed << ' ' << m.line << ' ' << m.stage << '/'
-    << m.lastStage;
+  s << m.name << ' ' << m.body << ' ' << m.palette << ' ' << m.hue << ' ' << m.rarity << ' ' << m.action << ' ' << m.seed << ' ' << m.line << ' '
+    << m.stage << '/' << m.lastStage << ' ' << m.scale << ' ' << m.lift;
+  for (const std::string& t : m.traits) s << ' ' << t;
   return s.str();
 }
 
@@ -374,17 +355,15 @@ int main(int argc, char** argv) {
       return CheckEdges("Effect", all) && WriteAtlas(outDir / "Animations/Effect", std::move(all), 1560);
     });
   });
-  std::vector<std::optional<Mask>> masks(bestiary->size());
+  // Every monster's idle frame is measured each run (it draws in a moment), its atlas only when
+  // its recipe changed.
+  std::vector<Figure> figures(bestiary->size());
   for (std::size_t k = 0; k < bestiary->size(); ++k) {
-    tasks.push_back([&outDir, &masks, &bestiary, k] {
+    tasks.push_back([&outDir, &figures, &bestiary, k] {
       const Monster& m = (*bestiary)[k];
       const fs::path base = outDir / "Animations" / m.name;
-      fs::path maskFile = base;
-      maskFile += ".mask";
-      // A missing silhouette draws the atlas again.
-      std::error_code ec;
-      if (!fs::exists(maskFile, ec)) fs::remove(fs::path(base).concat(".hash"), ec);
-      const bool ok = Cached(base, MonsterKey(m), [&] {
+      figures[k] = MeasureFigure(DrawMonster(m, PoseFor("wait_", 0, 4)));
+      return Cached(base, MonsterKey(m), [&] {
         std::vector<Sprite> frames;
         for (const AnimationSpec& a : kMonsterAnimations) {
           const std::size_t first = frames.size();
@@ -402,10 +381,8 @@ int main(int argc, char** argv) {
               }
         }
         if (!CheckEdges(m.name, frames)) return false;
-        return SaveMask(maskFile, SilhouetteMask(frames[0].picture)) && WriteAtlas(base, std::move(frames), 1010);
+        return WriteAtlas(base, std::move(frames), 1010);
       });
-      masks[k] = LoadMask(maskFile);
-      return ok && masks[k];
     });
   }
   for (const auto& [name, art] : cards) {
@@ -442,16 +419,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Monsters a player must tell apart: any two outside one line.
-  std::vector<Mask> silhouettes;
-  for (const auto& m : masks) silhouettes.push_back(*m);
-  const auto alike = LookAlikes(*bestiary, silhouettes, kLookAlike);
-  for (const LookAlike& p : alike) {
-    const Monster &a = (*bestiary)[p.a], &b = (*bestiary)[p.b];
-    std::fprintf(stderr, "%s:%d: %s looks like %s (line %d): their silhouettes overlap %.0f%%; change a seed\n", argv[1], b.row,
-                 b.name.c_str(), a.name.c_str(), a.row, std::floor(p.overlap * 100));
-  }
-  if (!alike.empty()) return 1;
+  // What a player must read of every monster.
+  const Review review = ReviewBestiary(*bestiary, figures, CardArtWindows(), fs::path(argv[1]).filename().string());
+  for (const std::string& f : review.figures) std::printf("rvartgen: %s\n", f.c_str());
+  for (const std::string& f : review.failures) std::fprintf(stderr, "%s\n", f.c_str());
+  if (!review.failures.empty()) return 1;
 
   // The texture table: every card picture, in its card's atlas file under its own name.
   std::vector<RVTextureData> table;

@@ -21,6 +21,11 @@ Paint Lit(Col c, float grain = 0.04f, std::uint32_t seed = 7) { return Paint{c, 
 
 const Col kInk{0.04f, 0.02f, 0.07f, 1};
 const Col kGold = Hsl(44, 0.8f, 0.58f);
+// The hub's chrome, one palette for every plate and button: a dusk-violet stone, matt, trimmed in
+// gold. A top-menu section's own colour shows only in the ring round its icon.
+constexpr float kChromeHue = 265;
+constexpr float kChromeSat = 0.22f;
+constexpr float kChromeLum = 0.36f;
 
 float F(int v) { return static_cast<float>(v); }
 
@@ -35,15 +40,16 @@ Canvas Plate(int w, int h, float hue, float radius, bool studs) {
   return c;
 }
 
-// A lit pill of a colour with a sheen along its top.
+// A lit pill of a colour with a faint sheen along its top (matt, as stone is).
 Canvas Pill(int w, int h, float hue, float sat, float lum, std::uint32_t seed) {
   Canvas c(w, h);
   const float r = F(h) * 0.36f;
   c.RoundRect(0, 0, F(w), F(h), r, Lit(Hsl(hue, sat, lum * 0.55f), 0.02f, seed));
   c.RoundRect(3, 3, F(w - 6), F(h - 6), r - 2, Lit(Hsl(hue, sat, lum), 0.03f, seed + 1));
-  c.RoundRect(8, 5, F(w - 16), F(h) * 0.32f, r * 0.6f, Flat(Col{1, 1, 1, 0.2f}));
+  c.RoundRect(8, 5, F(w - 16), F(h) * 0.32f, r * 0.6f, Flat(Col{1, 1, 1, 0.07f}));
   return c;
 }
+Canvas ChromePill(int w, int h, std::uint32_t seed) { return Pill(w, h, kChromeHue, kChromeSat, kChromeLum, seed); }
 
 // ---- icons (drawn into a box at (x, y) of size s) ------------------------------------------------
 
@@ -199,11 +205,13 @@ Canvas Background() {
   return c;
 }
 
-Canvas MenuButton(float hue, float sat, void (*icon)(Canvas&, float, float, float)) {
+// A top-menu button in the chrome; `accent`, the section's colour, rings its icon's socket.
+Canvas MenuButton(float accent, void (*icon)(Canvas&, float, float, float)) {
   const int w = 380, h = 68;
-  Canvas c = Pill(w, h, hue, sat, 0.42f, 71);
+  Canvas c = ChromePill(w, h, 71);
   // The icon's socket at the left end.
-  c.Circle({40, 34}, 27, Lit(Hsl(hue, sat * 0.6f, 0.16f), 0.02f, 73));
+  c.Circle({40, 34}, 29, Lit(Hsl(accent, 0.4f, 0.42f), 0.02f, 72));
+  c.Circle({40, 34}, 26, Lit(Hsl(kChromeHue, kChromeSat, 0.14f), 0.02f, 73));
   Canvas glyph(w, h);
   icon(glyph, 16, 10, 48);
   glyph.Outline(kInk, 1);
@@ -212,9 +220,9 @@ Canvas MenuButton(float hue, float sat, void (*icon)(Canvas&, float, float, floa
   return c;
 }
 
-Canvas HomeButton(float hue, bool top) {
+Canvas HomeButton(bool top) {
   const int w = 168, h = 50;
-  Canvas c = Pill(w, h, hue, 0.45f, 0.4f, 81);
+  Canvas c = ChromePill(w, h, 81);
   Canvas glyph(w, h);
   if (top) House(glyph, 10, 7, 36, Hsl(44, 0.7f, 0.75f));
   else ArrowLeft(glyph, 10, 7, 36, Hsl(44, 0.7f, 0.75f));
@@ -223,11 +231,11 @@ Canvas HomeButton(float hue, bool top) {
   return c;
 }
 
-Canvas RoundButton(float hue, bool present) {
+Canvas RoundButton(bool present) {
   Canvas c(68, 68);
-  c.Circle({34, 34}, 33, Lit(Hsl(hue, 0.45f, 0.3f), 0.02f, 91));
-  c.Circle({34, 34}, 28, Lit(Hsl(hue, 0.5f, 0.48f), 0.03f, 92));
-  c.Ellipse({30, 22}, 16, 8, 0, Flat(Col{1, 1, 1, 0.18f}));
+  c.Circle({34, 34}, 33, Lit(Hsl(kChromeHue, kChromeSat, kChromeLum * 0.55f), 0.02f, 91));
+  c.Circle({34, 34}, 28, Lit(Hsl(kChromeHue, kChromeSat, kChromeLum), 0.03f, 92));
+  c.Ellipse({30, 22}, 16, 8, 0, Flat(Col{1, 1, 1, 0.07f}));
   Canvas glyph(68, 68);
   if (present) {
     glyph.RoundRect(16, 30, 36, 24, 3, Lit(Hsl(350, 0.7f, 0.5f)));
@@ -315,30 +323,31 @@ const char* HubArtRecipe() { return "hub " RV_HUB_ART_HASH; }
 std::vector<Sprite> HubSprites() {
   std::vector<Sprite> out;
   out.push_back({Art::kBackground, Background()});
-  out.push_back({Art::kHeaderBar, Plate(160, 64, 268, 10, false), 24, 24, 24, 24});
+  out.push_back({Art::kHeaderBar, Plate(160, 64, kChromeHue, 10, false), 24, 24, 24, 24});
   out.push_back({Art::kRankGaugeBase, GaugeBase(), 7, 7, 0, 0});
   out.push_back({Art::kRankGaugeFill, GaugeFill()});
   out.push_back({Art::kIconDiamond, CurrencyIcon(0)});
   out.push_back({Art::kIconCrumb, CurrencyIcon(1)});
   out.push_back({Art::kIconPowder, CurrencyIcon(2)});
-  out.push_back({Art::kHomeBar, Plate(120, 60, 262, 18, false), 24, 24, 24, 24});
-  out.push_back({Art::kBackButton, HomeButton(262, false)});
-  out.push_back({Art::kTopButton, HomeButton(222, true)});
-  out.push_back({Art::kInfoButton, RoundButton(205, false)});
-  out.push_back({Art::kPresentButton, RoundButton(330, true)});
+  out.push_back({Art::kHomeBar, Plate(120, 60, kChromeHue, 18, false), 24, 24, 24, 24});
+  out.push_back({Art::kBackButton, HomeButton(false)});
+  out.push_back({Art::kTopButton, HomeButton(true)});
+  out.push_back({Art::kInfoButton, RoundButton(false)});
+  out.push_back({Art::kPresentButton, RoundButton(true)});
   out.push_back({Art::kPresentBadge, Badge()});
-  out.push_back({Art::kMenuPlate, Plate(160, 160, 265, 24, true), 40, 40, 40, 40});
-  out.push_back({Art::kMenuButtonWar, MenuButton(356, 0.6f, Blades)});
-  out.push_back({Art::kMenuButtonCollection, MenuButton(218, 0.55f, CardFan)});
-  out.push_back({Art::kMenuButtonPowerUp, MenuButton(140, 0.5f, Crystal)});
-  out.push_back({Art::kMenuButtonCardGet, MenuButton(42, 0.7f, SummonStar)});
-  out.push_back({Art::kMenuButtonOption, MenuButton(265, 0.25f, Gear)});
-  out.push_back({Art::kDialogWindow, Plate(200, 200, 262, 22, true), 36, 36, 36, 36});
+  out.push_back({Art::kMenuPlate, Plate(160, 160, kChromeHue, 24, true), 40, 40, 40, 40});
+  out.push_back({Art::kMenuButtonWar, MenuButton(356, Blades)});
+  out.push_back({Art::kMenuButtonCollection, MenuButton(218, CardFan)});
+  out.push_back({Art::kMenuButtonPowerUp, MenuButton(140, Crystal)});
+  out.push_back({Art::kMenuButtonCardGet, MenuButton(42, SummonStar)});
+  out.push_back({Art::kMenuButtonOption, MenuButton(kChromeHue, Gear)});
+  out.push_back({Art::kDialogWindow, Plate(200, 200, kChromeHue, 22, true), 36, 36, 36, 36});
   out.push_back({Art::kDialogTitle, TitleBand(), 26, 26, 0, 0});
-  out.push_back({Art::kDialogOkButton, Pill(200, 64, 40, 0.75f, 0.5f, 111), 26, 26, 24, 24});
-  out.push_back({Art::kDialogButton, Pill(200, 64, 262, 0.4f, 0.42f, 121), 26, 26, 24, 24});
+  // The confirming button in the chrome's gold, the other in its stone.
+  out.push_back({Art::kDialogOkButton, Pill(200, 64, 44, 0.45f, 0.42f, 111), 26, 26, 24, 24});
+  out.push_back({Art::kDialogButton, ChromePill(200, 64, 121), 26, 26, 24, 24});
   out.push_back({Art::kDialogCloseButton, CloseButton()});
-  out.push_back({Art::kCurrencyPlate, Plate(80, 56, 230, 12, false), 20, 20, 20, 20});
+  out.push_back({Art::kCurrencyPlate, Plate(80, 56, kChromeHue, 12, false), 20, 20, 20, 20});
   return out;
 }
 

@@ -35,11 +35,14 @@ void Arrow(Canvas& c, P2 at, float size, bool up, Col col) {
   c.RoundRect(at.x - size * 0.35f, up ? at.y - size * 0.05f : at.y - size, size * 0.7f, size * 1.05f, 1, Flat(col));
 }
 
+// The art window in the card base's pixels.
+constexpr float kArtWindow[4] = {12, 12, 156, 150};
+
 Canvas CardBase(const ManaColour& m) {
   Canvas c(180, 240);
   c.RoundRect(2, 2, 176, 236, 14, Paint{Hsl(m.hue, m.sat * 0.8f, m.lum * 0.75f), 0.5f, 0.1f, 11, false});
-  // The art window, dark enough that the pale monsters stand out from it (3:1 and more).
-  c.RoundRect(12, 12, 156, 150, 8, Paint{Hsl(m.hue, m.sat * 0.5f, m.lum * 0.22f), 0.3f, 0.14f, 12, false});
+  // The art window, dark enough that every monster stands out from it (3:1 and more).
+  c.RoundRect(kArtWindow[0], kArtWindow[1], kArtWindow[2], kArtWindow[3], 8, Paint{Hsl(m.hue, m.sat * 0.45f, m.lum * 0.1f), 0.3f, 0.14f, 12, false});
   // A faint summoning circle behind the art.
   Canvas ring(180, 240);
   ring.Ellipse({90, 92}, 62, 62, 0, Flat(Hsl(m.hue, 0.6f, 0.7f, 0.18f)));
@@ -48,6 +51,27 @@ Canvas CardBase(const ManaColour& m) {
   c.RoundRect(12, 170, 156, 58, 6, Paint{Hsl(m.hue, m.sat * 0.3f, 0.15f), 0.2f, 0.06f, 13, false});
   return c;
 }
+
+}  // namespace
+
+std::vector<Col> CardArtWindows() {
+  std::vector<Col> out;
+  for (const ManaColour& m : kMana) {
+    const Canvas base = CardBase(m);
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = static_cast<int>(kArtWindow[1]); y < static_cast<int>(kArtWindow[1] + kArtWindow[3]); ++y)
+      for (int x = static_cast<int>(kArtWindow[0]); x < static_cast<int>(kArtWindow[0] + kArtWindow[2]); ++x) {
+        const float* p = &base.pixels()[(static_cast<std::size_t>(y) * base.width() + x) * 4];
+        r += p[0], g += p[1], b += p[2];
+        ++n;
+      }
+    out.push_back({static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n), 1});
+  }
+  return out;
+}
+
+namespace {
 
 Canvas CardFrame(const ManaColour& m, bool unique) {
   Canvas c(180, 240);
@@ -159,6 +183,30 @@ Canvas StatusIcon(const std::string& name) {
       c.Capsule({12 - std::cos(a) * 8, 12 - std::sin(a) * 8}, {12 + std::cos(a) * 8, 12 + std::sin(a) * 8}, 1.2f, 1.2f, Flat(Hsl(190, 0.9f, 0.8f)));
     }
   c.Outline(Col{0.02f, 0.02f, 0.05f, 1}, 1);
+  return c;
+}
+
+// A battler's side at a glance, beside its bar: ours a round blue shield with an eye of light,
+// the foe's a red badge of thorns with a slit. Shape and colour both differ.
+Canvas SideMark(bool ours) {
+  Canvas c(28, 28);
+  const P2 m{14, 14};
+  if (ours) {
+    c.Circle(m, 12, Lit(Hsl(205, 0.75f, 0.55f)));
+    c.Circle(m, 8.5f, Flat(Hsl(215, 0.6f, 0.18f)));
+    c.Ellipse(m, 6, 3.6f, 0, Flat(Hsl(190, 0.9f, 0.78f)));
+    c.Circle(m, 2, Flat(Hsl(215, 0.6f, 0.12f)));
+  } else {
+    std::vector<P2> thorns;
+    for (int i = 0; i < 16; ++i) {
+      const float a = kPi * static_cast<float>(i) / 8 - kPi / 2, r = i % 2 ? 8.0f : 12.5f;
+      thorns.push_back({m.x + std::cos(a) * r, m.y + std::sin(a) * r});
+    }
+    c.Polygon(thorns, Lit(Hsl(2, 0.8f, 0.5f)));
+    c.Circle(m, 6.5f, Flat(Hsl(355, 0.6f, 0.14f)));
+    c.Ellipse(m, 1.6f, 4.8f, 0, Flat(Hsl(40, 0.95f, 0.6f)));
+  }
+  c.Outline(Col{0.02f, 0.02f, 0.04f, 1}, 1);
   return c;
 }
 
@@ -289,6 +337,8 @@ std::vector<Sprite> GaugeSprites() {
   out.push_back({"BattlerSummonGauge", Bar(50, 0.9f, 0.55f, 64, 6), 3, 3, 0, 0});
   out.push_back({"BattlerHpGaugeB", Bar(140, 0.75f, 0.45f, 64, 6), 3, 3, 0, 0});
   out.push_back({"BattlerHpGaugeR", Bar(2, 0.8f, 0.5f, 64, 6), 3, 3, 0, 0});
+  out.push_back({"BattlerSideP", SideMark(true)});
+  out.push_back({"BattlerSideE", SideMark(false)});
   for (const char* n : {"AttackUpIcon", "DefenceUpIcon", "MoveUpIcon", "AttackDownIcon", "DefenceDownIcon", "MoveDownIcon",
                         "BlindIcon", "PoisonIcon", "FreezeIcon"})
     out.push_back({n, StatusIcon(n)});

@@ -25,9 +25,14 @@ Canvas NowLoadingCaption();
 
 // The UI atlas: card bases, frames, icons and cost gems, notice windows, bonus icons, buttons.
 std::vector<Sprite> UiSprites();
+// The mean colour of the art window of each card base (red, blue, green, yellow, several): what a
+// monster's picture stands on.
+std::vector<Col> CardArtWindows();
 // The result logos: "GameClearIn_", "GameClearLoop_" and "GameOverIn_" frames.
 std::vector<Sprite> ResultLogoSprites();
-// The battler gauge bars and the nine status icons, carried by every card-art atlas.
+// The battler gauge bars, the two sides' marks ("BattlerSideP" a round shield of our blue,
+// "BattlerSideE" a spiked badge of the foe's red) and the nine status icons, carried by every
+// card-art atlas.
 std::vector<Sprite> GaugeSprites();
 
 // Frames of a projectile or hit effect by its prefix ("fire_", "hit_", ...); any other prefix

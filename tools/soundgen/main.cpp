@@ -3,12 +3,15 @@
 //
 //   rvsoundgen RECIPES OUT_DIR
 //
-// It also writes the sound table Data/sound, one row per sound of the SOUND ids.
+// It also writes the sound table Data/sound, one row per sound of the SOUND ids, and fails when a
+// busy fight over any battle piece would make the mixer's limiter duck the mix
+// (tools/soundgen/fight_mix.h), printing the figures each run.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -16,6 +19,7 @@
 #include "framework/resource_tables.h"
 #include "common/sound_id.h"
 #include "engine/audio/wav.h"
+#include "tools/soundgen/fight_mix.h"
 #include "tools/soundgen/recipe.h"
 #include "tools/soundgen/synth.h"
 
@@ -110,10 +114,12 @@ int main(int argc, char** argv) {
   std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->music > b->music; });
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
+  std::vector<std::vector<float>> rendered(order.size());
   auto work = [&] {
     for (std::size_t i; (i = next++) < order.size();) {
       const soundgen::Recipe& r = *order[i];
-      std::vector<float> samples = r.music ? soundgen::RenderMusic(r.musicRecipe) : soundgen::RenderEffect(r.effect);
+      std::vector<float>& samples = rendered[i];
+      samples = r.music ? soundgen::RenderMusic(r.musicRecipe) : soundgen::RenderEffect(r.effect);
       // Levelled by loudness, the kind's target, under its peak ceiling.
       const soundgen::Level level = soundgen::LevelTo(samples, r.music, table->levels.at(r.music ? "music" : r.effect.kind));
       if (level.heldBy > 0.05)
@@ -132,6 +138,42 @@ int main(int argc, char** argv) {
   for (unsigned k = 0; k < n; ++k) threads.emplace_back(work);
   for (auto& t : threads) t.join();
   if (failed) return 1;
+
+  // A busy fight over every battle piece.
+  std::map<std::string, const std::vector<float>*> clips;
+  for (std::size_t i = 0; i < order.size(); ++i) clips[order[i]->name] = &rendered[i];
+  std::vector<const std::vector<float>*> effects;
+  for (const soundgen::FightEffect& e : soundgen::kFightEffects) {
+    if (!clips.count(e.name)) {
+      std::fprintf(stderr, "%s: no recipe for %s, which a fight plays\n", recipesPath.filename().c_str(), e.name);
+      return 1;
+    }
+    effects.push_back(clips.at(e.name));
+  }
+  soundgen::FightMix worst;
+  std::string mostLimited, deepest;
+  int pieces = 0, over = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const soundgen::Recipe& r = *order[i];
+    if (!r.music || !r.name.starts_with("BGM_Battle")) continue;
+    std::uint32_t seed = 2166136261u;
+    for (unsigned char ch : r.name) seed = (seed ^ ch) * 16777619u;
+    const soundgen::FightMix mix = soundgen::BusyFight(rendered[i], effects, soundgen::kRate, seed);
+    ++pieces;
+    if (mix.limitedShare >= worst.limitedShare) worst.limitedShare = mix.limitedShare, mostLimited = r.name;
+    if (mix.deepestDb >= worst.deepestDb) worst.deepestDb = mix.deepestDb, deepest = r.name;
+    if (mix.limitedShare > soundgen::kMostLimitedShare || mix.deepestDb > soundgen::kDeepestDucking) {
+      std::fprintf(stderr, "%s:%d: a busy fight over %s makes the limiter hold the mix %.1f%% of the time, down %.1f dB at most "
+                   "(at most %.0f%% and %.0f dB): lower the effect levels\n",
+                   recipesPath.filename().c_str(), r.line, r.name.c_str(), 100 * mix.limitedShare, mix.deepestDb,
+                   100 * soundgen::kMostLimitedShare, soundgen::kDeepestDucking);
+      ++over;
+    }
+  }
+  std::printf("rvsoundgen: a busy fight over %d battle pieces: the limiter holds the mix %.1f%% of the time at most (%s), "
+              "down %.2f dB at most (%s)\n",
+              pieces, 100 * worst.limitedShare, mostLimited.c_str(), worst.deepestDb, deepest.c_str());
+  if (over) return 1;
 
   // The sound table: one row per sound, its clip named after it.
   std::vector<RVSoundData> rows;

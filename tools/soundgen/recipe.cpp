@@ -104,7 +104,7 @@ std::optional<Recipes> ParseRecipes(const std::string& text, const std::string& 
       r.music = head == "music";
       if (r.music) {
         MusicRecipe& m = r.musicRecipe;
-        allowed = {"key", "mode", "style", "lead"};
+        allowed = {"key", "mode", "style", "lead", "form"};
         if (!f.values.count("key") || !ParseKey(f.values["key"])) return fail("music needs key=<C..B>");
         m.key = *ParseKey(f.values["key"]);
         if (f.values.count("mode")) m.mode = f.values["mode"];
@@ -113,6 +113,8 @@ std::optional<Recipes> ParseRecipes(const std::string& text, const std::string& 
         if (f.values.count("style")) m.style = f.values["style"];
         static const std::set<std::string> kStyles = {"battle", "boss", "eerie", "calm", "cheerful", "fanfare", "tense", "title"};
         if (!kStyles.count(m.style)) return fail("unknown style " + m.style);
+        if (f.values.count("form")) m.form = f.values["form"];
+        if (m.form != "arch" && m.form != "drop" && m.form != "intro") return fail("form must be arch, drop or intro");
         if (f.values.count("lead")) {
           auto w = ParseWave(f.values["lead"]);
           if (!w || *w == Wave::Noise) return fail("lead must be square, triangle, saw or sine");

@@ -3,7 +3,7 @@
 //
 //   # a comment (a "#" at the start of a line or after a blank)
 //   level <music|impact|interface|jingle> loudness=-16 peak=-1
-//   music <SOUND name> key=D mode=minor tempo=92 style=title seed=40 lead=triangle [seconds=30]
+//   music <SOUND name> key=D mode=minor tempo=92 style=title seed=40 lead=triangle [form=arch] [seconds=30]
 //   effect <SOUND name> kind=<impact|interface|jingle> [echo=0.3]
 //     tone <wave> start=0 length=0.05 from=988 [to=988] gain=0.4 [duty=0.25] [attack=0.004] [vibrato=0] [flat]
 //     noise start=0 length=0.2 from=8000 [to=500] gain=0.5 [attack=0.004] [highpass=0] [flat]
@@ -17,7 +17,7 @@
 //
 // Waves: square, triangle, saw, sine, noise. Keys: C, C#, Db, D, ... B. Modes: major, minor,
 // dorian, phrygian, harmonic, mixolydian, lydian. Styles: battle, boss, eerie, calm, cheerful,
-// fanfare, tense, title. Every sound of the sound table needs exactly one recipe; its clip is
+// fanfare, tense, title. Forms: arch, drop, intro (tools/soundgen/synth.h). Every sound of the sound table needs exactly one recipe; its clip is
 // Sound/BGM/<name>.wav for music and Sound/SE/<name>.wav for effects.
 #include <map>
 #include <optional>

@@ -382,22 +382,34 @@ float LeadGain(Wave wave, float duty) {
 
 // --- The form of a piece -------------------------------------------------------------------
 //
-// A piece is 32 bars in four blocks of eight, then loops:
+// A piece is 32 bars in four blocks of eight, then loops. The blocks:
 //   theme      the main progression and motif, the style's groove
 //   variation  the theme again, changed throughout: the motif a third higher and ornamented, a
 //              new answer, a second voice under it, another arpeggio and a busier groove
 //   contrast   a second progression with its own motif, other bass and drums
-//   bridge     four bars of breakdown (drums out, pad and a slow melody) and four of build-up
-//              (a snare roll doubling bar by bar, a riser, the arpeggio climbing) into the theme
-// A longer piece (seconds=) goes on with variation, contrast and bridge again, each a step higher.
+//   bridge     four bars of breakdown (drums out, pad and a slow melody) and four of build-up (a
+//              snare roll doubling bar by bar, the arpeggio climbing), in the arch form under a
+//              riser that swells into the theme
+//   intro      the bridge's shape on the theme's harmony, opening the piece: the drums build in
+// The form orders them: arch theme, variation, contrast, bridge; drop theme, bridge, variation,
+// contrast; intro intro, theme, contrast, variation. A longer piece (seconds=) goes on with the
+// form's last three blocks again, each a step higher.
 enum class Part { Theme, Variation, Contrast, Breakdown, BuildUp };
+enum class Block { Theme, Variation, Contrast, Bridge, Intro };
 
 struct Bar {
   Part part;
   int chord;      // scale degree of the bar's chord
   int inBlock;    // 0..7
   int round;      // how many times the form has come round (0 on the first pass)
+  bool swell = false;  // a build-up under a riser
 };
+
+std::array<Block, 4> FormBlocks(const std::string& form) {
+  if (form == "drop") return {Block::Theme, Block::Bridge, Block::Variation, Block::Contrast};
+  if (form == "intro") return {Block::Intro, Block::Theme, Block::Contrast, Block::Variation};
+  return {Block::Theme, Block::Variation, Block::Contrast, Block::Bridge};
+}
 
 // A groove: one bar of kick, snare and hats.
 struct Groove {
@@ -657,30 +669,34 @@ MusicStems RenderMusicStems(const MusicRecipe& r) {
   const Progression& progA = progressions[pick[0]];
   const Progression& progB = progressions[pick[1]];
   const Progression& progC = progressions[pick[2]];
+  const std::array<Block, 4> form = FormBlocks(r.form);
   for (int b = 0; b < barCount; ++b) {
     const int block = b / 8, inBlock = b % 8;
     const int round = block < 4 ? 0 : (block - 1) / 3;
-    const int kind = block < 4 ? block : 1 + (block - 1) % 3;  // 1 variation, 2 contrast, 3 bridge
+    const Block kind = form[static_cast<std::size_t>(block < 4 ? block : 1 + (block - 1) % 3)];
     Bar bar{Part::Theme, 0, inBlock, round};
     switch (kind) {
-      case 0:
+      case Block::Theme:
         bar.part = Part::Theme;
-        // The second half ends on the dominant, calling for the variation.
+        // The second half ends on the dominant, calling for what follows.
         bar.chord = inBlock == 7 ? 4 : progA[static_cast<std::size_t>(inBlock % 4)];
         break;
-      case 1:
+      case Block::Variation:
         bar.part = Part::Variation;
         // The same harmony with its sixth bar a third away, ending home.
         bar.chord = inBlock == 7 ? 0 : inBlock == 5 ? (progA[1] + 5) % 7 : progA[static_cast<std::size_t>(inBlock % 4)];
         break;
-      case 2:
+      case Block::Contrast:
         bar.part = Part::Contrast;
         bar.chord = inBlock == 7 ? 4 : progB[static_cast<std::size_t>(inBlock % 4)];
         break;
-      default:
+      case Block::Bridge:
+      case Block::Intro:
         bar.part = inBlock < 4 ? Part::Breakdown : Part::BuildUp;
-        // The build-up climbs to the dominant that leads back into the theme.
-        bar.chord = inBlock >= 6 ? (inBlock == 7 ? 4 : 3) : progC[static_cast<std::size_t>(inBlock % 4)];
+        bar.swell = r.form == "arch";
+        // The build-up climbs to the dominant that leads into what follows; the intro on the
+        // theme's harmony.
+        bar.chord = inBlock >= 6 ? (inBlock == 7 ? 4 : 3) : (kind == Block::Intro ? progA : progC)[static_cast<std::size_t>(inBlock % 4)];
         break;
     }
     c.bars.push_back(bar);
@@ -747,7 +763,7 @@ MusicStems RenderMusicStems(const MusicRecipe& r) {
         const int every = k == 0 ? 4 : k == 1 ? 2 : 1;
         for (int s = 0; s < 16; s += every)
           Snare(band, c.At(b, s), 0.3f * swell * (0.5f + 0.5f * static_cast<float>(s) / 16.0f), c.drumRng);
-        if (k == 0) Riser(band, bar0, 4 * barSeconds, 300, 7000, 0.22f, c.drumRng);
+        if (k == 0 && bar.swell) Riser(band, bar0, 4 * barSeconds, 300, 7000, 0.22f, c.drumRng);
         break;
       }
     }

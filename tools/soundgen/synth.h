@@ -43,6 +43,11 @@ struct MusicRecipe {
   std::uint32_t seed = 1;
   Wave lead = Wave::Square;
   float minSeconds = 30;
+  // How its four blocks of eight bars follow: "arch" theme, variation, contrast and a bridge that
+  // drops and swells back; "drop" theme, the bridge at once (a drop and a drum build, no swell),
+  // variation, contrast; "intro" a quiet opening that the drums build from, theme, contrast,
+  // variation.
+  std::string form = "arch";
 };
 
 // Mono samples at kRate, before levelling.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "battle/layout.h"
 #include "support/hand_fixture.h"
 
 namespace {
@@ -117,6 +118,9 @@ TEST(BattleCard, ACardThePlayerCannotAffordIsNotDraggedButATapSelectsIt) {
   RVBattleCard* card = h.f.Card(0);
   EXPECT_FALSE(card->enable());
   EXPECT_EQ(card->cardBase()->baseSprite()->color, RVBattleCard::kUnplayable);
+  // Its monster is dimmed less than its face, so it stays recognisable.
+  EXPECT_EQ(card->cardBase()->image()->color, RVBattleCard::kUnplayableArt);
+  EXPECT_GT(RVBattleCard::kUnplayableArt.r, RVBattleCard::kUnplayable.r);
   h.f.host().game.Drag(h.At(card), h.FingerFor({700, 0, 0}), 12);
   EXPECT_TRUE(h.f.PlayerBattlers().empty());
   EXPECT_FALSE(card->dragging());
@@ -140,6 +144,9 @@ TEST(BattleCard, AUniqueCardWhoseBattlerStandsIsGreyAndStays) {
   RVBattleCard* card = h.f.Card(0);
   EXPECT_FALSE(card->enable());
   EXPECT_EQ(card->cardBase()->baseSprite()->color, RVBattleCard::kUnplayable);
+  // Its monster is dimmed less than its face, so it stays recognisable.
+  EXPECT_EQ(card->cardBase()->image()->color, RVBattleCard::kUnplayableArt);
+  EXPECT_GT(RVBattleCard::kUnplayableArt.r, RVBattleCard::kUnplayable.r);
   h.f.host().game.Drag(h.At(card), h.FingerFor({700, 0, 0}), 12);
   EXPECT_EQ(h.f.PlayerBattlers().size(), 1u);
 }
@@ -195,8 +202,9 @@ TEST(BattleCard, WhileDraggedOnlyTheArtShowsAtTheBattlersSize) {
   ASSERT_TRUE(card->dragging());
   EXPECT_EQ(card->cardBase()->baseSprite()->transform().localScale, (engine::Vec3{0, 0, 0}));
   EXPECT_EQ(card->cardBase()->frame()->transform().localScale, (engine::Vec3{0, 0, 0}));
-  // The art at the battler's size on the field: the card's battleScale at the field's half size.
-  const float s = card->data()->battleScale() * 0.5f;
+  // The art at the battler's size on the field: the card's battleScale, drawn larger, at the
+  // field's half size.
+  const float s = card->data()->battleScale() * RVBattleLayout::kBattlerDrawScale * 0.5f;
   EXPECT_FLOAT_EQ(card->actor()->transform().localScale.x * RVBattleCard::kHandScale, s);
   EXPECT_EQ(card->actor()->transform().localPosition, card->DragArtPosition());
   game.Release(h.At(card) + engine::Vec2{0, 80});

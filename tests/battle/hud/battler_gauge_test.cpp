@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/layout.h"
 #include "support/battle_fixture.h"
 
 namespace {
@@ -67,6 +68,29 @@ TEST(BattlerGauge, AnEnemysBarIsRedAndItsGaugeStandsOverTheMirroredHead) {
   EXPECT_EQ(GaugeOf(e).fill()->spriteName, "BattlerHpGaugeR");
   EXPECT_EQ(GaugeOf(p).transform().localPosition.y, GaugeOf(e).transform().localPosition.y);
   EXPECT_EQ(GaugeOf(p).transform().localPosition.x, -GaugeOf(e).transform().localPosition.x);
+}
+
+// Each side reads apart at a glance: its own ground ring under it and its own mark at the leading
+// end of its bar (ours advance left, the foe's right), from the countdown on.
+TEST(BattlerGauge, EachSidesMarkAndRingTellAlliesFromEnemies) {
+  BattleData d = OneCard(3);
+  d.cards[0]._image = TEXTURE::_29_zonbi_card;
+  BattleFixture f(d, {}, /*pictures=*/true);
+  RVBattler* p = f.Player(DATA::zonbi, {300, 0, 0});
+  RVBattler* e = f.Enemy(DATA::zonbi, {-300, 0, 0});
+  f.Step(10);  // the card atlas arrives
+  for (RVBattler* b : {p, e}) {
+    ASSERT_EQ(b->mode(), RVBattler::MODE::Wait);
+    const bool ours = b == p;
+    engine::ui::Sprite* mark = GaugeOf(b).side();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->spriteName, ours ? RVBattlerGauge::kPlayerSideSprite : RVBattlerGauge::kEnemySideSprite);
+    EXPECT_TRUE(mark->object().activeInHierarchy()) << "shown during the countdown";
+    EXPECT_FLOAT_EQ(mark->transform().localPosition.x, ours ? -RVBattlerGauge::kSideMarkOffset : RVBattlerGauge::kSideMarkOffset);
+    EXPECT_EQ(b->hitArea()->spriteName, ours ? RVBattleLayout::kPlayerGroundRing : RVBattleLayout::kEnemyGroundRing);
+  }
+  f.StartAll();
+  EXPECT_EQ(GaugeOf(p).side()->spriteName, RVBattlerGauge::kPlayerSideSprite) << "kept once it acts";
 }
 
 // The icons shown, in order of change, over `seconds` of battle time.

@@ -18,14 +18,17 @@ TEST(Recipes, LevelsAndKindsAreRead) {
   std::string error;
   auto table = ParseRecipes(kLevels +
                                 "music BGM_Battle01 key=A mode=minor tempo=132 style=battle seed=101 lead=square\n"
+                                "music BGM_Battle02 key=A mode=minor tempo=150 style=boss seed=102 lead=saw form=drop\n"
                                 "effect SE_Battle_01_Playknock kind=impact\n"
                                 "  noise start=0 length=0.012 from=9000 highpass=1500 gain=0.5\n"
                                 "end\n",
                             "sounds.txt", &error);
   ASSERT_TRUE(table) << error;
-  ASSERT_EQ(table->sounds.size(), 2u);
-  EXPECT_EQ(table->sounds[1].effect.kind, "impact");
-  EXPECT_FLOAT_EQ(table->sounds[1].effect.layers[0].highpass, 1500);
+  ASSERT_EQ(table->sounds.size(), 3u);
+  EXPECT_EQ(table->sounds[0].musicRecipe.form, "arch");
+  EXPECT_EQ(table->sounds[1].musicRecipe.form, "drop");
+  EXPECT_EQ(table->sounds[2].effect.kind, "impact");
+  EXPECT_FLOAT_EQ(table->sounds[2].effect.layers[0].highpass, 1500);
   EXPECT_FLOAT_EQ(table->levels.at("music").loudness, -22);
   EXPECT_FLOAT_EQ(table->levels.at("impact").peak, -1);
 }
@@ -59,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "effect SE_X kind=jingle\n  tone sine start=0 length=0.1 from=440 gain=0.5\nend\n",
                  "sounds.txt:2: no \"level jingle\" line for SE_X"},
         BadTable{"effect SE_X kind=impact\n  tone sine start=0 length=0.1 from=440 gain=0.5 highpass=300\nend\n",
-                 "sounds.txt:2: unknown setting highpass"}));
+                 "sounds.txt:2: unknown setting highpass"},
+        BadTable{"music BGM_X key=A tempo=120 seed=1 form=sonata\n", "sounds.txt:1: form must be arch, drop or intro"}));
 
 }  // namespace
 }  // namespace soundgen

@@ -1,16 +1,19 @@
 // The generated music and effects, measured from the clips the build wrote, as a listener would
-// judge them: pieces that develop instead of repeating, effects of a kind equally loud, no DC, no
-// peak over its ceiling, boss music on the boss stages. Each test prints its figures.
+// judge them: pieces that develop instead of repeating, in forms that differ from piece to piece,
+// effects of a kind equally loud, a busy fight that leaves the mixer's limiter idle, no DC, no peak
+// over its ceiling, boss music on the boss stages. Each test prints its figures.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <span>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "tests/tools/soundgen/sound_measure.h"
+#include "tools/soundgen/fight_mix.h"
 #include "tools/soundgen/loudness.h"
 #include "tools/soundgen/recipe.h"
 
@@ -65,6 +68,58 @@ TEST(SoundContent, EveryPieceDevelopsInsteadOfRepeatingABlock) {
     EXPECT_LT(repeat.bars, 4) << r.name << " repeats bars " << repeat.from << " on, " << repeat.lag << " bars later";
     EXPECT_GE(hi - lo, 3.0) << r.name << " keeps one loudness throughout";
   }
+}
+
+// The forms differ: where a piece drops (its quietest four bars) is where its form puts the bridge
+// or the opening, and the 24 pieces take three forms among them.
+TEST(SoundContent, PiecesFollowTheirFormsAndTheFormsVary) {
+  const std::map<std::string, int> quietest{{"intro", 0}, {"drop", 2}, {"arch", 6}};
+  std::map<std::string, int> forms;
+  for (const auto& r : Table().sounds) {
+    if (!r.music) continue;
+    const Pcm pcm = Clip(r);
+    if (pcm.samples.empty()) continue;
+    const std::size_t four = static_cast<std::size_t>(4 * BarSeconds(r.musicRecipe) * pcm.rate);
+    int low = -1;
+    double lowest = 1e9;
+    std::string profile;
+    for (std::size_t k = 0; (k + 1) * four <= pcm.samples.size() && k < 8; ++k) {
+      const double l = soundgen::IntegratedLoudness(std::span<const float>(pcm.samples).subspan(k * four, four), pcm.rate);
+      profile += " " + std::to_string(static_cast<int>(std::lround(l)));
+      if (l < lowest) lowest = l, low = static_cast<int>(k);
+    }
+    std::printf("%-14s %-5s quietest four bars: %d of 8 (LUFS by four bars:%s)\n", r.name.c_str(), r.musicRecipe.form.c_str(), low, profile.c_str());
+    ASSERT_TRUE(quietest.count(r.musicRecipe.form)) << r.name;
+    EXPECT_EQ(low, quietest.at(r.musicRecipe.form)) << r.name << " does not drop where its form " << r.musicRecipe.form << " does";
+    ++forms[r.musicRecipe.form];
+  }
+  EXPECT_GE(forms.size(), 3u);
+  for (const auto& [form, n] : forms) EXPECT_LE(n, 12) << "half the pieces or more in the " << form << " form";
+}
+
+// A busy fight over every battle piece, from the clips as built: the limiter rarely touches the
+// mix and never pulls it down far.
+TEST(SoundContent, ABusyFightLeavesTheLimiterAlmostIdle) {
+  std::vector<Pcm> effects;
+  for (const soundgen::FightEffect& e : soundgen::kFightEffects) effects.push_back(soundtest::ReadClip(RV_RESOURCE_DIR, std::string("Sound/SE/") + e.name + ".wav"));
+  std::vector<const std::vector<float>*> clips;
+  for (const Pcm& e : effects) {
+    ASSERT_FALSE(e.samples.empty());
+    clips.push_back(&e.samples);
+  }
+  int pieces = 0;
+  for (const auto& r : Table().sounds) {
+    if (!r.music || !r.name.starts_with("BGM_Battle")) continue;
+    const Pcm music = Clip(r);
+    for (std::uint32_t seed : {1u, 2u}) {
+      const soundgen::FightMix mix = soundgen::BusyFight(music.samples, clips, music.rate, seed);
+      if (seed == 1) std::printf("%-14s limiter holds the mix %.1f%% of the time, down %.2f dB at most\n", r.name.c_str(), 100 * mix.limitedShare, mix.deepestDb);
+      EXPECT_LE(mix.limitedShare, soundgen::kMostLimitedShare) << r.name << " seed " << seed;
+      EXPECT_LE(mix.deepestDb, soundgen::kDeepestDucking) << r.name << " seed " << seed;
+    }
+    ++pieces;
+  }
+  EXPECT_EQ(pieces, 20);
 }
 
 TEST(SoundContent, EffectsOfAKindAreEquallyLoudAndAboveTheMusic) {
