@@ -19,9 +19,6 @@ using EVENT = RVMainMenuScene::EVENT;
 using MODE = RVMainMenuScene::MODE;
 using SLOT = RVMainMenuScene::SLOT;
 
-
-
-
 // The menu in front in a menu mode.
 std::optional<SLOT> MenuOf(MODE mode) {
   switch (mode) {
@@ -50,242 +47,249 @@ void RVMainMenuScene::CloseMenu(SLOT slot, EVENT ev, RVArgs args) {
   if (auto* w = Window<RVMainMenuWindow>(slot)) w->Close(ev, std::move(args));
 }
 
+namespace {
+
+using Callbacker = RVMainMenuCallbacker;
+
+// What an event calls on its window: `F` on the window as its roster base `W`.
+template <class W, auto F>
+void Call(Callbacker& w, const RVArgs& args) {
+  if (auto* t = dynamic_cast<W*>(&w)) F(*t, args);
+}
+
+// The events that open or refresh one window of the roster: its slot, what is called on it, and
+// the mode the hub is in after (none: the mode stays). An event whose slot holds no window does
+// nothing.
+struct WindowRoute {
+  EVENT event;
+  SLOT slot;
+  std::optional<MODE> mode;
+  void (*open)(Callbacker&, const RVArgs&);
+};
+
+using CardEditStyle = RVCardEditMenuBase::STYLE;
+using CustomStyle = RVCustomMenuBase::STYLE;
+using ShuffleStyle = RVShuffleMenuBase::STYLE;
+using DeckSelectStyle = RVDeckSelectWindowBase::STYLE;
+using NameInputStyle = RVNameInputWindowBase::STYLE;
+using SortStyle = RVSortWindowBase::STYLE;
+
+const WindowRoute kWindowRoutes[] = {
+    {EVENT::OpenMain, SLOT::MainMenu, MODE::Run, Call<RVMainMenu, [](RVMainMenu& w, const RVArgs&) { w.Open(); }>},
+    {EVENT::OpenWorldSelect, SLOT::WorldSelectMenu, MODE::WorldSelect,
+     Call<RVWorldSelectMenuBase, [](RVWorldSelectMenuBase& w, const RVArgs&) { w.Open(); }>},
+    {EVENT::OpenStageSelect, SLOT::StageSelectMenu, MODE::StageSelect,
+     Call<RVStageSelectMenuBase, [](RVStageSelectMenuBase& w, const RVArgs& a) {
+       w.Open(Args::Pointer<RVworldDBDataSubset>(a, 0), UPDATE::All);
+     }>},
+    {EVENT::OpenCollection, SLOT::CollectionMenu, MODE::Collection,
+     Call<RVCollectionMenuBase, [](RVCollectionMenuBase& w, const RVArgs&) { w.Open(); }>},
+    {EVENT::OpenPowerUp, SLOT::PowerUpMenu, MODE::PowerUp,
+     Call<RVPowerUpMenuBase, [](RVPowerUpMenuBase& w, const RVArgs&) { w.Open(); }>},
+    {EVENT::OpenCardGet, SLOT::CardGetMenu, MODE::CardGet,
+     Call<RVCardGetMenuBase, [](RVCardGetMenuBase& w, const RVArgs&) { w.Open(); }>},
+    {EVENT::OpenOption, SLOT::OptionWindow, MODE::Option,
+     Call<RVOptionWindowBase, [](RVOptionWindowBase& w, const RVArgs&) { w.Open(); }>},
+    {EVENT::OpenDeckEdit, SLOT::DeckEditMenu, MODE::DeckEdit,
+     Call<RVDeckEditMenuBase, [](RVDeckEditMenuBase& w, const RVArgs& a) { w.Open(Args::Bool(a, 0), Args::String(a, 1)); }>},
+    {EVENT::OpenCardEdit, SLOT::CardEditMenu, MODE::CardEdit,
+     Call<RVCardEditMenuBase, [](RVCardEditMenuBase& w, const RVArgs& a) {
+       w.Open(Args::Enum<CardEditStyle>(a, 0).value_or(CardEditStyle::Duplicate), UPDATE::All);
+     }>},
+    {EVENT::UpdateCardEdit, SLOT::CardEditMenu, MODE::CardEdit,
+     Call<RVCardEditMenuBase, [](RVCardEditMenuBase& w, const RVArgs&) { w.Open(w.style(), UPDATE::OnlyItem); }>},
+    {EVENT::OpenCustom, SLOT::CustomMenu, MODE::Custom,
+     Call<RVCustomMenuBase, [](RVCustomMenuBase& w, const RVArgs& a) {
+       w.Open(Args::Enum<CustomStyle>(a, 0).value_or(CustomStyle::LookCard), Args::Enum<DATA>(a, 1).value_or(DATA::none),
+              Args::Cards(a, 2));
+     }>},
+    {EVENT::UpdateCustom, SLOT::CustomMenu, MODE::Custom,
+     Call<RVCustomMenuBase, [](RVCustomMenuBase& w, const RVArgs&) { w.Setup(); }>},
+    {EVENT::OpenEnhance, SLOT::EnhanceMenu, MODE::Enhance,
+     Call<RVEnhanceMenuBase, [](RVEnhanceMenuBase& w, const RVArgs& a) {
+       w.Open(Args::Enum<DATA>(a, 0).value_or(DATA::none), Args::Cards(a, 1));
+     }>},
+    {EVENT::UpdateEnhance, SLOT::EnhanceMenu, std::nullopt,
+     Call<RVEnhanceMenuBase, [](RVEnhanceMenuBase& w, const RVArgs&) { w.Setup(); }>},
+    {EVENT::OpenCircle, SLOT::CircleMenu, MODE::Circle,
+     Call<RVCircleMenuBase, [](RVCircleMenuBase& w, const RVArgs&) { w.Open(); }>},
+    {EVENT::UpdateCircle, SLOT::CircleMenu, MODE::Circle,
+     Call<RVCircleMenuBase, [](RVCircleMenuBase& w, const RVArgs&) { w.Setup(); }>},
+    {EVENT::OpenShuffle, SLOT::ShuffleMenu, MODE::Shuffle,
+     Call<RVShuffleMenuBase, [](RVShuffleMenuBase& w, const RVArgs& a) {
+       w.Open(Args::Enum<ShuffleStyle>(a, 0).value_or(ShuffleStyle::Shuffle));
+     }>},
+    {EVENT::BeginShuffle, SLOT::ShuffleMenu, std::nullopt,
+     Call<RVShuffleMenuBase, [](RVShuffleMenuBase& w, const RVArgs&) { w.ShuffleBegin(); }>},
+    {EVENT::MoreShuffle, SLOT::ShuffleMenu, std::nullopt,
+     Call<RVShuffleMenuBase, [](RVShuffleMenuBase& w, const RVArgs&) { w.ShuffleMore(); }>},
+    {EVENT::OpenStageInfoWindow, SLOT::StageInfoWindow, MODE::StageInfo,
+     Call<RVStageInfoWindowBase, [](RVStageInfoWindowBase& w, const RVArgs&) { w.Open(); }>},
+    {EVENT::OpenDeckSelectWindow, SLOT::DeckSelectWindow, MODE::DeckSelect,
+     Call<RVDeckSelectWindowBase, [](RVDeckSelectWindowBase& w, const RVArgs& a) {
+       w.Open(Args::Enum<DeckSelectStyle>(a, 0).value_or(DeckSelectStyle::StageSelect), UPDATE::All);
+     }>},
+    {EVENT::UpdateDeckSelectWindow, SLOT::DeckSelectWindow, MODE::DeckSelect,
+     Call<RVDeckSelectWindowBase, [](RVDeckSelectWindowBase& w, const RVArgs&) { w.Open(w.style(), UPDATE::OnlyItem); }>},
+    {EVENT::OpenNameInputWindow, SLOT::NameInputWindow, MODE::NameInput,
+     Call<RVNameInputWindowBase, [](RVNameInputWindowBase& w, const RVArgs& a) {
+       w.Open(Args::Enum<NameInputStyle>(a, 0).value_or(NameInputStyle::NewDeck));
+     }>},
+    {EVENT::OpenDeckDetailWindow, SLOT::DeckDetailWindow, MODE::DeckDetail,
+     Call<RVDeckDetailWindowBase, [](RVDeckDetailWindowBase& w, const RVArgs&) { w.Open(); }>},
+    {EVENT::OpenAreaWindow, SLOT::AreaWindow, std::nullopt,
+     Call<RVAreaWindowBase, [](RVAreaWindowBase& w, const RVArgs& a) { w.Open(Args::Enum<DATA>(a, 0).value_or(DATA::none)); }>},
+    {EVENT::OpenPasswordWindow, SLOT::PasswordWindow, MODE::Password,
+     Call<RVPasswordWindowBase, [](RVPasswordWindowBase& w, const RVArgs&) { w.Open(); }>},
+    {EVENT::OpenSortWindow, SLOT::SortWindow, std::nullopt,
+     Call<RVSortWindowBase, [](RVSortWindowBase& w, const RVArgs& a) {
+       w.Open(Args::Enum<SortStyle>(a, 0).value_or(SortStyle::DeckEdit));
+     }>},
+    {EVENT::OpenCreditWindow, SLOT::CreditWindow, MODE::Credit,
+     Call<RVCreditWindowBase, [](RVCreditWindowBase& w, const RVArgs& a) { w.Open(Args::Bool(a, 0)); }>},
+    {EVENT::OpenInformation, SLOT::InformationWindow, std::nullopt,
+     Call<RVInformationWindowBase, [](RVInformationWindowBase& w, const RVArgs&) { w.Open(); }>},
+};
+
+}  // namespace
+
 void RVMainMenuScene::EventCallback(EVENT ev, const RVArgs& args) {
-  RVGameManager& gm = RVGameManager::instance();
-  switch (ev) {
-    case EVENT::None: return;
-    case EVENT::Back: OnBack(args); return;
-    case EVENT::Top: OnTop(); return;
-    case EVENT::SetTitle:
-      if (RVMainMenuHeader* h = header()) h->SetTitle(Args::Enum<MSG>(args, 0).value_or(MSG::Invalid));
-      return;
-    case EVENT::ShowBackButton: ShowHomeBase(true); return;
-    case EVENT::HideBackButton: ShowHomeBase(false); return;
-    case EVENT::HomeEnabled: {
-      RVLabelPair* bar = homeBase();
-      if (!bar) return;
-      const bool back = Args::Bool(args, 0), top = Args::Bool(args, 1);
-      for (engine::ui::Button* b : bar->object().GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true)) {
-        if (b->object().name() == RVMainMenuSceneLayout::kBackButton) b->SetIsEnabled(back);
-        if (b->object().name() == RVMainMenuSceneLayout::kTopButton) b->SetIsEnabled(top);
-      }
-      return;
+  for (const WindowRoute& route : kWindowRoutes) {
+    if (route.event != ev) continue;
+    if (Callbacker* w = window(route.slot)) {
+      route.open(*w, args);
+      if (route.mode) SetMode(*route.mode);
     }
-    case EVENT::ToggleInfoButtons: ToggleInfoButtons(Args::Bool(args, 0)); return;
-    case EVENT::OpenGuideMessage:
-      if (RVGuide* guide = nyarlathotep()) guide->OpenMessage(Args::Enum<MSG>(args, 0).value_or(MSG::Invalid));
-      return;
-    case EVENT::CloseGuideMessage:
-      if (RVGuide* guide = nyarlathotep()) guide->CloseMessage();
-      return;
-    case EVENT::OpenMain:
-      if (OpenIn<RVMainMenu>(SLOT::MainMenu, [](RVMainMenu& w) { w.Open(); })) SetMode(MODE::Run);
-      return;
-    case EVENT::OpenWorldSelect:
-      if (OpenIn<RVWorldSelectMenuBase>(SLOT::WorldSelectMenu, [](auto& w) { w.Open(); })) SetMode(MODE::WorldSelect);
-      return;
-    case EVENT::OpenStageSelect: {
-      const RVworldDBDataSubset* world = Args::Pointer<RVworldDBDataSubset>(args, 0);
-      if (OpenIn<RVStageSelectMenuBase>(SLOT::StageSelectMenu, [world](auto& w) { w.Open(world, UPDATE::All); }))
-        SetMode(MODE::StageSelect);
-      return;
-    }
-    case EVENT::OpenCollection:
-      if (OpenIn<RVCollectionMenuBase>(SLOT::CollectionMenu, [](auto& w) { w.Open(); })) SetMode(MODE::Collection);
-      return;
-    case EVENT::OpenPowerUp:
-      if (OpenIn<RVPowerUpMenuBase>(SLOT::PowerUpMenu, [](auto& w) { w.Open(); })) SetMode(MODE::PowerUp);
-      return;
-    case EVENT::OpenCardGet:
-      if (OpenIn<RVCardGetMenuBase>(SLOT::CardGetMenu, [](auto& w) { w.Open(); })) SetMode(MODE::CardGet);
-      return;
-    case EVENT::ResumeCardGet: {
-      auto* shuffle = Window<RVShuffleMenuBase>(SLOT::ShuffleMenu);
-      if (!shuffle) return;
-      if (RVMainMenu* menu = mainMenu()) menu->Close(EVENT::None, {});
-      shuffle->Resume();
-      SetMode(MODE::Shuffle);
-      return;
-    }
-    case EVENT::OpenOption:
-      if (OpenIn<RVOptionWindowBase>(SLOT::OptionWindow, [](auto& w) { w.Open(); })) SetMode(MODE::Option);
-      return;
-    case EVENT::OpenDeckEdit: {
-      const bool isNewDeck = Args::Bool(args, 0);
-      const std::string name = Args::String(args, 1);
-      if (OpenIn<RVDeckEditMenuBase>(SLOT::DeckEditMenu, [&](auto& w) { w.Open(isNewDeck, name); }))
-        SetMode(MODE::DeckEdit);
-      return;
-    }
-    case EVENT::CloseDeckEdit:
-      if (RVHubTutorialClear(TUTORIAL_ID::MainMenu2)) {
-        EventCallback(_prevMode == MODE::DeckDetail ? EVENT::OpenDeckDetailWindow : EVENT::UpdateDeckSelectWindow, {});
-      } else {
-        // The deck edit tutorial goes back to the top menu.
-        CloseMenu(SLOT::CollectionMenu, EVENT::OpenMain);
-      }
-      return;
-    case EVENT::OpenCardEdit: {
-      const auto style = Args::Enum<RVCardEditMenuBase::STYLE>(args, 0).value_or(RVCardEditMenuBase::STYLE::Duplicate);
-      if (OpenIn<RVCardEditMenuBase>(SLOT::CardEditMenu, [style](auto& w) { w.Open(style, UPDATE::All); }))
-        SetMode(MODE::CardEdit);
-      return;
-    }
-    case EVENT::UpdateCardEdit:
-      if (OpenIn<RVCardEditMenuBase>(SLOT::CardEditMenu, [](auto& w) { w.Open(w.style(), UPDATE::OnlyItem); }))
-        SetMode(MODE::CardEdit);
-      return;
-    case EVENT::OpenCustom: {
-      const auto style = Args::Enum<RVCustomMenuBase::STYLE>(args, 0).value_or(RVCustomMenuBase::STYLE::LookCard);
-      const DATA card = Args::Enum<DATA>(args, 1).value_or(DATA::none);
-      const std::vector<DATA> list = Args::Cards(args, 2);
-      if (OpenIn<RVCustomMenuBase>(SLOT::CustomMenu, [&](auto& w) { w.Open(style, card, list); })) SetMode(MODE::Custom);
-      return;
-    }
-    case EVENT::UpdateCustom:
-      if (OpenIn<RVCustomMenuBase>(SLOT::CustomMenu, [](auto& w) { w.Setup(); })) SetMode(MODE::Custom);
-      return;
-    case EVENT::OpenEnhance: {
-      const DATA card = Args::Enum<DATA>(args, 0).value_or(DATA::none);
-      const std::vector<DATA> list = Args::Cards(args, 1);
-      if (OpenIn<RVEnhanceMenuBase>(SLOT::EnhanceMenu, [&](auto& w) { w.Open(card, list); })) SetMode(MODE::Enhance);
-      return;
-    }
-    case EVENT::UpdateEnhance:
-      OpenIn<RVEnhanceMenuBase>(SLOT::EnhanceMenu, [](auto& w) { w.Setup(); });
-      return;
-    case EVENT::JumpEnhance: {
-      auto* deckSelect = Window<RVDeckSelectWindowBase>(SLOT::DeckSelectWindow);
-      if (!deckSelect) return;
-      if (deckSelect->style() == RVDeckSelectWindowBase::STYLE::Collection) CloseMenu(SLOT::CollectionMenu, EVENT::None);
-      else if (deckSelect->style() == RVDeckSelectWindowBase::STYLE::StageSelect)
-        CloseMenu(SLOT::StageSelectMenu, EVENT::None);
-      deckSelect->Close(EVENT::OpenEnhance, args);
-      return;
-    }
-    case EVENT::ReturnEnhance: {
-      auto* deckSelect = Window<RVDeckSelectWindowBase>(SLOT::DeckSelectWindow);
-      if (!deckSelect) return;
-      const auto style = deckSelect->style();
-      if (style == RVDeckSelectWindowBase::STYLE::Collection) {
-        if (auto* collection = Window<RVCollectionMenuBase>(SLOT::CollectionMenu)) collection->Open();
-      } else if (style == RVDeckSelectWindowBase::STYLE::StageSelect) {
-        if (auto* stage = Window<RVStageSelectMenuBase>(SLOT::StageSelectMenu)) stage->Open(nullptr, UPDATE::None);
-      }
-      deckSelect->Open(style, UPDATE::None);
-      SetMode(MODE::DeckSelect);
-      return;
-    }
-    case EVENT::OpenCircle:
-      if (OpenIn<RVCircleMenuBase>(SLOT::CircleMenu, [](auto& w) { w.Open(); })) SetMode(MODE::Circle);
-      return;
-    case EVENT::UpdateCircle:
-      if (OpenIn<RVCircleMenuBase>(SLOT::CircleMenu, [](auto& w) { w.Setup(); })) SetMode(MODE::Circle);
-      return;
-    case EVENT::OpenShuffle: {
-      const auto style = Args::Enum<RVShuffleMenuBase::STYLE>(args, 0).value_or(RVShuffleMenuBase::STYLE::Shuffle);
-      if (OpenIn<RVShuffleMenuBase>(SLOT::ShuffleMenu, [style](auto& w) { w.Open(style); })) SetMode(MODE::Shuffle);
-      return;
-    }
-    case EVENT::BeginShuffle:
-      OpenIn<RVShuffleMenuBase>(SLOT::ShuffleMenu, [](auto& w) { w.ShuffleBegin(); });
-      return;
-    case EVENT::MoreShuffle:
-      OpenIn<RVShuffleMenuBase>(SLOT::ShuffleMenu, [](auto& w) { w.ShuffleMore(); });
-      return;
-    case EVENT::OpenStageInfoWindow:
-      if (OpenIn<RVStageInfoWindowBase>(SLOT::StageInfoWindow, [](auto& w) { w.Open(); })) SetMode(MODE::StageInfo);
-      return;
-    case EVENT::OpenDeckSelectWindow: {
-      const auto style =
-          Args::Enum<RVDeckSelectWindowBase::STYLE>(args, 0).value_or(RVDeckSelectWindowBase::STYLE::StageSelect);
-      if (OpenIn<RVDeckSelectWindowBase>(SLOT::DeckSelectWindow, [style](auto& w) { w.Open(style, UPDATE::All); }))
-        SetMode(MODE::DeckSelect);
-      return;
-    }
-    case EVENT::UpdateDeckSelectWindow:
-      if (OpenIn<RVDeckSelectWindowBase>(SLOT::DeckSelectWindow, [](auto& w) { w.Open(w.style(), UPDATE::OnlyItem); }))
-        SetMode(MODE::DeckSelect);
-      return;
-    case EVENT::OpenNameInputWindow: {
-      const auto style =
-          Args::Enum<RVNameInputWindowBase::STYLE>(args, 0).value_or(RVNameInputWindowBase::STYLE::NewDeck);
-      if (OpenIn<RVNameInputWindowBase>(SLOT::NameInputWindow, [style](auto& w) { w.Open(style); }))
-        SetMode(MODE::NameInput);
-      return;
-    }
-    case EVENT::OpenDeckDetailWindow:
-      if (OpenIn<RVDeckDetailWindowBase>(SLOT::DeckDetailWindow, [](auto& w) { w.Open(); })) SetMode(MODE::DeckDetail);
-      return;
-    case EVENT::OpenAreaWindow: {
-      const DATA card = Args::Enum<DATA>(args, 0).value_or(DATA::none);
-      OpenIn<RVAreaWindowBase>(SLOT::AreaWindow, [card](auto& w) { w.Open(card); });
-      return;
-    }
-    case EVENT::OpenPasswordWindow:
-      if (OpenIn<RVPasswordWindowBase>(SLOT::PasswordWindow, [](auto& w) { w.Open(); })) SetMode(MODE::Password);
-      return;
-    case EVENT::OpenSortWindow: {
-      const auto style = Args::Enum<RVSortWindowBase::STYLE>(args, 0).value_or(RVSortWindowBase::STYLE::DeckEdit);
-      OpenIn<RVSortWindowBase>(SLOT::SortWindow, [style](auto& w) { w.Open(style); });
-      return;
-    }
-    case EVENT::CloseSortWindow:
-      if (!Args::Bool(args, 0)) return;
-      if (_mode == MODE::CardEdit) {
-        if (auto* cardEdit = Window<RVCardEditMenuBase>(SLOT::CardEditMenu)) cardEdit->UpdateList();
-      } else if (auto* deckEdit = Window<RVDeckEditMenuBase>(SLOT::DeckEditMenu)) {
-        deckEdit->UpdateList();
-      }
-      return;
-    case EVENT::OpenCreditWindow: {
-      const bool isCredit = Args::Bool(args, 0);
-      if (OpenIn<RVCreditWindowBase>(SLOT::CreditWindow, [isCredit](auto& w) { w.Open(isCredit); }))
-        SetMode(MODE::Credit);
-      return;
-    }
-    case EVENT::OpenInformation:
-      OpenIn<RVInformationWindowBase>(SLOT::InformationWindow, [](auto& w) { w.Open(); });
-      return;
-    case EVENT::CloseInformation:
-      if (const RVMainInfo* info = RVHubRecord(); info && info->IsExistCardGetData()) OnOpenNotice(NOTICE::ResumeCardGet);
-      return;
-    case EVENT::OpenAd:
-      if (auto ad = Args::Enum<AD>(args, 0)) OnOpenAd(*ad);
-      return;
-    case EVENT::OpenPayment:
-      if (auto payment = Args::Enum<PAYMENT>(args, 0)) OnOpenPayment(*payment);
-      return;
-    case EVENT::OpenConfirm:
-      if (auto confirm = Args::Enum<CONFIRM>(args, 0)) OnOpenConfirm(*confirm);
-      return;
-    case EVENT::OpenNotice:
-      if (auto notice = Args::Enum<NOTICE>(args, 0)) OnOpenNotice(*notice);
-      return;
-    case EVENT::AdClose:
-      if (auto result = Args::Enum<RVMainMenuAdWindow::RESULT>(args, 0)) OnAdClose(static_cast<int>(*result));
-      return;
-    case EVENT::PostPresent: {
-      if (const RVMainInfo* info = RVHubRecord())
-        if (engine::ui::Sprite* badge = presentIcon()) badge->object().SetActive(info->GetPresentNum() > 0);
-      OpenIn<RVPresentWindowBase>(SLOT::PresentWindow, [](auto& w) { w.Open(); });
-      return;
-    }
-    case EVENT::NetworkOk:
-      gm.retainDisableTouch();
-      gm.SetConfirmResult(NETWORK_CONFIRM::Ok);
-      return;
-    case EVENT::NetworkCancel:
-      gm.retainDisableTouch();
-      gm.SetConfirmResult(NETWORK_CONFIRM::Cancel);
-      return;
-    case EVENT::ToTitle: Exit(SCENE::Title); return;
-    case EVENT::ToMainGame:
-      if (_mode == MODE::Out || _mode == MODE::Wait) return;
-      gm.SetLoadType(1);
-      Exit(SCENE::MainGame);
-      return;
+    return;
   }
+  for (const EventHandler& h : EventHandlers())
+    if (h.event == ev) return h.handle(*this, args);
+}
+
+std::span<const RVMainMenuScene::EventHandler> RVMainMenuScene::EventHandlers() {
+  using S = RVMainMenuScene;
+  static const EventHandler kHandlers[] = {
+      {EVENT::Back, [](S& s, const RVArgs& a) { s.OnBack(a); }},
+      {EVENT::Top, [](S& s, const RVArgs&) { s.OnTop(); }},
+      {EVENT::SetTitle,
+       [](S& s, const RVArgs& a) {
+         if (RVMainMenuHeader* h = s.header()) h->SetTitle(Args::Enum<MSG>(a, 0).value_or(MSG::Invalid));
+       }},
+      {EVENT::ShowBackButton, [](S& s, const RVArgs&) { s.ShowHomeBase(true); }},
+      {EVENT::HideBackButton, [](S& s, const RVArgs&) { s.ShowHomeBase(false); }},
+      {EVENT::HomeEnabled,
+       [](S& s, const RVArgs& a) {
+         RVLabelPair* bar = s.homeBase();
+         if (!bar) return;
+         const bool back = Args::Bool(a, 0), top = Args::Bool(a, 1);
+         for (engine::ui::Button* b : bar->object().GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true)) {
+           if (b->object().name() == RVMainMenuSceneLayout::kBackButton) b->SetIsEnabled(back);
+           if (b->object().name() == RVMainMenuSceneLayout::kTopButton) b->SetIsEnabled(top);
+         }
+       }},
+      {EVENT::ToggleInfoButtons, [](S& s, const RVArgs& a) { s.ToggleInfoButtons(Args::Bool(a, 0)); }},
+      {EVENT::OpenGuideMessage,
+       [](S& s, const RVArgs& a) {
+         if (RVGuide* guide = s.nyarlathotep()) guide->OpenMessage(Args::Enum<MSG>(a, 0).value_or(MSG::Invalid));
+       }},
+      {EVENT::CloseGuideMessage,
+       [](S& s, const RVArgs&) {
+         if (RVGuide* guide = s.nyarlathotep()) guide->CloseMessage();
+       }},
+      {EVENT::ResumeCardGet,
+       [](S& s, const RVArgs&) {
+         auto* shuffle = s.Window<RVShuffleMenuBase>(SLOT::ShuffleMenu);
+         if (!shuffle) return;
+         if (RVMainMenu* menu = s.mainMenu()) menu->Close(EVENT::None, {});
+         shuffle->Resume();
+         s.SetMode(MODE::Shuffle);
+       }},
+      {EVENT::CloseDeckEdit,
+       [](S& s, const RVArgs&) {
+         if (RVHubTutorialClear(TUTORIAL_ID::MainMenu2))
+           s.EventCallback(s._prevMode == MODE::DeckDetail ? EVENT::OpenDeckDetailWindow : EVENT::UpdateDeckSelectWindow, {});
+         else
+           s.CloseMenu(SLOT::CollectionMenu, EVENT::OpenMain);  // the deck edit tutorial goes back to the top menu
+       }},
+      {EVENT::JumpEnhance,
+       [](S& s, const RVArgs& a) {
+         auto* deckSelect = s.Window<RVDeckSelectWindowBase>(SLOT::DeckSelectWindow);
+         if (!deckSelect) return;
+         if (deckSelect->style() == DeckSelectStyle::Collection) s.CloseMenu(SLOT::CollectionMenu, EVENT::None);
+         else if (deckSelect->style() == DeckSelectStyle::StageSelect) s.CloseMenu(SLOT::StageSelectMenu, EVENT::None);
+         deckSelect->Close(EVENT::OpenEnhance, a);
+       }},
+      {EVENT::ReturnEnhance,
+       [](S& s, const RVArgs&) {
+         auto* deckSelect = s.Window<RVDeckSelectWindowBase>(SLOT::DeckSelectWindow);
+         if (!deckSelect) return;
+         const auto style = deckSelect->style();
+         if (style == DeckSelectStyle::Collection) {
+           if (auto* collection = s.Window<RVCollectionMenuBase>(SLOT::CollectionMenu)) collection->Open();
+         } else if (style == DeckSelectStyle::StageSelect) {
+           if (auto* stage = s.Window<RVStageSelectMenuBase>(SLOT::StageSelectMenu)) stage->Open(nullptr, UPDATE::None);
+         }
+         deckSelect->Open(style, UPDATE::None);
+         s.SetMode(MODE::DeckSelect);
+       }},
+      {EVENT::CloseSortWindow,
+       [](S& s, const RVArgs& a) {
+         if (!Args::Bool(a, 0)) return;
+         if (s._mode == MODE::CardEdit) {
+           if (auto* cardEdit = s.Window<RVCardEditMenuBase>(SLOT::CardEditMenu)) cardEdit->UpdateList();
+         } else if (auto* deckEdit = s.Window<RVDeckEditMenuBase>(SLOT::DeckEditMenu)) {
+           deckEdit->UpdateList();
+         }
+       }},
+      {EVENT::CloseInformation,
+       [](S& s, const RVArgs&) {
+         if (const RVMainInfo* info = RVHubRecord(); info && info->IsExistCardGetData()) s.OnOpenNotice(NOTICE::ResumeCardGet);
+       }},
+      {EVENT::OpenAd,
+       [](S& s, const RVArgs& a) {
+         if (auto ad = Args::Enum<AD>(a, 0)) s.OnOpenAd(*ad);
+       }},
+      {EVENT::OpenPayment,
+       [](S& s, const RVArgs& a) {
+         if (auto payment = Args::Enum<PAYMENT>(a, 0)) s.OnOpenPayment(*payment);
+       }},
+      {EVENT::OpenConfirm,
+       [](S& s, const RVArgs& a) {
+         if (auto confirm = Args::Enum<CONFIRM>(a, 0)) s.OnOpenConfirm(*confirm);
+       }},
+      {EVENT::OpenNotice,
+       [](S& s, const RVArgs& a) {
+         if (auto notice = Args::Enum<NOTICE>(a, 0)) s.OnOpenNotice(*notice);
+       }},
+      {EVENT::AdClose,
+       [](S& s, const RVArgs& a) {
+         if (auto result = Args::Enum<RVMainMenuAdWindow::RESULT>(a, 0)) s.OnAdClose(static_cast<int>(*result));
+       }},
+      {EVENT::PostPresent,
+       [](S& s, const RVArgs&) {
+         if (const RVMainInfo* info = RVHubRecord())
+           if (engine::ui::Sprite* badge = s.presentIcon()) badge->object().SetActive(info->GetPresentNum() > 0);
+         s.OpenIn<RVPresentWindowBase>(SLOT::PresentWindow, [](auto& w) { w.Open(); });
+       }},
+      {EVENT::NetworkOk,
+       [](S&, const RVArgs&) {
+         RVGameManager::instance().retainDisableTouch();
+         RVGameManager::instance().SetConfirmResult(NETWORK_CONFIRM::Ok);
+       }},
+      {EVENT::NetworkCancel,
+       [](S&, const RVArgs&) {
+         RVGameManager::instance().retainDisableTouch();
+         RVGameManager::instance().SetConfirmResult(NETWORK_CONFIRM::Cancel);
+       }},
+      {EVENT::ToTitle, [](S& s, const RVArgs&) { s.Exit(SCENE::Title); }},
+      {EVENT::ToMainGame,
+       [](S& s, const RVArgs&) {
+         if (s._mode == MODE::Out || s._mode == MODE::Wait) return;
+         RVGameManager::instance().SetLoadType(1);
+         s.Exit(SCENE::MainGame);
+       }},
+  };
+  return kHandlers;
 }
 
 void RVMainMenuScene::OnBack(const RVArgs&) {

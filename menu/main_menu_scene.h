@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/core/handle.h"
@@ -112,6 +113,9 @@ class RVMainMenuScene final : public RVScene {
   void ModeOut();
 
   // ---- events and navigation (main_menu_events.cpp) ----------------------------------------------
+  // The hub's one event handler: the events that open or refresh a window of the roster are a
+  // table of routes (main_menu_events.cpp), the others a table of handlers; an event in neither
+  // does nothing.
   void EventCallback(EVENT ev, const RVArgs& args);
   void OnBack(const RVArgs& args);
   void OnTop();
@@ -174,6 +178,11 @@ class RVMainMenuScene final : public RVScene {
  private:
   void Exit(SCENE next);
   void ShowHomeBase(bool shown);
+  struct EventHandler {
+    EVENT event;
+    void (*handle)(RVMainMenuScene&, const RVArgs&);
+  };
+  static std::span<const EventHandler> EventHandlers();
   void ToggleInfoButtons(bool show);
   // The deck editor's question before leaving with unsaved changes; its OK runs `again`.
   void OpenDiscardConfirm(EVENT again);
