@@ -14,10 +14,11 @@
 // Two rules for the compiler we build with, which otherwise destroys an object twice:
 //  - a local that a co_await crosses inside a loop lives outside the loop's body, at the top of
 //    the routine;
-//  - an awaited expression makes no temporary with a destructor: no lambda capturing a
-//    shared_ptr, a Weak handle or a std::function, no std::function argument. Name the awaiter
-//    first (engine::Routine save = SaveData(...); co_await save;), or capture plain pointers to
-//    what the routine's frame keeps alive.
+//  - an awaited expression holds no capture with a destructor: no lambda in it that captures a
+//    shared_ptr, a Weak handle or a std::function, and no std::function made in it for an
+//    argument. Name the awaiter first (engine::Routine save = SaveData(...); co_await save;), or
+//    capture plain pointers to what the routine's frame keeps alive. (Awaiting a routine made in
+//    the expression, co_await CCommit(), is fine.)
 #include <coroutine>
 #include <cstdint>
 #include <functional>

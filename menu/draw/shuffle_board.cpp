@@ -45,43 +45,58 @@ engine::Routine RVShuffleMenu::CCardIn() {
   wait = RVWaitTweens(tweens);
   co_await wait;
   co_await engine::WaitSeconds{0.2f};
-  auto pending = std::make_shared<Pending>();
-  for (int k = 0; k < kCardNum; ++k)
-    if (RVShuffleCard* c = card(k)) {
-      ++pending->left;
-      c->ToFront([pending] { --pending->left; });
-    }
-  wait = engine::WaitUntil{[pending] { return pending->left <= 0; }};
-  co_await wait;
+  co_await CEveryCard([](int, int) { return true; }, -1, [](RVShuffleCard& c, RVCallback<> done) { c.ToFront(std::move(done)); });
   RVGameManager::instance().releaseDisableTouch();
   _mode = MODE::Info;
 }
 
+// The shell game of a shuffle draw, in its steps; the touch lock is held from the start to the
+// pick and again from the pick's save to the end.
 engine::Routine RVShuffleMenu::CShuffle() {
-  RVGameManager& gm = RVGameManager::instance();
-  RVMessageManager& messages = RVMessageManager::instance();
-  engine::Object* board = _shuffleField.get();
-  // What the loops keep across their waits lives here, and awaiters are named (see
-  // engine/core/routine.h).
-  engine::WaitUntil wait;
-  auto pending = std::make_shared<Pending>();
-  int slot = 0;
-  double t0 = 0;
+  co_await CShuffleIn();
+  PlanShuffle();
+  co_await CShuffleMoves();
+  co_await CPick();
+  // The pick is saved before it shows.
+  const int pick = _selectIndex;
+  RecordDraw(card(pick) ? card(pick)->position() : -1);
+  co_await CCommit();
+  if (!_isNetworkOk) co_return;
+  co_await CReveal(pick);
+  co_await CShuffleOut();
+}
 
-  // 1. Everything but the cards goes black.
-  gm.retainDisableTouch();
+engine::Routine RVShuffleMenu::CEveryCard(bool (*take)(int index, int pick), int pick, void (*step)(RVShuffleCard&, RVCallback<>)) {
+  // What the wait crosses lives here (see engine/core/routine.h).
+  auto pending = std::make_shared<Pending>();
+  engine::WaitUntil wait;
+  for (int i = 0; i < kCardNum; ++i)
+    if (RVShuffleCard* c = card(i); c && take(i, pick)) {
+      ++pending->left;
+      step(*c, [pending] { --pending->left; });
+    }
+  wait = engine::WaitUntil{[pending] { return pending->left <= 0; }};
+  co_await wait;
+}
+
+engine::Routine RVShuffleMenu::CShuffleIn() {
+  engine::Object* board = _shuffleField.get();
+  auto pending = std::make_shared<Pending>();
+  engine::WaitUntil wait;
+  int slot = 0;
+  // Everything but the cards goes black.
+  RVGameManager::instance().retainDisableTouch();
   if (RVFilter* f = filter(); f && board) f->FadeIn(*board, L::kShuffleFilterDepth, 0.2f, kBlack, nullptr);
   co_await engine::WaitSeconds{0.2f};
-  // 2. The board to the middle.
+  // The board to the middle.
   wait = RVWaitTweens(RVTweensOf(RVSlide(board, L::kBoardCentre, kBoardSeconds)));
   co_await wait;
-  // 3. The guide watches.
+  // The guide watches.
   if (RVGuide* g = guide()) g->Open();
   co_await engine::WaitSeconds{0.2f};
   if (RVGuide* g = guide()) g->OpenMessage(MSG::MainMenu_ShuffleGuideStart);
   co_await engine::WaitSeconds{0.5f};
-  // 4. Face down, slot by slot, one every 0.1 s.
-  pending->left = 0;
+  // Face down, slot by slot, one every 0.1 s.
   for (slot = 0; slot < kCardNum; ++slot) {
     if (RVShuffleCard* c = cardAt(slot)) {
       ++pending->left;
@@ -92,38 +107,40 @@ engine::Routine RVShuffleMenu::CShuffle() {
   wait = engine::WaitUntil{[pending] { return pending->left <= 0; }};
   co_await wait;
   co_await engine::WaitSeconds{0.2f};
-  // 5. The plan, all at once; a draw resumed after a restart holds no lottery row.
-  {
-    const RVshuffleLotteryDBDataCommand* row = gm.currentShuffleLottery();
-    RVShufflePlan::Slots current{};
-    for (int i = 0; i < kCardNum; ++i) {
-      RVShuffleCard* c = card(i);
-      current[static_cast<std::size_t>(i)] = c ? c->position() : i;
-      if (c) c->ResetTarget();
-    }
-    const RVShufflePlan plan = RVShufflePlan::Make(current, row ? row->shuffleNum() : RVShufflePlan::kDefaultSteps,
-                                                   row ? row->startSpeed() : RVShufflePlan::kDefaultStartSpeed,
-                                                   row ? row->lastSpeed() : RVShufflePlan::kDefaultLastSpeed);
-    for (const RVShufflePlan::Step& step : plan.steps)
-      for (int i = 0; i < kCardNum; ++i)
-        if (RVShuffleCard* c = card(i))
-          c->PushTarget(step.slots[static_cast<std::size_t>(i)], step.duration, step.depths[static_cast<std::size_t>(i)]);
+}
+
+void RVShuffleMenu::PlanShuffle() {
+  // The plan, all at once; a draw resumed after a restart holds no lottery row.
+  const RVshuffleLotteryDBDataCommand* row = RVGameManager::instance().currentShuffleLottery();
+  RVShufflePlan::Slots current{};
+  for (int i = 0; i < kCardNum; ++i) {
+    RVShuffleCard* c = card(i);
+    current[static_cast<std::size_t>(i)] = c ? c->position() : i;
+    if (c) c->ResetTarget();
   }
-  // 6. The moves, with the guide's balloon closed: it stands over the board's middle, and the
-  // player must be able to follow every card.
+  const RVShufflePlan plan = RVShufflePlan::Make(current, row ? row->shuffleNum() : RVShufflePlan::kDefaultSteps,
+                                                 row ? row->startSpeed() : RVShufflePlan::kDefaultStartSpeed,
+                                                 row ? row->lastSpeed() : RVShufflePlan::kDefaultLastSpeed);
+  for (const RVShufflePlan::Step& step : plan.steps)
+    for (int i = 0; i < kCardNum; ++i)
+      if (RVShuffleCard* c = card(i))
+        c->PushTarget(step.slots[static_cast<std::size_t>(i)], step.duration, step.depths[static_cast<std::size_t>(i)]);
+}
+
+engine::Routine RVShuffleMenu::CShuffleMoves() {
+  // The guide's balloon closes: it stands over the board's middle, and the player must be able to
+  // follow every card.
   if (RVGuide* g = guide()) g->CloseMessage();
-  pending->left = 0;
-  for (int i = 0; i < kCardNum; ++i)
-    if (RVShuffleCard* c = card(i)) {
-      ++pending->left;
-      c->Move([pending] { --pending->left; });
-    }
-  wait = engine::WaitUntil{[pending] { return pending->left <= 0; }};
-  co_await wait;
-  // 7. The pick: ten seconds, the first tap counts.
+  co_await CEveryCard([](int, int) { return true; }, -1, [](RVShuffleCard& c, RVCallback<> done) { c.Move(std::move(done)); });
+}
+
+engine::Routine RVShuffleMenu::CPick() {
+  RVMessageManager& messages = RVMessageManager::instance();
+  double t0 = 0;
+  // Ten seconds, the first tap counts.
   if (RVGuide* g = guide()) g->OpenMessage(MSG::MainMenu_ShuffleGuideSelect);
   ShowRestTime(true);
-  gm.releaseDisableTouch();
+  RVGameManager::instance().releaseDisableTouch();
   for (int i = 0; i < kCardNum; ++i)
     if (RVShuffleCard* c = card(i)) c->SetSelectable(true);
   _mode = MODE::Select;
@@ -134,17 +151,16 @@ engine::Routine RVShuffleMenu::CShuffle() {
       messages.SetMessage(*rest->valueLabel(), static_cast<int>(std::ceil(t0 + kPickSeconds - world().realtimeSinceStartup())));
     co_await engine::WaitFrame{};
   }
-  // 8. No tap: the void picks one.
+  // No tap: the void picks one.
   _mode = MODE::None;
   if (RVLabelTrio* rest = _restTime.get(); rest && rest->valueLabel()) messages.SetMessage(*rest->valueLabel(), "0");
   if (_selectIndex == -1) _selectIndex = engine::random::Range(0, kCardNum);
-  const int pick = _selectIndex;
-  if (RVShuffleCard* c = card(pick)) c->SetSelecting();
-  // 9. The pick is saved before it shows.
-  RecordDraw(card(pick) ? card(pick)->position() : -1);
-  co_await CCommit();
-  if (!_isNetworkOk) co_return;
-  // 10. The reveal: the pick first, the others dimmed after it.
+  if (RVShuffleCard* c = card(_selectIndex)) c->SetSelecting();
+}
+
+engine::Routine RVShuffleMenu::CReveal(int pick) {
+  engine::WaitUntil wait;
+  // The pick first, the others dimmed after it.
   if (RVGuide* g = guide()) g->OpenMessage(MSG::MainMenu_ShuffleGuideOpen);
   wait = engine::WaitUntil{[this] {
     const RVGuide* g = guide();
@@ -156,16 +172,15 @@ engine::Routine RVShuffleMenu::CShuffle() {
   for (int i = 0; i < kCardNum; ++i)
     if (RVShuffleCard* c = card(i)) c->SetSelectable(i == pick);
   co_await engine::WaitSeconds{0.5f};
-  pending->left = 0;
-  for (int i = 0; i < kCardNum; ++i)
-    if (RVShuffleCard* c = card(i); c && i != pick) {
-      ++pending->left;
-      c->ToFront([pending] { --pending->left; });
-    }
-  wait = engine::WaitUntil{[pending] { return pending->left <= 0; }};
-  co_await wait;
-  // 11. Back to the board's place. The guide is the hub's own and stays standing: only its
-  // balloon closes.
+  co_await CEveryCard([](int i, int picked) { return i != picked; }, pick,
+                      [](RVShuffleCard& c, RVCallback<> done) { c.ToFront(std::move(done)); });
+}
+
+engine::Routine RVShuffleMenu::CShuffleOut() {
+  engine::Object* board = _shuffleField.get();
+  engine::WaitUntil wait;
+  // Back to the board's place. The guide is the hub's own and stays standing: only its balloon
+  // closes.
   ShowRestTime(false);
   if (RVGuide* g = guide()) g->CloseMessage();
   SetStartText(MSG::MainMenu_CardGetNext);
@@ -174,6 +189,6 @@ engine::Routine RVShuffleMenu::CShuffle() {
   if (RVFilter* f = filter(); f && board) f->FadeOut(*board, 0.2f, nullptr);
   co_await engine::WaitSeconds{0.2f};
   _isCompleted = true;
-  gm.releaseDisableTouch();  // the commit's success hold
+  RVGameManager::instance().releaseDisableTouch();  // the commit's success hold
   _mode = MODE::Info;
 }

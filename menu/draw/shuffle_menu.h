@@ -160,6 +160,17 @@ class RVShuffleMenu final : public RVShuffleMenuBase {
   engine::Routine CShuffleEnd();
   engine::Routine CCardIn();
   engine::Routine CShuffle();
+  // The shell game's steps: the board to the middle and the cards face down; the plan of moves;
+  // the moves; the player's pick (or the void's); the reveal; the board back to its place.
+  engine::Routine CShuffleIn();
+  void PlanShuffle();
+  engine::Routine CShuffleMoves();
+  engine::Routine CPick();
+  engine::Routine CReveal(int pick);
+  engine::Routine CShuffleOut();
+  // Starts `step` on every card `take` accepts (by index, given `pick`) and waits until each has
+  // reported back.
+  engine::Routine CEveryCard(bool (*take)(int index, int pick), int pick, void (*step)(RVShuffleCard&, RVCallback<>));
   engine::Routine CShuffleMore();
   engine::Routine CRandomMore();
 
