@@ -290,94 +290,112 @@ void RVDeckSelectWindow::UpdateOkButton() {
   if (auto* ok = _okButton.get()) ok->SetIsEnabled(slot >= 0 && slot < kDeckNum && !DeckName(slot).empty());
 }
 
-void RVDeckSelectWindow::FillCards(bool tappable) {
+void RVDeckSelectWindow::FillCard(int i, bool tappable) {
+  RVDeckCard* c = card(i);
+  if (!c) return;
   const RVMainInfo* info = RVHubRecord();
-  const int slot = RVGameManager::instance().deckIndex();
   engine::Weak<RVDeckSelectWindow> weak(this);
-  for (int i = 0; i < kCardNum; ++i)
-    if (RVDeckCard* c = card(i)) {
-      c->object().SetActive(true);
-      c->Initialize(info ? info->GetDeck(slot, i) : DATA::none, [weak](DATA id) {
-        if (RVDeckSelectWindow* self = weak.get()) self->OnClickCard(id);
-      });
-      c->SetEnabled(tappable);
-    }
+  c->object().SetActive(true);
+  c->Initialize(info ? info->GetDeck(RVGameManager::instance().deckIndex(), i) : DATA::none, [weak](DATA id) {
+    if (RVDeckSelectWindow* self = weak.get()) self->OnClickCard(id);
+  });
+  c->SetEnabled(tappable);
+}
+
+void RVDeckSelectWindow::FillCards(bool tappable) {
+  for (int i = 0; i < kCardNum; ++i) FillCard(i, tappable);
+}
+
+bool RVDeckSelectWindow::Pace::Due() {
+  const double now = Clock();
+  if (now - start <= kSliceSeconds) return false;
+  start = now;
+  if (RVFadeManager* fade = RVFadeManager::instance()) fade->ShowLoading();
+  return true;
 }
 
 engine::Routine RVDeckSelectWindow::OpenDelay(UPDATE updateFlag) {
+  Pace pace{Clock()};
+  int selectedRow = -1;
+  ShowStyle();
   RVGameManager& gm = RVGameManager::instance();
-  RVMessageManager& messages = RVMessageManager::instance();
-  RVFadeManager* fade = RVFadeManager::instance();
-  double startTime = Clock();
-  // At the head of a paced step: past a slice of the clock, a frame under the loading animation.
-  auto due = [&startTime, fade] {
-    const double now = Clock();
-    if (now - startTime <= kSliceSeconds) return false;
-    startTime = now;
-    if (fade) fade->ShowLoading();
-    return true;
-  };
+  gm.SetDeckIndex(FixDeckIndex(gm.deckIndex()));
+  co_await CFillRows(updateFlag, &pace, &selectedRow);
+  PlacePage(selectedRow);
+  co_await CFillCards(&pace);
+  ApplyTutorialGates();
+  UpdateOkButton();
+  if (RVFadeManager* fade = RVFadeManager::instance()) fade->HideLoading();
+  _openRoutine = 0;
+  OnOpen(RVWindowStyle::kDuration);
+}
 
+void RVDeckSelectWindow::ShowStyle() {
   const bool stageSelect = _style == STYLE::StageSelect;
-  if (auto* t = _titleLabel.get()) messages.SetMessage(*t, stageSelect ? MSG::MainMenu_DeckSelectTitle : MSG::MainMenu_DeckSelectEditTitle);
+  if (auto* t = _titleLabel.get())
+    RVMessageManager::instance().SetMessage(*t, stageSelect ? MSG::MainMenu_DeckSelectTitle : MSG::MainMenu_DeckSelectEditTitle);
   ShowButton(_okButton.get(), stageSelect);
   ShowButton(_removeButton.get(), !stageSelect);
   ShowButton(_nameChangeButton.get(), !stageSelect);
   ShowButton(_detailButton.get(), !stageSelect);
   ShowButton(_editButton.get(), true);
   if (auto* f = _deckSelectFilter.get()) f->object().SetActive(stageSelect);
+}
 
-  gm.SetDeckIndex(FixDeckIndex(gm.deckIndex()));
-
+engine::Routine RVDeckSelectWindow::CFillRows(UPDATE updateFlag, Pace* pace, int* selectedRow) {
   RVListViewController* list = _listViewController.get();
+  const int chosen = RVGameManager::instance().deckIndex();
+  const bool stageSelect = _style == STYLE::StageSelect;
   const bool mainMenu = Clear(TUTORIAL_ID::MainMenu), deckSelect = Clear(TUTORIAL_ID::DeckSelect);
   const bool enableRows = Clear(TUTORIAL_ID::MainMenu2) && !Clear(TUTORIAL_ID::BattleC);
-  int selectedRow = -1;
-  if (list && updateFlag != UPDATE::None && mainMenu) {
-    list->PreUpdate();
-    for (int i = 0; i < kDeckNum; ++i) {
-      if (due()) co_await engine::WaitFrame{};
-      if (i > 0 && !deckSelect) break;
-      if (stageSelect && DeckName(i).empty()) continue;
-      auto* item = dynamic_cast<RVDeckSelectItem*>(list->Add({i}));
-      if (!item) continue;
-      if (enableRows) item->SetEnabled(true);
-      item->SetSelected(i == gm.deckIndex());
-      if (i == gm.deckIndex()) selectedRow = list->itemCount() - 1;
-    }
-    list->PostUpdate(updateFlag == UPDATE::All);
-    if (updateFlag == UPDATE::All) _rightIndex = -1;
+  int i = 0;
+  if (!list || updateFlag == UPDATE::None || !mainMenu) co_return;
+  list->PreUpdate();
+  for (i = 0; i < kDeckNum; ++i) {
+    if (pace->Due()) co_await engine::WaitFrame{};
+    if (i > 0 && !deckSelect) break;
+    if (stageSelect && DeckName(i).empty()) continue;
+    auto* item = dynamic_cast<RVDeckSelectItem*>(list->Add({i}));
+    if (!item) continue;
+    if (enableRows) item->SetEnabled(true);
+    item->SetSelected(i == chosen);
+    if (i == chosen) *selectedRow = list->itemCount() - 1;
   }
+  list->PostUpdate(updateFlag == UPDATE::All);
+  if (updateFlag == UPDATE::All) _rightIndex = -1;
+}
+
+void RVDeckSelectWindow::PlacePage(int selectedRow) {
+  RVListViewController* list = _listViewController.get();
   if (list) list->OnOpen();
   if (_rightIndex == -1) {
     // The selected row in view at the right end, or the first four; never past the list.
     _rightIndex = selectedRow > L::kVisibleRows - 1 ? selectedRow : L::kVisibleRows - 1;
   }
-  if (list) _rightIndex = std::min(_rightIndex, std::max(L::kVisibleRows - 1, list->itemCount() - 1));
   if (list) {
+    _rightIndex = std::min(_rightIndex, std::max(L::kVisibleRows - 1, list->itemCount() - 1));
     list->Focus(0);
     list->Focus(_rightIndex);
   }
   UpdateArrows();
+}
 
-  const bool tappable = deckSelect && Clear(TUTORIAL_ID::DeckEdit) && Clear(TUTORIAL_ID::BattleC);
-  const RVMainInfo* info = RVHubRecord();
-  engine::Weak<RVDeckSelectWindow> weak(this);
-  for (int i = 0; i < kCardNum; ++i) {
-    if (mainMenu && due()) co_await engine::WaitFrame{};
-    RVDeckCard* c = card(i);
-    if (!c) continue;
+engine::Routine RVDeckSelectWindow::CFillCards(Pace* pace) {
+  const bool mainMenu = Clear(TUTORIAL_ID::MainMenu);
+  const bool tappable = Clear(TUTORIAL_ID::DeckSelect) && Clear(TUTORIAL_ID::DeckEdit) && Clear(TUTORIAL_ID::BattleC);
+  int i = 0;
+  for (i = 0; i < kCardNum; ++i) {
     if (!mainMenu) {
-      c->object().SetActive(false);
+      if (RVDeckCard* c = card(i)) c->object().SetActive(false);
       continue;
     }
-    c->object().SetActive(true);
-    c->Initialize(info ? info->GetDeck(gm.deckIndex(), i) : DATA::none, [weak](DATA id) {
-      if (RVDeckSelectWindow* self = weak.get()) self->OnClickCard(id);
-    });
-    c->SetEnabled(tappable);
+    if (pace->Due()) co_await engine::WaitFrame{};
+    FillCard(i, tappable);
   }
+}
 
+void RVDeckSelectWindow::ApplyTutorialGates() {
+  const bool mainMenu = Clear(TUTORIAL_ID::MainMenu), deckSelect = Clear(TUTORIAL_ID::DeckSelect);
   const bool deckEdit = Clear(TUTORIAL_ID::DeckEdit), battleC = Clear(TUTORIAL_ID::BattleC);
   if (!mainMenu || !deckSelect || (deckEdit && !battleC)) {
     if (auto* n = _noteLabel.get()) n->object().SetActive(false);
@@ -387,10 +405,6 @@ engine::Routine RVDeckSelectWindow::OpenDelay(UPDATE updateFlag) {
     if (auto* n = _noteLabel.get()) n->object().SetActive(false);
     if (auto* b = _closeButton.get()) b->SetIsEnabled(false);
   }
-  UpdateOkButton();
-  if (fade) fade->HideLoading();
-  _openRoutine = 0;
-  OnOpen(RVWindowStyle::kDuration);
 }
 
 void RVDeckSelectWindow::OnOpened() {

@@ -148,6 +148,18 @@ class RVDeckSelectWindow final : public RVDeckSelectWindowBase {
   void OnTutorialEnd() override;
 
   engine::Routine OpenDelay(UPDATE updateFlag);
+  // Its steps: the style's title and buttons; the rows (paced); the page; the icons (paced); the
+  // tutorials' narrowing of the buttons. The pace: a frame under the loading animation at the
+  // head of a step past a slice of the clock.
+  struct Pace {
+    double start;
+    bool Due();
+  };
+  void ShowStyle();
+  engine::Routine CFillRows(UPDATE updateFlag, Pace* pace, int* selectedRow);
+  void PlacePage(int selectedRow);
+  engine::Routine CFillCards(Pace* pace);
+  void ApplyTutorialGates();
   void Callback(const RVArgs& args);
   void OnClickCard(DATA cardId);
   void OnClickOkButton();
@@ -184,6 +196,7 @@ class RVDeckSelectWindow final : public RVDeckSelectWindowBase {
   void ShowButton(engine::ui::Button* button, bool shown);
   void UpdateArrows();
   void FillCards(bool tappable);
+  void FillCard(int i, bool tappable);
   // Rows for slots first .. last (selected: the slot of deckIndex) in one pass with a reset.
   void FillTutorialRows(int last);
   // OK starts a battle only with a named deck chosen.
