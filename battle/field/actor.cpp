@@ -1,9 +1,11 @@
 #include "battle/field/actor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include "battle/battle_stage.h"
 #include "battle/field/actor_manager.h"
 #include "battle/field/battler.h"
 #include "data/game_data.h"
@@ -11,7 +13,6 @@
 #include "data/network_manager.h"
 #include "engine/core/random.h"
 #include "framework/game_manager.h"
-#include "battle/battle_stage.h"
 
 namespace {
 
@@ -127,54 +128,63 @@ bool RVActor::Damage(RVActor* actor, bool& changeState) {
   return true;
 }
 
+namespace {
+
+struct SupportSlot {
+  STATE_TYPE type;
+  int lottery;
+  DATA percent;
+};
+
+std::array<SupportSlot, 3> SlotsOf(const RVsupportDBDataCommand& row) {
+  return {SupportSlot{row.stateType1(), row.stateLottery1(), row.statePercent1Id()},
+          SupportSlot{row.stateType2(), row.stateLottery2(), row.statePercent2Id()},
+          SupportSlot{row.stateType3(), row.stateLottery3(), row.statePercent3Id()}};
+}
+
+}  // namespace
+
 bool RVActor::Support(RVActor* actor, bool& changeState) {
   changeState = false;
   auto* supporter = dynamic_cast<RVBattler*>(actor);
   if (!_isAlive || !supporter || !supporter->data() || !GameData()) return false;
   const auto* row = GameData()->GetData<RVsupportDBDataCommand>(supporter->data()->effectId());
   if (!row) return false;
-  const int lv = supporter->lv();
+  return row->lotteryType() == LOTTERY_TYPE::All ? SupportEvery(*supporter, *row, changeState)
+                                                 : SupportOne(*supporter, *row, changeState);
+}
 
-  auto heal = [&] {
-    int h = Parameter(row->healingId(), lv);
-    _nowHp += static_cast<float>(h);
-    if (_nowHp >= _maxHp) {
-      // What overflows (rounded up to a whole point) is not counted as healed.
-      h -= static_cast<int>(std::ceil(_nowHp - _maxHp));
-      _nowHp = _maxHp;
-    }
-    Record(supporter, RECORD_TYPE::Healing, h);
-    return true;
-  };
-
-  struct Slot {
-    STATE_TYPE type;
-    int lottery;
-    DATA percent;
-  };
-  const Slot slots[3] = {{row->stateType1(), row->stateLottery1(), row->statePercent1Id()},
-                         {row->stateType2(), row->stateLottery2(), row->statePercent2Id()},
-                         {row->stateType3(), row->stateLottery3(), row->statePercent3Id()}};
-
-  if (row->lotteryType() == LOTTERY_TYPE::All) {
-    bool result = false;
-    bool set = false;
-    for (const Slot& s : slots) {
-      if (s.type == STATE_TYPE::None) continue;
-      if (engine::random::Range(0, 100) < s.lottery && engine::random::Range(0, 100) < Parameter(s.percent, lv)) {
-        SetState(s.type);
-        set = true;
-      }
-    }
-    if (set) {
-      Record(supporter, RECORD_TYPE::Support, 1);
-      changeState = true;
-      result = true;
-    }
-    if (row->healingId() != DATA::none && engine::random::Range(0, 100) < row->healingLottery()) return heal();
-    return result;
+bool RVActor::Heal(RVBattler& supporter, const RVsupportDBDataCommand& row) {
+  int h = Parameter(row.healingId(), supporter.lv());
+  _nowHp += static_cast<float>(h);
+  if (_nowHp >= _maxHp) {
+    // What overflows (rounded up to a whole point) is not counted as healed.
+    h -= static_cast<int>(std::ceil(_nowHp - _maxHp));
+    _nowHp = _maxHp;
   }
+  Record(&supporter, RECORD_TYPE::Healing, h);
+  return true;
+}
 
+bool RVActor::SupportEvery(RVBattler& supporter, const RVsupportDBDataCommand& row, bool& changeState) {
+  const int lv = supporter.lv();
+  bool set = false;
+  for (const SupportSlot& s : SlotsOf(row)) {
+    if (s.type == STATE_TYPE::None) continue;
+    if (engine::random::Range(0, 100) < s.lottery && engine::random::Range(0, 100) < Parameter(s.percent, lv)) {
+      SetState(s.type);
+      set = true;
+    }
+  }
+  if (set) {
+    Record(&supporter, RECORD_TYPE::Support, 1);
+    changeState = true;
+  }
+  if (row.healingId() != DATA::none && engine::random::Range(0, 100) < row.healingLottery()) return Heal(supporter, row);
+  return set;
+}
+
+bool RVActor::SupportOne(RVBattler& supporter, const RVsupportDBDataCommand& row, bool& changeState) {
   // One entry of the weight list is drawn: the statuses in slot order (a type given twice keeps
   // its first place and takes the later slot's weight and chance), then the healing.
   struct Entry {
@@ -183,15 +193,15 @@ bool RVActor::Support(RVActor* actor, bool& changeState) {
     int chance;
   };
   std::vector<Entry> entries;
-  for (const Slot& s : slots) {
+  for (const SupportSlot& s : SlotsOf(row)) {
     if (s.type == STATE_TYPE::None) continue;
-    const int chance = Parameter(s.percent, lv);
+    const int chance = Parameter(s.percent, supporter.lv());
     auto same = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.type == s.type; });
     if (same != entries.end()) *same = {s.type, s.lottery, chance};
     else entries.push_back({s.type, s.lottery, chance});
   }
-  const bool healing = row->healingId() != DATA::none;
-  if (healing) entries.push_back({STATE_TYPE::None, row->healingLottery(), 100});
+  const bool healing = row.healingId() != DATA::none;
+  if (healing) entries.push_back({STATE_TYPE::None, row.healingLottery(), 100});
   int total = 0;
   for (const Entry& e : entries) total += e.weight;
   const int r = engine::random::Range(0, total);
@@ -208,10 +218,10 @@ bool RVActor::Support(RVActor* actor, bool& changeState) {
     if (!healing) return false;
     picked = &entries.back();
   }
-  if (picked->type == STATE_TYPE::None) return heal();
+  if (picked->type == STATE_TYPE::None) return Heal(supporter, row);
   if (engine::random::Range(0, 100) >= picked->chance) return false;
   SetState(picked->type);
-  Record(supporter, RECORD_TYPE::Support, 1);
+  Record(&supporter, RECORD_TYPE::Support, 1);
   changeState = true;
   return true;
 }

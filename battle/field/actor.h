@@ -25,6 +25,7 @@
 #include "engine/ui/sprite.h"
 
 class RVBattler;
+class RVsupportDBDataCommand;
 
 // What the registry counts for each of the player's cards (the MVP window reads it).
 enum class RECORD_TYPE : std::int32_t {
@@ -109,6 +110,13 @@ class RVActor : public RVBase {
   static engine::Vec3 Ground(engine::Vec3 p) { return {p.x, 2 * p.y, p.z}; }
 
  protected:
+  // The support's two lotteries: every status slot drawn on its own (then the healing), or one
+  // entry of the weight list.
+  bool SupportEvery(RVBattler& supporter, const RVsupportDBDataCommand& row, bool& changeState);
+  bool SupportOne(RVBattler& supporter, const RVsupportDBDataCommand& row, bool& changeState);
+  // The supporter's healing, without what overflows the HP.
+  bool Heal(RVBattler& supporter, const RVsupportDBDataCommand& row);
+
   engine::Weak<engine::ui::Sprite> _image;
   engine::Weak<engine::ui::Sprite> _hitArea;
   std::int32_t _id = 0;
