@@ -1,8 +1,10 @@
 #include "engine/gfx/runner.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/core/application.h"
+#include "engine/core/statics.h"
 #include "engine/ui/events.h"
 #include "engine/ui/scene_walk.h"
 
@@ -86,6 +88,12 @@ void Runner::RunWindowed() {
 void Runner::RunHeadless(int frames) {
   for (int i = 0; i < frames; ++i)
     if (!Frame()) break;
+}
+
+void QuitLibraries() {
+  ResetStatics();
+  IMG_Quit();
+  SDL_Quit();
 }
 
 }  // namespace engine::gfx

@@ -69,4 +69,8 @@ class Runner {
   bool quit_ = false;
 };
 
+// The end of the program: everything the game kept for the whole run (fonts, atlases, the
+// managers' state) is given back, then the libraries under it close.
+void QuitLibraries();
+
 }  // namespace engine::gfx
