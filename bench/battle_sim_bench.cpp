@@ -196,13 +196,32 @@ void BM_BattleFrame(benchmark::State& state) {
 BENCHMARK(BM_BattleFrame)->ArgName("textures")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 
+// The process as `rvtool battle` sets it up, with a data folder of its own (removed with it).
+struct AutoBattleProcess {
+  explicit AutoBattleProcess(const char* name) : data(fs::temp_directory_path() / name) {
+    engine::app::SetResourcePath(RV_RESOURCE_DIR);
+    engine::app::SetHeadless(true);
+    engine::app::SetScreenSize(1280, 720);
+    fs::create_directories(data);
+    engine::app::SetPersistentDataPath(data.string());
+  }
+  ~AutoBattleProcess() {
+    engine::ResetStatics();
+    fs::remove_all(data);
+  }
+  // The benchmarks' battle: the middle of world 5 at a card level of `level`, seed 7.
+  static RVAutoBattle::Options Options(std::int64_t level) {
+    RVAutoBattle::Options options;
+    options.stage = SHEET::stage_0505;
+    options.level = static_cast<std::int32_t>(level);
+    options.seed = 7;
+    return options;
+  }
+  fs::path data;
+};
+
 void BM_WholeBattleByAutoPlay(benchmark::State& state) {
-  engine::app::SetResourcePath(RV_RESOURCE_DIR);
-  engine::app::SetHeadless(true);
-  engine::app::SetScreenSize(1280, 720);
-  const fs::path data = fs::temp_directory_path() / "rv-bench-battle";
-  fs::create_directories(data);
-  engine::app::SetPersistentDataPath(data.string());
+  AutoBattleProcess process("rv-bench-battle");
   double seconds = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
@@ -211,11 +230,7 @@ void BM_WholeBattleByAutoPlay(benchmark::State& state) {
     {
       engine::World world;
       RVGameManager::instance().Initialize();
-      RVAutoBattle::Options options;
-      options.stage = SHEET::stage_0505;
-      options.level = static_cast<std::int32_t>(state.range(0));
-      options.seed = 7;
-      RVAutoBattle battle(world, options);
+      RVAutoBattle battle(world, AutoBattleProcess::Options(state.range(0)));
       if (!battle.ok()) {
         state.SkipWithError("the battle did not load");
         break;
@@ -230,19 +245,12 @@ void BM_WholeBattleByAutoPlay(benchmark::State& state) {
   }
   state.counters["battle_s_per_s"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
   state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-  engine::ResetStatics();
-  fs::remove_all(data);
 }
 // The card level (counted from 0) of a player at the middle of world 5 (content/data/README.md).
 BENCHMARK(BM_WholeBattleByAutoPlay)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_BattleWorstFrame(benchmark::State& state) {
-  engine::app::SetResourcePath(RV_RESOURCE_DIR);
-  engine::app::SetHeadless(true);
-  engine::app::SetScreenSize(1280, 720);
-  const fs::path data = fs::temp_directory_path() / "rv-bench-worst-frame";
-  fs::create_directories(data);
-  engine::app::SetPersistentDataPath(data.string());
+  AutoBattleProcess process("rv-bench-worst-frame");
   using Clock = std::chrono::steady_clock;
   double worst = 0, total = 0;
   std::int64_t worstAt = 0, frames = 0;
@@ -250,11 +258,7 @@ void BM_BattleWorstFrame(benchmark::State& state) {
     engine::ResetStatics();
     engine::World world;
     RVGameManager::instance().Initialize();
-    RVAutoBattle::Options options;
-    options.stage = SHEET::stage_0505;
-    options.level = static_cast<std::int32_t>(state.range(0));
-    options.seed = 7;
-    RVAutoBattle battle(world, options);
+    RVAutoBattle battle(world, AutoBattleProcess::Options(state.range(0)));
     if (!battle.ok()) {
       state.SkipWithError("the battle did not load");
       break;
@@ -277,8 +281,6 @@ void BM_BattleWorstFrame(benchmark::State& state) {
   }
   state.counters["frame"] = static_cast<double>(worstAt);
   state.counters["meanFrameUs"] = frames ? total / static_cast<double>(frames) * 1e6 : 0;
-  engine::ResetStatics();
-  fs::remove_all(data);
 }
 BENCHMARK(BM_BattleWorstFrame)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

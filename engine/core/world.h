@@ -153,7 +153,11 @@ class World {
   void FlushDestroyed();
   void ApplySceneLoads();
   void RemoveTree(Object& o, bool callHooks);
-  void ForEachLive(const std::function<void(Component*)>& fn);
+  // The walks of a frame: by index over lists in creation order, so that what a hook adds waits
+  // for the next walk; nothing leaves a list before the end of the frame.
+  void RunFirstFrames();
+  void RunPhase(std::vector<Component*>& list, unsigned char phase, void (Component::*hook)(), bool startedOnly);
+  void DropRemoved();
   void TickRoutines(bool endOfFrame);
 
   struct RoutineEntry {
@@ -167,6 +171,9 @@ class World {
 
   std::vector<std::unique_ptr<Object>> roots_;
   std::vector<Component*> live_;  // creation order
+  // The same, less those known to lack the hook (frame, after-frame, overlay), and those still
+  // waiting for their first frame.
+  std::vector<Component*> framers_, afterFramers_, overlayDrawers_, unstarted_;
   std::uint64_t nextOrder_ = 1;
   int buildDepth_ = 0;
   std::vector<Component*> pendingCreate_;

@@ -221,24 +221,30 @@ void Renderer::Fill(const SDL_Rect& screen, const SDL_Color& c) {
     return;
   }
   // SDL's blend of a fill: the colour premultiplied by its alpha, plus what lies below times
-  // (255 - alpha) / 255, each channel rounded down. Two channels at a time in the 16-bit halves
-  // of a word; x / 255 rounded down is (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255.
-  const Uint32 keep = 255u - c.a;
-  const Uint8 added[4] = {static_cast<Uint8>(c.r * c.a / 255u), static_cast<Uint8>(c.g * c.a / 255u),
-                          static_cast<Uint8>(c.b * c.a / 255u), c.a};
-  Uint32 add = 0;
-  std::memcpy(&add, added, 4);
-  constexpr Uint32 kHalves = 0x00FF00FFu, kOnes = 0x00010001u;
-  auto scale = [&](Uint32 halves) {
-    const Uint32 x = halves * keep;
-    return ((x + kOnes + ((x >> 8) & kHalves)) >> 8) & kHalves;
-  };
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    Uint32* p = reinterpret_cast<Uint32*>(row(y));
-    for (int x = 0; x < area.w; ++x) {
-      const Uint32 v = p[x];
-      p[x] = add + (scale(v & kHalves) | (scale((v >> 8) & kHalves) << 8));
+  // (255 - alpha) / 255, each channel rounded down; x / 255 rounded down is
+  // (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255, which stays within 16 bits. Byte by
+  // byte over a run of whole pixels, a loop the compiler turns into vector code.
+  const std::uint16_t keep = static_cast<std::uint16_t>(255u - c.a);
+  constexpr int kRun = 64;  // bytes: 16 pixels
+  Uint8 added[kRun];
+  for (int i = 0; i < kRun; i += 4) {
+    added[i] = static_cast<Uint8>(c.r * c.a / 255u);
+    added[i + 1] = static_cast<Uint8>(c.g * c.a / 255u);
+    added[i + 2] = static_cast<Uint8>(c.b * c.a / 255u);
+    added[i + 3] = c.a;
+  }
+  auto blend = [keep](Uint8* __restrict p, const Uint8* __restrict add, int n) {
+    for (int i = 0; i < n; ++i) {
+      const std::uint16_t x = static_cast<std::uint16_t>(p[i] * keep);
+      p[i] = static_cast<Uint8>(add[i] + ((x + 1 + (x >> 8)) >> 8));
     }
+  };
+  const int bytes = area.w * 4;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    Uint8* p = row(y);
+    int i = 0;
+    for (; i + kRun <= bytes; i += kRun) blend(p + i, added, kRun);
+    blend(p + i, added, bytes - i);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/core/statics.h"
 #include "engine/ui/events.h"
@@ -93,7 +94,12 @@ void Runner::RunHeadless(int frames) {
 void QuitLibraries() {
   ResetStatics();
   IMG_Quit();
-  SDL_Quit();
+  if (!audio::Mixer::instance().Abandon()) {
+    SDL_Quit();
+    return;
+  }
+  // The audio device goes with the process.
+  SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~static_cast<Uint32>(SDL_INIT_AUDIO));
 }
 
 }  // namespace engine::gfx

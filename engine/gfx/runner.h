@@ -70,7 +70,8 @@ class Runner {
 };
 
 // The end of the program: everything the game kept for the whole run (fonts, atlases, the
-// managers' state) is given back, then the libraries under it close.
+// managers' state) is given back, then the libraries under it close; an audio device that is
+// open is left to the end of the process (see audio::Mixer::Abandon).
 void QuitLibraries();
 
 }  // namespace engine::gfx
