@@ -73,22 +73,8 @@ void BM_StartupToLogo(benchmark::State& state) {
         break;
       }
       RVStartScene(runner.world(), SCENE::Title);
-      // rvgame's window loop: measured frames, paced to the target rate.
-      Uint64 last = SDL_GetPerformanceCounter();
-      const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-      for (int i = 0; i < 600 && !shown; ++i) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const std::uint64_t before = runner.world().frameCount();
-        runner.WindowedFrame(static_cast<double>(now - last) / freq);
-        last = now;
-        if (runner.world().frameCount() != before && LogoShows(runner.world())) {
-          shown = true;
-          break;
-        }
-        const int fps = engine::app::targetFrameRate() > 0 ? engine::app::targetFrameRate() : 60;
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-        if (spent < 1.0 / fps) SDL_Delay(static_cast<Uint32>((1.0 / fps - spent) * 1000.0));
-      }
+      // rvgame's window loop, until the logo shows.
+      runner.RunWindowed([&] { return (shown = LogoShows(runner.world())) || runner.world().frameCount() >= 600; });
       state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
       frames = runner.world().frameCount();
       state.PauseTiming();

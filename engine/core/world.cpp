@@ -303,6 +303,12 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
   return op;
 }
 
+void World::LoadScene(std::string_view name) {
+  assert(!inStep_ && "LoadScene is for between frames; a frame asks with LoadSceneAsync");
+  LoadSceneAsync(name);
+  ApplySceneLoads();
+}
+
 void World::ApplySceneLoads() {
   auto loads = std::move(sceneLoads_);
   sceneLoads_.clear();
@@ -449,6 +455,7 @@ void World::TickRoutines(bool endOfFrame) {
 // --- the frame ------------------------------------------------------------------------------
 
 void World::Step(float deltaSeconds, float realSeconds, bool draw) {
+  inStep_ = true;
   ++frameCount_;
   deltaTime_ = deltaSeconds;
   time_ += deltaSeconds;
@@ -469,6 +476,7 @@ void World::Step(float deltaSeconds, float realSeconds, bool draw) {
   inEndOfFrame_ = false;
   FlushDestroyed();
   ApplySceneLoads();
+  inStep_ = false;
 }
 
 void World::DrawIfSkipped() {

@@ -96,6 +96,9 @@ class World {
   bool HasScene(std::string_view name) const;
   // Loads the scene in place of the current one at the end of this frame.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+  // Loads the scene at once, as the end of a frame would: only between frames (the program's
+  // first scene, built before its first frame so that the first frame shows it).
+  void LoadScene(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
 
   // A template builds the contents of a fresh object (named after the last part of the path).
@@ -200,6 +203,7 @@ class World {
   double realtime_ = 0;
   std::uint64_t frameCount_ = 0;
   bool inEndOfFrame_ = false;
+  bool inStep_ = false;
 };
 
 }  // namespace engine

@@ -54,8 +54,9 @@ class Runner {
   // One frame of the window that took `measuredSeconds`: events, the steps it brings, drawing
   // and presenting when any ran. Answers false once the window was closed.
   bool WindowedFrame(double measuredSeconds);
-  // Runs until the window is closed.
-  void RunWindowed();
+  // Runs until the window is closed (or, with `until`, until it answers true after a frame that
+  // ran a step). The first frame runs its step at once.
+  void RunWindowed(const std::function<bool()>& until = nullptr);
   // Runs `frames` fixed steps.
   void RunHeadless(int frames);
 
