@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/gfx/picture_cache.h"
+#include "engine/gfx/png.h"
 #include "engine/gfx/texture.h"
 
 namespace engine::gfx {
@@ -378,8 +379,9 @@ bool Renderer::SavePng(const std::string& path) const {
     LogError(std::string("cannot read the screen: ") + SDL_GetError());
     return false;
   }
-  const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-  if (!ok) LogError("cannot write " + path + ": " + IMG_GetError());
+  std::string error;
+  const bool ok = WritePng(*shot, path, &error);
+  if (!ok) LogError("cannot write " + path + ": " + error);
   SDL_FreeSurface(shot);
   return ok;
 }

@@ -125,10 +125,17 @@ void Texture::Decode() const {
   file_.clear();
   SDL_Surface* pixels = nullptr;
   std::error_code ec;
+  // Kept under the file it really is (tests link the built pictures into roots of their own).
+  std::string key;
+  if (g_keepDecoded) {
+    key = std::filesystem::canonical(file, ec).string();
+    if (ec) key = file;
+    ec.clear();
+  }
   const auto size = std::filesystem::file_size(file, ec);
   const auto written = std::filesystem::last_write_time(file, ec);
   auto& kept = DecodedFiles();
-  if (auto it = kept.find(file); g_keepDecoded && it != kept.end()) {
+  if (auto it = kept.find(key); g_keepDecoded && it != kept.end()) {
     if (!ec && it->second.size == size && it->second.written == written) {
       pixels = it->second.surface;
       ++pixels->refcount;
@@ -141,7 +148,7 @@ void Texture::Decode() const {
     pixels = ToRgba(IMG_Load(file.c_str()));
     if (pixels && g_keepDecoded && !ec) {
       ++pixels->refcount;
-      kept[file] = {size, written, pixels};
+      kept[key] = {size, written, pixels};
     }
   }
   if (pixels && (pixels->w != width_ || pixels->h != height_)) {

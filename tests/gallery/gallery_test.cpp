@@ -12,6 +12,7 @@
 
 #include "engine/core/world.h"
 #include "engine/gfx/missing.h"
+#include "engine/gfx/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
 #include "framework/fade_manager.h"
@@ -19,6 +20,9 @@
 namespace rvgallery {
 
 namespace {
+// A run of shots opens the same pictures shot after shot: each file is decoded once a process.
+const bool kKeepDecoded = (engine::gfx::Texture::KeepDecodedFiles(true), true);
+
 std::vector<Entry>& Registry() {
   static std::vector<Entry> entries;
   return entries;
