@@ -68,6 +68,25 @@ SDL_Color Modulate(std::uint32_t pixel, SDL_Color tint) {
           static_cast<Uint8>(p[3] * tint.a / 255)};
 }
 
+// One row of a blended fill: each byte times keep / 255, rounded down, plus the byte of `added`
+// (one run of kBlendRun bytes, repeated). Built for the wider vector units too where the compiler
+// and the processor have them.
+constexpr int kBlendRun = 64;  // bytes: 16 pixels
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void BlendRow(Uint8* __restrict p, int bytes, const Uint8* __restrict added, std::uint16_t keep) {
+  auto blend = [keep](Uint8* __restrict q, const Uint8* __restrict add, int n) {
+    for (int i = 0; i < n; ++i) {
+      const std::uint16_t x = static_cast<std::uint16_t>(q[i] * keep);
+      q[i] = static_cast<Uint8>(add[i] + ((x + 1 + (x >> 8)) >> 8));
+    }
+  };
+  int i = 0;
+  for (; i + kBlendRun <= bytes; i += kBlendRun) blend(p + i, added, kBlendRun);
+  blend(p + i, added, bytes - i);
+}
+
 bool StartVideo(std::string* error) {
   if (g_videoUsers++ > 0) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -226,27 +245,14 @@ void Renderer::Fill(const SDL_Rect& screen, const SDL_Color& c) {
   // (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255, which stays within 16 bits. Byte by
   // byte over a run of whole pixels, a loop the compiler turns into vector code.
   const std::uint16_t keep = static_cast<std::uint16_t>(255u - c.a);
-  constexpr int kRun = 64;  // bytes: 16 pixels
-  Uint8 added[kRun];
-  for (int i = 0; i < kRun; i += 4) {
+  Uint8 added[kBlendRun];
+  for (int i = 0; i < kBlendRun; i += 4) {
     added[i] = static_cast<Uint8>(c.r * c.a / 255u);
     added[i + 1] = static_cast<Uint8>(c.g * c.a / 255u);
     added[i + 2] = static_cast<Uint8>(c.b * c.a / 255u);
     added[i + 3] = c.a;
   }
-  auto blend = [keep](Uint8* __restrict p, const Uint8* __restrict add, int n) {
-    for (int i = 0; i < n; ++i) {
-      const std::uint16_t x = static_cast<std::uint16_t>(p[i] * keep);
-      p[i] = static_cast<Uint8>(add[i] + ((x + 1 + (x >> 8)) >> 8));
-    }
-  };
-  const int bytes = area.w * 4;
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    Uint8* p = row(y);
-    int i = 0;
-    for (; i + kRun <= bytes; i += kRun) blend(p + i, added, kRun);
-    blend(p + i, added, bytes - i);
-  }
+  for (int y = area.y; y < area.y + area.h; ++y) BlendRow(row(y), area.w * 4, added, keep);
 }
 
 void Renderer::Copy(SDL_Texture* texture, const Blit& part, const SDL_Color& c) {
