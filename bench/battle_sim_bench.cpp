@@ -12,7 +12,7 @@
 //
 // BM_WholeBattleByAutoPlay: a whole battle of a mid-game stage fought by auto play in the battle
 // scene, headless at the fixed 1/60 s step, as `rvtool battle` fights it (the starter deck at the levels a player has
-// there). Reported as battle seconds simulated per wall second ("battle_s_per_s"; goal: 200 and
+// there). Reported as battle seconds simulated per wall second ("battle_s_per_s"; goal: 1,000 and
 // more). The start-up and the loading are not timed, only the battle.
 //
 // BM_BattleWorstFrame: the same battle, each frame timed on its own (manual time: the longest
