@@ -23,9 +23,10 @@ TEST(SingletonBehaviour, AnswersNullUntilOneExistsAndFollowsItsLife) {
   hidden.SetActive(true);
   EXPECT_EQ(Keeper::instance(), &first);
   engine::Object& other = game.world().CreateObject("other");
+  engine::Weak<engine::Object> second(&other);
   other.AddComponent<Keeper>();
   game.Step();
-  EXPECT_TRUE(other.isDestroyed() || game.world().Find("other") == nullptr) << "the second copy went";
+  EXPECT_FALSE(second) << "the second copy went";
   EXPECT_EQ(Keeper::instance(), &first);
   game.world().Destroy(hidden);
   game.Step();
