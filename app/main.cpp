@@ -150,10 +150,6 @@ int main(int argc, char** argv) {
     }
     if (!screenshot.empty() && !runner.renderer()->SavePng(screenshot)) status = 1;
   }
-  // Everything the game kept for the whole run (fonts, atlases, the managers' state) is given back
-  // before the libraries under it close.
-  engine::ResetStatics();
-  IMG_Quit();
-  SDL_Quit();
+  engine::gfx::QuitLibraries();
   return status;
 }

@@ -3,7 +3,8 @@
 // BM_BattleFrame: the battle's rules at full strength, without drawing: one battle frame (the registry, every
 // actor's step, the behaviours' decisions, the depth sort, the animation clocks, the sounds they
 // ask for) with 60 battlers of the shipped cards, half of them far attackers, fighting on the
-// field with 100 projectiles in flight. Goal: at most 0.5 ms a frame on one core.
+// field with 100 projectiles in flight; without a texture manager (textures:0) and with the one
+// the game makes (textures:1). Goal: at most 0.1 ms a frame on one core.
 //
 // The field is kept at strength between frames, off the clock: fallen battlers are replaced,
 // projectiles topped up to 100, and the circles hold out (their hit points are out of reach), so
@@ -11,10 +12,16 @@
 //
 // BM_WholeBattleByAutoPlay: a whole battle of a mid-game stage fought by auto play in the battle
 // scene, headless at the fixed 1/60 s step, as `rvtool battle` fights it (the starter deck at the levels a player has
-// there). Reported as battle seconds simulated per wall second ("battle_s_per_s"; goal: 200 and
+// there). Reported as battle seconds simulated per wall second ("battle_s_per_s"; goal: 1,000 and
 // more). The start-up and the loading are not timed, only the battle.
+//
+// BM_BattleWorstFrame: the same battle, each frame timed on its own (manual time: the longest
+// frame of the battle, where a battler is summoned and its pictures are made ready). Goal: at
+// most 4 ms. Counters: the frame it was, and the mean frame in microseconds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -35,6 +42,7 @@
 #include "engine/ui/root.h"
 #include "framework/animation_manager.h"
 #include "framework/game_manager.h"
+#include "framework/texture_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +54,7 @@ constexpr float kStep = 1.0f / 60.0f;
 
 class Battle {
  public:
-  bool Build(std::string& error) {
+  bool Build(bool textures, std::string& error) {
     engine::ResetStatics();
     engine::app::SetHeadless(true);
     engine::app::SetResourcePath(RV_RESOURCE_DIR);
@@ -74,6 +82,7 @@ class Battle {
     // animation atlases, whose sprite tables give the animation clocks their frame counts.
     RVNetworkManager::Load();
     world_->Instantiate("Templates/SoundManager");
+    if (textures) RVTextureManager::Load();
     world_->CreateObject("AnimationManager").AddComponent<RVAnimationManager>();
     engine::Object& root = world_->CreateObject("Field");
     world_->Instantiate(RVBattleLayout::kFieldTemplate, &root);
@@ -166,7 +175,7 @@ class Battle {
 void BM_BattleFrame(benchmark::State& state) {
   Battle battle;
   std::string error;
-  if (!battle.Build(error)) {
+  if (!battle.Build(state.range(0) != 0, error)) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -184,16 +193,35 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["battlers"] = static_cast<double>(battlers) / n;
   state.counters["projectiles"] = static_cast<double>(projectiles) / n;
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BM_BattleFrame)->ArgName("textures")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
+
+// The process as `rvtool battle` sets it up, with a data folder of its own (removed with it).
+struct AutoBattleProcess {
+  explicit AutoBattleProcess(const char* name) : data(fs::temp_directory_path() / name) {
+    engine::app::SetResourcePath(RV_RESOURCE_DIR);
+    engine::app::SetHeadless(true);
+    engine::app::SetScreenSize(1280, 720);
+    fs::create_directories(data);
+    engine::app::SetPersistentDataPath(data.string());
+  }
+  ~AutoBattleProcess() {
+    engine::ResetStatics();
+    fs::remove_all(data);
+  }
+  // The benchmarks' battle: the middle of world 5 at a card level of `level`, seed 7.
+  static RVAutoBattle::Options Options(std::int64_t level) {
+    RVAutoBattle::Options options;
+    options.stage = SHEET::stage_0505;
+    options.level = static_cast<std::int32_t>(level);
+    options.seed = 7;
+    return options;
+  }
+  fs::path data;
+};
 
 void BM_WholeBattleByAutoPlay(benchmark::State& state) {
-  engine::app::SetResourcePath(RV_RESOURCE_DIR);
-  engine::app::SetHeadless(true);
-  engine::app::SetScreenSize(1280, 720);
-  const fs::path data = fs::temp_directory_path() / "rv-bench-battle";
-  fs::create_directories(data);
-  engine::app::SetPersistentDataPath(data.string());
+  AutoBattleProcess process("rv-bench-battle");
   double seconds = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
@@ -202,11 +230,7 @@ void BM_WholeBattleByAutoPlay(benchmark::State& state) {
     {
       engine::World world;
       RVGameManager::instance().Initialize();
-      RVAutoBattle::Options options;
-      options.stage = SHEET::stage_0505;
-      options.level = static_cast<std::int32_t>(state.range(0));
-      options.seed = 7;
-      RVAutoBattle battle(world, options);
+      RVAutoBattle battle(world, AutoBattleProcess::Options(state.range(0)));
       if (!battle.ok()) {
         state.SkipWithError("the battle did not load");
         break;
@@ -221,11 +245,44 @@ void BM_WholeBattleByAutoPlay(benchmark::State& state) {
   }
   state.counters["battle_s_per_s"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
   state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-  engine::ResetStatics();
-  fs::remove_all(data);
 }
 // The card level (counted from 0) of a player at the middle of world 5 (content/data/README.md).
 BENCHMARK(BM_WholeBattleByAutoPlay)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_BattleWorstFrame(benchmark::State& state) {
+  AutoBattleProcess process("rv-bench-worst-frame");
+  using Clock = std::chrono::steady_clock;
+  double worst = 0, total = 0;
+  std::int64_t worstAt = 0, frames = 0;
+  for (auto _ : state) {
+    engine::ResetStatics();
+    engine::World world;
+    RVGameManager::instance().Initialize();
+    RVAutoBattle battle(world, AutoBattleProcess::Options(state.range(0)));
+    if (!battle.ok()) {
+      state.SkipWithError("the battle did not load");
+      break;
+    }
+    double longest = 0;
+    for (std::int64_t frame = 1;; ++frame) {
+      const auto t0 = Clock::now();
+      const bool more = battle.Step();
+      const double spent = std::chrono::duration<double>(Clock::now() - t0).count();
+      if (!more) break;
+      total += spent;
+      ++frames;
+      if (spent > longest) {
+        longest = spent;
+        if (spent > worst) worstAt = frame;
+      }
+    }
+    worst = std::max(worst, longest);
+    state.SetIterationTime(longest);
+  }
+  state.counters["frame"] = static_cast<double>(worstAt);
+  state.counters["meanFrameUs"] = frames ? total / static_cast<double>(frames) * 1e6 : 0;
+}
+BENCHMARK(BM_BattleWorstFrame)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

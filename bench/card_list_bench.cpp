@@ -1,5 +1,6 @@
 // Filling the card edit menu's list with every card of the game (185 rows, each a card face with
-// its badges), as the hub builds it: in slices of 0.032 s of real time, one slice a frame.
+// its badges), as the hub builds it: in slices of RVFillSlicer::kSliceSeconds of real time, one
+// slice a frame. Goal: no frame of a fill above 12 ms.
 //   BM_CardListFill       the whole fill, from Open to the rows built (manual time), the rows
 //                         taken from the list's pool as at every opening after the first, with
 //                         the frames it took and its longest frame

@@ -7,9 +7,14 @@
 template <class T>
 class RVSingletonBehaviour : public RVBase {
  public:
-  // The live instance, or the first live component of type T when none is stored yet.
+  RVSingletonBehaviour() { ++_made; }
+  ~RVSingletonBehaviour() override { --_made; }
+
+  // The live instance, or the first live component of type T when none is stored yet. While no
+  // component of type T exists the answer is null at once: a world without one (a test, a tool)
+  // asks every frame.
   static T* instance() {
-    if (!_instance && engine::World::exists()) _instance = engine::World::current().FindComponent<T>();
+    if (!_instance && _made > 0 && engine::World::exists()) _instance = engine::World::current().FindComponent<T>();
     return _instance.get();
   }
 
@@ -27,4 +32,7 @@ class RVSingletonBehaviour : public RVBase {
   }
 
   static inline engine::Weak<T> _instance;
+
+ private:
+  static inline int _made = 0;  // components of type T that exist
 };

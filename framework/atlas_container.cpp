@@ -20,6 +20,7 @@ void RVAtlasContainer::Set(const std::string& name, std::shared_ptr<engine::gfx:
   if (it == _container.end()) return;
   it->second.atlas = std::move(atlas);
   it->second.pack = std::move(pack);
+  ++_arrivals;
 }
 
 std::shared_ptr<engine::gfx::Atlas> RVAtlasContainer::Get(const std::string& name) const {

@@ -31,7 +31,11 @@ class RVAtlasContainer {
   // The reference count of a held name, 0 otherwise.
   std::int32_t count(const std::string& name) const;
   std::size_t size() const { return _container.size(); }
+  // How many atlases every container of the process has been given so far: what waits for an
+  // atlas looks again only once this has moved.
+  static std::uint64_t arrivals() { return _arrivals; }
 
  private:
   std::map<std::string, AtlasInfo> _container;
+  static inline std::uint64_t _arrivals = 0;
 };

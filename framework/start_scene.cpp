@@ -27,7 +27,8 @@ engine::Routine CStartOnSavedRecord(SCENE scene) {
 
 void RVStartFirstScene(engine::World& world) {
   RVScene::_currentScene = SCENE::Title;
-  world.LoadSceneAsync(SceneName(SCENE::Title));
+  // Built before the first frame: the logo fades in on it.
+  world.LoadScene(SceneName(SCENE::Title));
 }
 
 void RVStartScene(engine::World& world, SCENE scene) {

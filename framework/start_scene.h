@@ -2,7 +2,7 @@
 #include "engine/core/world.h"
 #include "framework/scene.h"
 
-// Loads the first scene of the game ("Title") at the end of the first frame.
+// Loads the first scene of the game ("Title") at once, before the first frame.
 void RVStartFirstScene(engine::World& world);
 
 // The developers' start in another scene (rvgame --scene): the game starts up as a scene would,

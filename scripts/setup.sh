@@ -8,7 +8,7 @@ RV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 RV_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libjpeg62-turbo-dev libpq-dev
+  libjpeg62-turbo-dev libpq-dev zlib1g-dev
   libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core

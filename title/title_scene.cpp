@@ -174,8 +174,10 @@ void RVTitleScene::OnFirstFrame() {
     p.y -= gm.gameAreaOverHeight();
     if (auto* label = version->label()) messages.SetMessage(*label, std::string(RVTitleSceneLayout::kVersionPrefix) + engine::app::version());
   }
-  _mode = MODE::Load;
+  // The logo fades in from the scene's first frame; the managers load behind it, and the title
+  // waits for them once the logo has gone.
   StartRoutine(Load());
+  ModeSplash();
 }
 
 void RVTitleScene::OnFrame() {
@@ -197,7 +199,7 @@ engine::Routine RVTitleScene::Load() {
     sound->SetBGMVolume(network->systemData().bgmVolume());
   }
   if (network) co_await network->SetupCloud();
-  _mode = MODE::Splash;
+  _isLoaded = true;
 }
 
 void RVTitleScene::ModeSplash() {
@@ -231,7 +233,7 @@ void RVTitleScene::ModeLogo() {
       return;
     }
     default:
-      if (Fading()) return;
+      if (Fading() || !_isLoaded) return;
       _logoState = 0;
       _counter = 0;
       if (auto* i = _icon.get()) i->SetAlpha(0);

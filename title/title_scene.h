@@ -193,6 +193,7 @@ class RVTitleScene final : public RVScene {
   void OnDownloadResult(DOWNLOAD_RESULT result);
 
   MODE _mode = MODE::None;
+  bool _isLoaded = false;  // the managers that Load makes are there
   int _logoState = 0;
   float _counter = 0;
   bool _isPolicyOk = false;

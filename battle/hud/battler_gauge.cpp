@@ -142,10 +142,14 @@ void RVBattlerGauge::SetDepth(int depth) {
 }
 
 void RVBattlerGauge::OnFrame() {
-  // The card's atlas may arrive after Begin: the sprites take it as soon as it is there.
-  for (engine::ui::Sprite* s : {_background.get(), _fill.get(), _side.get()})
-    if (s && !s->atlas()) Dress(s, nullptr);
-  if (engine::ui::Sprite* icon = _state.get(); icon && !icon->atlas() && _mode != MODE::Spawn) Dress(icon, nullptr);
+  // The card's atlas may arrive after Begin: the sprites take it as soon as it is there (looked
+  // for again only when some atlas has arrived since the last look).
+  if (RVAtlasContainer::arrivals() != _lookedAt) {
+    _lookedAt = RVAtlasContainer::arrivals();
+    for (engine::ui::Sprite* s : {_background.get(), _fill.get(), _side.get()})
+      if (s && !s->atlas()) Dress(s, nullptr);
+    if (engine::ui::Sprite* icon = _state.get(); icon && !icon->atlas() && _mode != MODE::Spawn) Dress(icon, nullptr);
+  }
   switch (_mode) {
     case MODE::Spawn: Spawn(); break;
     case MODE::In: In(); break;

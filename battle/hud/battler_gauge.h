@@ -92,6 +92,8 @@ class RVBattlerGauge final : public engine::Component {
   engine::Weak<engine::ui::Label> _label;
   engine::Weak<engine::ui::Sprite> _state;
   engine::Weak<engine::ui::Sprite> _side;
+  // RVAtlasContainer::arrivals() when the frame last looked for the card atlas in vain.
+  std::uint64_t _lookedAt = ~std::uint64_t{0};
   MODE _mode = MODE::None;
   float _hp = 0;
   std::int32_t _keyIndex = -1;

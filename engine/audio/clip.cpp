@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -83,12 +84,16 @@ ClipRef LoadClip(std::string_view resourcePath) {
   fs::path file = base;
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) file = base.string() + ".wav";
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) {
     LogOnce("clip:" + key, LogLevel::Warning, "no sound clip at " + key);
     return nullptr;
   }
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // In one read: the clips of a scene are loaded as it starts.
+  std::vector<char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())));
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
   ClipRef clip = DecodeWav(ClipNameOf(key), bytes.data(), bytes.size());
   if (!clip) {
     LogOnce("clip:" + key, LogLevel::Warning, "sound clip " + key + " does not decode: " + SDL_GetError());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/limiter.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 
@@ -37,6 +38,7 @@ struct Shared {
   std::atomic<float> decibels[kGroups] = {0.0f, 0.0f};
   bool open = false;
   bool attempted = false;
+  bool abandoned = false;  // left open for the end of the process
   std::vector<float> accum;
   Limiter limiter;
 };
@@ -49,7 +51,9 @@ void HookCallback(void*, Uint8* stream, int len) {
   Mixer::instance().Render(reinterpret_cast<std::int16_t*>(stream), len / 4, kDeviceRate);
 }
 
-void CloseAtExit() { Mixer::instance().Close(); }
+void CloseAtExit() {
+  if (!S().abandoned) Mixer::instance().Close();
+}
 
 StaticReset s_reset([] {
   Mixer::instance().ResetParameters();
@@ -75,6 +79,9 @@ bool Mixer::Open() {
   if (s.open) return true;
   if (s.attempted) return false;
   s.attempted = true;
+  // Headless runs (tests, tools, checks) are heard by no one: they never open the device, whose
+  // thread would mix for nothing and hold up their exit.
+  if (app::headless()) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     LogOnce("audio:device", LogLevel::Warning,
             std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
@@ -99,13 +106,24 @@ bool Mixer::Open() {
 
 void Mixer::Close() {
   Shared& s = S();
-  if (s.open) {
+  if (s.open || s.abandoned) {
     Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   s.open = false;
+  s.abandoned = false;
   s.attempted = false;
+}
+
+bool Mixer::Abandon() {
+  Shared& s = S();
+  if (!s.open) return false;
+  // Waits only for a callback under way, not for the device.
+  Mix_HookMusic(nullptr, nullptr);
+  s.open = false;
+  s.abandoned = true;
+  return true;
 }
 
 bool Mixer::isOpen() const { return S().open; }

@@ -6,7 +6,7 @@
 // level of -80 dB or less is silence; 0 dB is full volume. The sum of the voices passes a master
 // limiter, so no mix reaches full scale however many loud voices meet.
 //
-// When no audio device can be opened the game runs silent: every channel keeps its state (clip,
+// Headless, the device is never opened. When no audio device can be opened the game runs silent: every channel keeps its state (clip,
 // position, playing) on the start-up clock as if it were heard, and the failure is logged once.
 #include <cstdint>
 #include <string>
@@ -31,11 +31,16 @@ class Mixer {
  public:
   static Mixer& instance();
 
-  // Opens the output device once (SDL's audio driver as the environment chooses it). Answers
-  // whether sound is heard; a failure is logged once and is not retried until Close().
+  // Opens the output device once (SDL's audio driver as the environment chooses it; none
+  // headless). Answers whether sound is heard; a failure is logged once and is not retried until
+  // Close().
   bool Open();
   void Close();
   bool isOpen() const;
+  // The program's end: the voices stop and the device is left to the end of the process, which
+  // closes it without waiting, as closing it here would, for its thread to hand back a buffer.
+  // Answers whether a device was open.
+  bool Abandon();
 
   // Exposed parameters, in decibels; false for an unknown name.
   bool SetFloat(std::string_view parameter, float decibels);

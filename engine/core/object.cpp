@@ -45,6 +45,10 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && created_ && !removed_ && object_->activeInHierarchy();
 }
 
+void Component::OnFrame() { lacks_ |= kFramePhase; }
+void Component::OnAfterFrame() { lacks_ |= kAfterFramePhase; }
+void Component::OnOverlayDraw() { lacks_ |= kOverlayPhase; }
+
 int Component::StartRoutine(Routine routine) { return world().StartRoutine(this, std::move(routine)); }
 void Component::StopRoutine(int id) { world().StopRoutine(id); }
 void Component::StopAllRoutines() { world().StopRoutinesOf(this); }
@@ -65,10 +69,11 @@ Object::~Object() {
 
 World& Object::world() const { return *world_; }
 
-bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+void Object::UpdateActiveInHierarchy() {
+  const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // nothing below changes either
+  activeInHierarchy_ = now;
+  for (auto& child : children_) child->UpdateActiveInHierarchy();
 }
 
 bool Object::isPersistent() const {
@@ -81,6 +86,7 @@ void Object::SetActive(bool active) {
   if (active_ == active) return;
   const bool was = activeInHierarchy();
   active_ = active;
+  UpdateActiveInHierarchy();
   if (was != activeInHierarchy()) ActivationChanged(was);
 }
 
@@ -151,6 +157,7 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     parent_ = nullptr;
     world_->Adopt(std::move(self));
   }
+  UpdateActiveInHierarchy();
   if (keepWorldPosition) {
     Affine parentInv;
     Affine parentWorld = parent_ ? parent_->WorldMatrix() : Affine{};
@@ -167,6 +174,7 @@ Object& Object::AddChild(std::string name) {
   auto child = std::make_unique<Object>(std::move(name));
   child->parent_ = this;
   child->world_ = world_;
+  child->activeInHierarchy_ = activeInHierarchy_;
   Object& ref = *child;
   children_.push_back(std::move(child));
   return ref;

@@ -49,9 +49,6 @@ class Component : public Tracked {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnFirstFrame() {}
-  virtual void OnFrame() {}
-  virtual void OnAfterFrame() {}
-  virtual void OnOverlayDraw() {}
   virtual void OnDisable() {}
   virtual void OnRemove() {}
 
@@ -65,9 +62,18 @@ class Component : public Tracked {
   using MessageHandler = std::function<void(const Args&)>;
   void OnMessage(std::string name, MessageHandler handler);
 
+  // The hooks of every frame. Each frame walks only the components that have one: the base's
+  // empty hook, the first time the world calls it, takes the component off that hook's walk. So
+  // an override never calls these (they are private here for that reason).
  private:
+  virtual void OnFrame();
+  virtual void OnAfterFrame();
+  virtual void OnOverlayDraw();
+
   friend class Object;
   friend class World;
+  enum Phase : unsigned char { kFramePhase = 1, kAfterFramePhase = 2, kOverlayPhase = 4 };
+  unsigned char lacks_ = 0;  // the per-frame hooks (Phase bits) this component does not override
   Object* object_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
@@ -87,7 +93,8 @@ class Object : public Tracked {
   void SetName(std::string name) { name_ = std::move(name); }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  // Active and below active parents only (kept up to date by SetActive and SetParent).
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   Transform& transform() { return transform_; }
@@ -170,9 +177,13 @@ class Object : public Tracked {
   friend class Component;
   void Attach(std::unique_ptr<Component> c);
   void ActivationChanged(bool wasActive);
+  // Works out activeInHierarchy_ again here and below, after a change of this object's flag or
+  // parent.
+  void UpdateActiveInHierarchy();
 
   std::string name_;
   bool active_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool persistent_ = false;  // only meaningful on roots
   Transform transform_;

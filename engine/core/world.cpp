@@ -82,6 +82,10 @@ World::~World() {
     if (e.handle) Routine::DestroyTree(e.handle);
   routines_.clear();
   live_.clear();
+  framers_.clear();
+  afterFramers_.clear();
+  overlayDrawers_.clear();
+  unstarted_.clear();
   roots_.clear();
   g_world = nullptr;
 }
@@ -159,6 +163,10 @@ Object* World::Find(std::string_view name) const {
 void World::Register(Component* c) {
   c->order_ = nextOrder_++;
   live_.push_back(c);
+  unstarted_.push_back(c);
+  framers_.push_back(c);
+  afterFramers_.push_back(c);
+  overlayDrawers_.push_back(c);
   if (!c->object_->activeInHierarchy()) return;  // created when it first becomes active
   if (buildDepth_ > 0)
     pendingCreate_.push_back(c);
@@ -190,13 +198,34 @@ void World::Build(const std::function<void()>& fn) {
     if (Component* c = h.get(); c && c->object_->activeInHierarchy()) CreateComponent(c);
 }
 
-void World::ForEachLive(const std::function<void(Component*)>& fn) {
-  // Components added during the walk wait for the next one; removed ones are skipped.
-  std::vector<Weak<Component>> snapshot;
-  snapshot.reserve(live_.size());
-  for (Component* c : live_) snapshot.emplace_back(c);
-  for (auto& w : snapshot)
-    if (Component* c = w.get(); c && c->isActiveAndEnabled()) fn(c);
+// Components are freed only at the end of a frame (FlushDestroyed, ApplySceneLoads), so a walk
+// by index sees none freed; removed ones are skipped.
+void World::RunFirstFrames() {
+  bool started = false;
+  for (size_t i = 0, n = unstarted_.size(); i < n; ++i) {
+    Component* c = unstarted_[i];
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    started = true;
+    c->OnFirstFrame();
+  }
+  if (started) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+}
+
+void World::RunPhase(std::vector<Component*>& list, unsigned char phase, void (Component::*hook)(), bool startedOnly) {
+  bool lacking = false;
+  for (size_t i = 0, n = list.size(); i < n; ++i) {
+    Component* c = list[i];
+    if ((startedOnly && !c->started_) || !c->isActiveAndEnabled()) continue;
+    (c->*hook)();
+    lacking = lacking || (c->lacks_ & phase) != 0;
+  }
+  if (lacking) std::erase_if(list, [phase](const Component* c) { return (c->lacks_ & phase) != 0; });
+}
+
+void World::DropRemoved() {
+  auto removed = [](const Component* c) { return c->removed_; };
+  for (auto* list : {&live_, &framers_, &afterFramers_, &overlayDrawers_, &unstarted_}) std::erase_if(*list, removed);
 }
 
 // --- destruction ----------------------------------------------------------------------------
@@ -220,6 +249,7 @@ void World::FlushDestroyed() {
   while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
     auto comps = std::move(pendingDestroyComponents_);
     pendingDestroyComponents_.clear();
+    std::vector<Component*> freed;
     for (auto& w : comps) {
       Component* c = w.get();
       if (!c || c->removed_) continue;
@@ -230,22 +260,24 @@ void World::FlushDestroyed() {
       c->removed_ = true;
       if (c->created_) c->OnRemove();
       StopRoutinesOf(c);
-      Object& o = *c->object_;
-      live_.erase(std::remove(live_.begin(), live_.end(), c), live_.end());
-      auto it = std::find_if(o.components_.begin(), o.components_.end(),
-                             [&](auto& p) { return p.get() == c; });
-      if (it != o.components_.end()) o.components_.erase(it);
+      freed.push_back(c);
+    }
+    // Off the frame's lists before they are freed.
+    if (!freed.empty()) DropRemoved();
+    for (Component* c : freed) {
+      auto& list = c->object_->components_;
+      auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+      if (it != list.end()) list.erase(it);
     }
     auto objs = std::move(pendingDestroyObjects_);
     pendingDestroyObjects_.clear();
     for (auto& w : objs)
       if (Object* o = w.get()) RemoveTree(*o, true);
+    // Everything still listed and marked removed belongs to a tree freed here.
+    if (!objs.empty()) DropRemoved();
     for (auto& w : objs) {
       Object* o = w.get();
       if (!o) continue;
-      // Everything still listed and marked removed belongs to a tree freed here.
-      live_.erase(std::remove_if(live_.begin(), live_.end(), [](Component* c) { return c->removed_; }),
-                  live_.end());
       if (o->parent_) {
         auto& siblings = o->parent_->children_;
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == o; });
@@ -271,6 +303,12 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
   return op;
 }
 
+void World::LoadScene(std::string_view name) {
+  assert(!inStep_ && "LoadScene is for between frames; a frame asks with LoadSceneAsync");
+  LoadSceneAsync(name);
+  ApplySceneLoads();
+}
+
 void World::ApplySceneLoads() {
   auto loads = std::move(sceneLoads_);
   sceneLoads_.clear();
@@ -287,8 +325,7 @@ void World::ApplySceneLoads() {
       if (!r->persistent_) old.push_back(r.get());
     for (Object* o : old) RemoveTree(*o, true);
     FlushDestroyed();  // what the removal hooks destroyed elsewhere
-    live_.erase(std::remove_if(live_.begin(), live_.end(), [](Component* c) { return c->removed_; }),
-                live_.end());
+    DropRemoved();
     roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](auto& r) { return !r->persistent_; }),
                  roots_.end());
     sceneName_ = load.name;
@@ -418,6 +455,7 @@ void World::TickRoutines(bool endOfFrame) {
 // --- the frame ------------------------------------------------------------------------------
 
 void World::Step(float deltaSeconds, float realSeconds, bool draw) {
+  inStep_ = true;
   ++frameCount_;
   deltaTime_ = deltaSeconds;
   time_ += deltaSeconds;
@@ -427,19 +465,10 @@ void World::Step(float deltaSeconds, float realSeconds, bool draw) {
   for (auto& op : templateLoads_) op->isDone = true;
   templateLoads_.clear();
 
-  ForEachLive([](Component* c) {
-    if (!c->started_) {
-      c->started_ = true;
-      c->OnFirstFrame();
-    }
-  });
-  ForEachLive([](Component* c) {
-    if (c->started_) c->OnFrame();
-  });
+  RunFirstFrames();
+  RunPhase(framers_, Component::kFramePhase, &Component::OnFrame, true);
   TickRoutines(false);
-  ForEachLive([](Component* c) {
-    if (c->started_) c->OnAfterFrame();
-  });
+  RunPhase(afterFramers_, Component::kAfterFramePhase, &Component::OnAfterFrame, true);
   drawn_ = draw && draw_;
   if (drawn_) draw_();
   inEndOfFrame_ = true;
@@ -447,6 +476,7 @@ void World::Step(float deltaSeconds, float realSeconds, bool draw) {
   inEndOfFrame_ = false;
   FlushDestroyed();
   ApplySceneLoads();
+  inStep_ = false;
 }
 
 void World::DrawIfSkipped() {
@@ -456,7 +486,7 @@ void World::DrawIfSkipped() {
 }
 
 void World::DrawOverlays() {
-  ForEachLive([](Component* c) { c->OnOverlayDraw(); });
+  RunPhase(overlayDrawers_, Component::kOverlayPhase, &Component::OnOverlayDraw, false);
 }
 
 }  // namespace engine

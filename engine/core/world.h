@@ -96,6 +96,9 @@ class World {
   bool HasScene(std::string_view name) const;
   // Loads the scene in place of the current one at the end of this frame.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+  // Loads the scene at once, as the end of a frame would: only between frames (the program's
+  // first scene, built before its first frame so that the first frame shows it).
+  void LoadScene(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
 
   // A template builds the contents of a fresh object (named after the last part of the path).
@@ -153,7 +156,11 @@ class World {
   void FlushDestroyed();
   void ApplySceneLoads();
   void RemoveTree(Object& o, bool callHooks);
-  void ForEachLive(const std::function<void(Component*)>& fn);
+  // The walks of a frame: by index over lists in creation order, so that what a hook adds waits
+  // for the next walk; nothing leaves a list before the end of the frame.
+  void RunFirstFrames();
+  void RunPhase(std::vector<Component*>& list, unsigned char phase, void (Component::*hook)(), bool startedOnly);
+  void DropRemoved();
   void TickRoutines(bool endOfFrame);
 
   struct RoutineEntry {
@@ -167,6 +174,9 @@ class World {
 
   std::vector<std::unique_ptr<Object>> roots_;
   std::vector<Component*> live_;  // creation order
+  // The same, less those known to lack the hook (frame, after-frame, overlay), and those still
+  // waiting for their first frame.
+  std::vector<Component*> framers_, afterFramers_, overlayDrawers_, unstarted_;
   std::uint64_t nextOrder_ = 1;
   int buildDepth_ = 0;
   std::vector<Component*> pendingCreate_;
@@ -193,6 +203,7 @@ class World {
   double realtime_ = 0;
   std::uint64_t frameCount_ = 0;
   bool inEndOfFrame_ = false;
+  bool inStep_ = false;
 };
 
 }  // namespace engine

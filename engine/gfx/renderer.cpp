@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/gfx/picture_cache.h"
+#include "engine/gfx/png.h"
 #include "engine/gfx/texture.h"
 
 namespace engine::gfx {
@@ -65,6 +66,25 @@ SDL_Color Modulate(std::uint32_t pixel, SDL_Color tint) {
   std::memcpy(p, &pixel, 4);
   return {static_cast<Uint8>(p[0] * tint.r / 255), static_cast<Uint8>(p[1] * tint.g / 255), static_cast<Uint8>(p[2] * tint.b / 255),
           static_cast<Uint8>(p[3] * tint.a / 255)};
+}
+
+// One row of a blended fill: each byte times keep / 255, rounded down, plus the byte of `added`
+// (one run of kBlendRun bytes, repeated). Built for the wider vector units too where the compiler
+// and the processor have them.
+constexpr int kBlendRun = 64;  // bytes: 16 pixels
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void BlendRow(Uint8* __restrict p, int bytes, const Uint8* __restrict added, std::uint16_t keep) {
+  auto blend = [keep](Uint8* __restrict q, const Uint8* __restrict add, int n) {
+    for (int i = 0; i < n; ++i) {
+      const std::uint16_t x = static_cast<std::uint16_t>(q[i] * keep);
+      q[i] = static_cast<Uint8>(add[i] + ((x + 1 + (x >> 8)) >> 8));
+    }
+  };
+  int i = 0;
+  for (; i + kBlendRun <= bytes; i += kBlendRun) blend(p + i, added, kBlendRun);
+  blend(p + i, added, bytes - i);
 }
 
 bool StartVideo(std::string* error) {
@@ -221,25 +241,18 @@ void Renderer::Fill(const SDL_Rect& screen, const SDL_Color& c) {
     return;
   }
   // SDL's blend of a fill: the colour premultiplied by its alpha, plus what lies below times
-  // (255 - alpha) / 255, each channel rounded down. Two channels at a time in the 16-bit halves
-  // of a word; x / 255 rounded down is (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255.
-  const Uint32 keep = 255u - c.a;
-  const Uint8 added[4] = {static_cast<Uint8>(c.r * c.a / 255u), static_cast<Uint8>(c.g * c.a / 255u),
-                          static_cast<Uint8>(c.b * c.a / 255u), c.a};
-  Uint32 add = 0;
-  std::memcpy(&add, added, 4);
-  constexpr Uint32 kHalves = 0x00FF00FFu, kOnes = 0x00010001u;
-  auto scale = [&](Uint32 halves) {
-    const Uint32 x = halves * keep;
-    return ((x + kOnes + ((x >> 8) & kHalves)) >> 8) & kHalves;
-  };
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    Uint32* p = reinterpret_cast<Uint32*>(row(y));
-    for (int x = 0; x < area.w; ++x) {
-      const Uint32 v = p[x];
-      p[x] = add + (scale(v & kHalves) | (scale((v >> 8) & kHalves) << 8));
-    }
+  // (255 - alpha) / 255, each channel rounded down; x / 255 rounded down is
+  // (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255, which stays within 16 bits. Byte by
+  // byte over a run of whole pixels, a loop the compiler turns into vector code.
+  const std::uint16_t keep = static_cast<std::uint16_t>(255u - c.a);
+  Uint8 added[kBlendRun];
+  for (int i = 0; i < kBlendRun; i += 4) {
+    added[i] = static_cast<Uint8>(c.r * c.a / 255u);
+    added[i + 1] = static_cast<Uint8>(c.g * c.a / 255u);
+    added[i + 2] = static_cast<Uint8>(c.b * c.a / 255u);
+    added[i + 3] = c.a;
   }
+  for (int y = area.y; y < area.y + area.h; ++y) BlendRow(row(y), area.w * 4, added, keep);
 }
 
 void Renderer::Copy(SDL_Texture* texture, const Blit& part, const SDL_Color& c) {
@@ -372,8 +385,9 @@ bool Renderer::SavePng(const std::string& path) const {
     LogError(std::string("cannot read the screen: ") + SDL_GetError());
     return false;
   }
-  const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-  if (!ok) LogError("cannot write " + path + ": " + IMG_GetError());
+  std::string error;
+  const bool ok = WritePng(*shot, path, &error);
+  if (!ok) LogError("cannot write " + path + ": " + error);
   SDL_FreeSurface(shot);
   return ok;
 }

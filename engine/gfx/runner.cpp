@@ -1,8 +1,13 @@
 #include "engine/gfx/runner.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <cmath>
+
+#include "engine/audio/mixer.h"
 #include "engine/core/application.h"
+#include "engine/core/statics.h"
 #include "engine/ui/events.h"
 #include "engine/ui/scene_walk.h"
 
@@ -67,14 +72,17 @@ bool Runner::WindowedFrame(double measuredSeconds) {
   return !quit_;
 }
 
-void Runner::RunWindowed() {
-  Uint64 last = SDL_GetPerformanceCounter();
+void Runner::RunWindowed(const std::function<bool()>& until) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  // As if a step's time had passed already: the first picture shows without waiting for one.
+  Uint64 last = SDL_GetPerformanceCounter() - static_cast<Uint64>(std::ceil(freq * kFixedStep));
   for (;;) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double measured = static_cast<double>(now - last) / freq;
     last = now;
+    const std::uint64_t before = world_.frameCount();
     if (!WindowedFrame(measured)) break;
+    if (until && world_.frameCount() != before && until()) break;
     // Without vsync, keep to the target frame rate.
     const int fps = app::targetFrameRate() > 0 ? app::targetFrameRate() : 60;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
@@ -86,6 +94,17 @@ void Runner::RunWindowed() {
 void Runner::RunHeadless(int frames) {
   for (int i = 0; i < frames; ++i)
     if (!Frame()) break;
+}
+
+void QuitLibraries() {
+  ResetStatics();
+  IMG_Quit();
+  if (!audio::Mixer::instance().Abandon()) {
+    SDL_Quit();
+    return;
+  }
+  // The audio device goes with the process.
+  SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~static_cast<Uint32>(SDL_INIT_AUDIO));
 }
 
 }  // namespace engine::gfx

@@ -54,8 +54,9 @@ class Runner {
   // One frame of the window that took `measuredSeconds`: events, the steps it brings, drawing
   // and presenting when any ran. Answers false once the window was closed.
   bool WindowedFrame(double measuredSeconds);
-  // Runs until the window is closed.
-  void RunWindowed();
+  // Runs until the window is closed (or, with `until`, until it answers true after a frame that
+  // ran a step). The first frame runs its step at once.
+  void RunWindowed(const std::function<bool()>& until = nullptr);
   // Runs `frames` fixed steps.
   void RunHeadless(int frames);
 
@@ -68,5 +69,10 @@ class Runner {
   std::function<void()> uiDraw_;
   bool quit_ = false;
 };
+
+// The end of the program: everything the game kept for the whole run (fonts, atlases, the
+// managers' state) is given back, then the libraries under it close; an audio device that is
+// open is left to the end of the process (see audio::Mixer::Abandon).
+void QuitLibraries();
 
 }  // namespace engine::gfx

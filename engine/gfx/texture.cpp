@@ -21,6 +21,40 @@ std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
 StaticReset s_reset([] { Cache().clear(); });
 std::uint64_t g_nextStamp = 1;
 
+// Pixels decoded from files, kept across resets while KeepDecodedFiles is on: each surface holds
+// one reference of its own, and a texture another.
+struct Decoded {
+  std::uintmax_t size;
+  std::filesystem::file_time_type written;
+  SDL_Surface* surface;
+};
+bool g_keepDecoded = false;
+std::unordered_map<std::string, Decoded>& DecodedFiles() {
+  static auto* files = new std::unordered_map<std::string, Decoded>;
+  return *files;
+}
+
+// The width and height in a PNG file's header (its signature and IHDR chunk), or false when the
+// file does not start as a PNG does.
+bool PngSize(const std::string& file, int& width, int& height) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  unsigned char head[24];
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) return false;
+  const size_t got = SDL_RWread(rw, head, 1, sizeof head);
+  SDL_RWclose(rw);
+  if (got != sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+  auto big = [&](int at) {
+    return (static_cast<std::uint32_t>(head[at]) << 24) | (static_cast<std::uint32_t>(head[at + 1]) << 16) |
+           (static_cast<std::uint32_t>(head[at + 2]) << 8) | head[at + 3];
+  };
+  const std::uint32_t w = big(16), h = big(20);
+  if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
 SDL_Surface* ToRgba(SDL_Surface* s) {
   if (!s) return nullptr;
   if (s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
@@ -57,15 +91,77 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
   return t;
 }
 
+void Texture::KeepDecodedFiles(bool keep) {
+  g_keepDecoded = keep;
+  if (keep) return;
+  for (auto& [file, d] : DecodedFiles()) SDL_FreeSurface(d.surface);
+  DecodedFiles().clear();
+}
+
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   auto& cache = Cache();
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::shared_ptr<Texture> t;
   const std::string file = ResolvePath(path, ".png");
-  if (!file.empty()) t = FromSurface(IMG_Load(file.c_str()), path);
+  int w = 0, h = 0;
+  if (!file.empty() && PngSize(file, w, h)) {
+    t.reset(new Texture());
+    t->name_ = path;
+    t->file_ = file;
+    t->width_ = w;
+    t->height_ = h;
+    t->stamp_ = g_nextStamp++;
+  } else if (!file.empty()) {
+    t = FromSurface(IMG_Load(file.c_str()), path);
+  }
   if (!t) ReportMissing("texture", path);
   cache[path] = t;  // a missing picture is asked for once
   return t;
+}
+
+void Texture::Decode() const {
+  if (file_.empty()) return;
+  const std::string file = std::move(file_);
+  file_.clear();
+  SDL_Surface* pixels = nullptr;
+  std::error_code ec;
+  // Kept under the file it really is (tests link the built pictures into roots of their own).
+  std::string key;
+  if (g_keepDecoded) {
+    key = std::filesystem::canonical(file, ec).string();
+    if (ec) key = file;
+    ec.clear();
+  }
+  const auto size = std::filesystem::file_size(file, ec);
+  const auto written = std::filesystem::last_write_time(file, ec);
+  auto& kept = DecodedFiles();
+  if (auto it = kept.find(key); g_keepDecoded && it != kept.end()) {
+    if (!ec && it->second.size == size && it->second.written == written) {
+      pixels = it->second.surface;
+      ++pixels->refcount;
+    } else {
+      SDL_FreeSurface(it->second.surface);
+      kept.erase(it);
+    }
+  }
+  if (!pixels) {
+    pixels = ToRgba(IMG_Load(file.c_str()));
+    if (pixels && g_keepDecoded && !ec) {
+      ++pixels->refcount;
+      kept[key] = {size, written, pixels};
+    }
+  }
+  if (pixels && (pixels->w != width_ || pixels->h != height_)) {
+    SDL_FreeSurface(pixels);
+    pixels = nullptr;
+  }
+  if (!pixels) ReportMissing("texture", name_);
+  surface_ = pixels;
+}
+
+SDL_Surface* Texture::surface() const {
+  Decode();
+  return surface_;
 }
 
 Texture::~Texture() {
@@ -77,6 +173,7 @@ Texture::~Texture() {
 void Texture::Replace(SDL_Surface* surface) {
   surface = ToRgba(surface);
   if (!surface) return;
+  file_.clear();
   if (surface_) SDL_FreeSurface(surface_);
   surface_ = surface;
   width_ = surface->w;
@@ -87,6 +184,7 @@ void Texture::Replace(SDL_Surface* surface) {
 }
 
 std::optional<std::uint32_t> Texture::UniformPixel(int x, int y, int w, int h) const {
+  Decode();
   if (!surface_ || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return std::nullopt;
   if (x > 0xFFFF || y > 0xFFFF || w > 0xFFFF || h > 0xFFFF) return std::nullopt;
   const std::uint64_t key = (static_cast<std::uint64_t>(x) << 48) | (static_cast<std::uint64_t>(y) << 32) |
@@ -110,6 +208,8 @@ std::optional<std::uint32_t> Texture::UniformPixel(int x, int y, int w, int h) c
 }
 
 SDL_Texture* Texture::Bind(Renderer& renderer) {
+  Decode();
+  if (!surface_) return nullptr;
   if (texture_ && rendererSerial_ != renderer.serial()) {
     if (Renderer::IsLive(rendererSerial_)) SDL_DestroyTexture(texture_);
     texture_ = nullptr;

@@ -1,14 +1,15 @@
 #pragma once
-// Long card lists are filled in slices of 0.032 s of real time, one slice a frame: a list-filling
-// routine asks before each row whether the slice is spent, and when it is, shows the loading
-// animation and waits a frame before it goes on. The slice is measured on a steady clock, which a
+// Long card lists are filled in slices of 0.008 s of real time, one slice a frame (half a frame
+// at 60 Hz, so that a frame of the fill with its drawing stays within one): a list-filling routine
+// asks before each row whether the slice is spent, and when it is, shows the loading animation
+// and waits a frame before it goes on. The slice is measured on a steady clock, which a
 // test or a benchmark may replace.
 #include <chrono>
 #include <functional>
 
 class RVFillSlicer {
  public:
-  static constexpr double kSliceSeconds = 0.032;
+  static constexpr double kSliceSeconds = 0.008;
   using Clock = std::function<double()>;
 
   RVFillSlicer() { Start(); }

@@ -2,7 +2,8 @@
 // The screen gallery's registry. Each subsystem's gallery file adds an entry for every scene and
 // object template it registers, with one or more states to show; gallery_test.cpp checks that
 // every registered name has an entry, and draws every state at each screen size (one CTest test a
-// picture, so they run in parallel) into build/screens/.
+// picture; scripts/test runs them instead in one shard a core, each process keeping the pictures
+// it has decoded for its next shots) into build/screens/.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -12,13 +12,21 @@
 
 #include "engine/core/world.h"
 #include "engine/gfx/missing.h"
+#include "engine/gfx/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
 #include "framework/fade_manager.h"
+#include "menu/cards/fill_slicer.h"
 
 namespace rvgallery {
 
 namespace {
+// A run of shots opens the same pictures shot after shot: each file is decoded once a process.
+const bool kKeepDecoded = (engine::gfx::Texture::KeepDecodedFiles(true), true);
+// A long list fills in one frame, however busy the machine is: a picture does not depend on how
+// many slices of real time the fill took (and so in which frame each row asked for its art).
+const bool kWholeFills = (RVFillSlicer::clock() = [] { return 0.0; }, true);
+
 std::vector<Entry>& Registry() {
   static std::vector<Entry> entries;
   return entries;

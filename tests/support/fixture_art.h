@@ -71,12 +71,23 @@ class FixtureResources {
       : root_(dir / "resources"), standInsOnly_(standInsOnly) {
     namespace fs = std::filesystem;
     const fs::path built(RV_RESOURCE_DIR);
-    fs::create_directories(root_ / "Textures");
+    fs::create_directories(root_);
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(built, ec)) {
       if (e.path().filename() == "Textures") continue;
       fs::create_directory_symlink(e.path(), root_ / e.path().filename(), ec);
     }
+    // Where the build has every picture a stand-in would replace, its folder serves as it is.
+    bool whole = !standInsOnly_;
+    for (const char* f : {"Fade.png", "Common.png", "Indicator.png", "NowLoading.png", "UI.png", "UI.atlas", "Guide.png",
+                          "Guide.atlas", "MainMenu.png", "MainMenu.atlas", "Cards.png", "Cards.atlas"})
+      whole = whole && fs::exists(built / "Textures" / f);
+    if (whole) {
+      fs::create_directory_symlink(built / "Textures", root_ / "Textures", ec);
+      engine::app::SetResourcePath(root_.string());
+      return;
+    }
+    fs::create_directories(root_ / "Textures");
     if (fs::is_directory(built / "Textures"))
       for (const auto& e : fs::recursive_directory_iterator(built / "Textures", ec)) {
         const fs::path rel = fs::relative(e.path(), built / "Textures");

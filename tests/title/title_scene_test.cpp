@@ -89,6 +89,11 @@ TEST(TitleScreen, TheFirstFrameLaysTheScreenOutForItsShape) {
     EXPECT_FLOAT_EQ(s.version()->transform().localPosition.y, RVTitleSceneLayout::kVersionPosition.y - over);
     EXPECT_EQ(s.version()->label()->text(), "Ver:" + engine::app::version());
     EXPECT_EQ(RVButtonCaption(*s.takeoverButton())->text(), RVMessageManager::instance().GetMessage(MSG::Title_Takeover));
+    // The logo fades in from this frame on, while the managers load behind it.
+    EXPECT_EQ(s.mode(), MODE::Logo);
+    EXPECT_TRUE(Shown(s.logo()));
+    ASSERT_NE(RVFadeManager::instance(), nullptr);
+    EXPECT_LT(RVFadeManager::instance()->alpha(), 1.0f);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/wav.h"
 #include "engine/core/log.h"
+#include "engine/core/application.h"
 #include "support/headless.h"
 
 namespace engine::audio {
@@ -171,6 +172,7 @@ struct LogCount {
 
 TEST(Mixer, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
   engine::testing::Headless game;
+  app::SetHeadless(false);  // as in a window, where the device is tried
   Mixer& mixer = Mixer::instance();
   mixer.Close();
   const char* was = SDL_getenv("SDL_AUDIODRIVER");
@@ -193,13 +195,25 @@ TEST(Mixer, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
   SetLogSink(nullptr, nullptr);
   SDL_setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   mixer.Close();
+  app::SetHeadless(true);
 }
 
-TEST(Mixer, OpensTheDummyDriver) {
+// Headless runs never open the device; a window opens it, and at the program's end leaves it to
+// the process instead of waiting for its thread.
+TEST(Mixer, OpensTheDummyDriverOnlyInAWindow) {
   engine::testing::Headless game;
   Mixer& mixer = Mixer::instance();
   mixer.Close();
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_FALSE(mixer.Open());
+  Channel& silent = game.world().CreateObject("Silent").AddComponent<Channel>();
+  silent.SetClip(ConstantClip("Unheard", 0.5f));
+  silent.Play();
+  EXPECT_TRUE(silent.isPlaying());
+  EXPECT_EQ(mixer.voiceCount(), 0);
+  mixer.Close();
+
+  app::SetHeadless(false);
   EXPECT_TRUE(mixer.Open());
   Channel& channel = game.world().CreateObject("Channel").AddComponent<Channel>();
   channel.SetClip(ConstantClip("Heard", 0.5f));
@@ -209,6 +223,13 @@ TEST(Mixer, OpensTheDummyDriver) {
   game.world().Destroy(channel.object());
   game.Step();
   EXPECT_EQ(mixer.voiceCount(), 0);
+  EXPECT_TRUE(mixer.Abandon());
+  EXPECT_FALSE(mixer.isOpen());
+  EXPECT_FALSE(mixer.Abandon());
+  mixer.Close();  // and a later Open starts afresh
+  EXPECT_TRUE(mixer.Open());
+  mixer.Close();
+  app::SetHeadless(true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,88 @@ TEST_F(WorldTest, ReparentingKeepsTheWorldPositionWhenAsked) {
   EXPECT_FLOAT_EQ(b.transform().localPosition.x, -45);
   EXPECT_EQ(b.parent(), &a);
   EXPECT_EQ(game.world().Find("b"), &b);
+}
+
+// Whether an object is active in the hierarchy follows its own flag and every parent's, through
+// moves between active and inactive parents, and the hooks follow it.
+TEST_F(WorldTest, ActivityFollowsTheFlagsAndTheParentsThroughMoves) {
+  Object& shown = game.world().CreateObject("shown");
+  Object& hidden = game.world().CreateObject("hidden");
+  hidden.SetActive(false);
+  Object& box = shown.AddChild("box");
+  Object& leaf = box.AddChild("leaf");
+  leaf.AddComponent<Recorder>("leaf");
+  Object& off = box.AddChild("off");
+  off.SetActive(false);
+  Object& under = off.AddChild("under");
+  log.clear();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool box, leaf, under;
+    std::vector<std::string> hooks;
+  };
+  const Case cases[] = {
+      {"into the hidden root", [&] { box.SetParent(&hidden); }, false, false, false, {"leaf:disable"}},
+      {"the hidden root shown", [&] { hidden.SetActive(true); }, true, true, false, {"leaf:enable"}},
+      {"its inner child shown", [&] { off.SetActive(true); }, true, true, true, {}},
+      {"a root of its own", [&] { box.SetParent(nullptr); }, true, true, true, {}},
+      {"itself hidden", [&] { box.SetActive(false); }, false, false, false, {"leaf:disable"}},
+      {"back under the shown root", [&] { box.SetParent(&shown); }, false, false, false, {}},
+      {"itself shown", [&] { box.SetActive(true); }, true, true, true, {"leaf:enable"}},
+      {"the shown root hidden", [&] { shown.SetActive(false); }, false, false, false, {"leaf:disable"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    c.change();
+    EXPECT_EQ(box.activeInHierarchy(), c.box);
+    EXPECT_EQ(leaf.activeInHierarchy(), c.leaf);
+    EXPECT_EQ(under.activeInHierarchy(), c.under);
+    EXPECT_EQ(log, c.hooks);
+    EXPECT_EQ(shown.AddChild("new").activeInHierarchy(), shown.activeInHierarchy()) << "a new child takes its parent's";
+  }
+}
+
+// A frame walks only the components that have each hook: one without any is never called again
+// after its first frame, and what a hook adds waits for the next walk.
+TEST_F(WorldTest, EachWalkCallsOnlyTheComponentsWithThatHook) {
+  struct Plain : engine::Component {};
+  struct Adds : engine::Component {
+    void OnFrame() override {
+      if (!added) added = &object().AddComponent<Recorder>("added");
+      g_log->push_back("adds:frame");
+    }
+    Recorder* added = nullptr;
+  };
+  Object& a = game.world().CreateObject("a");
+  a.AddComponent<Plain>();
+  a.AddComponent<Adds>();
+  a.AddComponent<Recorder>("r");
+  log.clear();
+  game.Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"r:first", "added:create", "added:enable", "adds:frame", "r:frame", "r:after",
+                                           "added:first", "adds:frame", "r:frame", "added:frame", "r:after", "added:after"}));
+  int overlays = 0;
+  struct Draws : engine::Component {
+    int* count = nullptr;
+    void OnOverlayDraw() override { ++*count; }
+  };
+  a.AddComponent<Draws>().count = &overlays;
+  game.world().DrawOverlays();
+  game.world().DrawOverlays();
+  EXPECT_EQ(overlays, 2);
+}
+
+// The program's first scene is built at once, before any frame.
+TEST_F(WorldTest, AFirstSceneLoadsAtOnceBetweenFrames) {
+  game.world().RegisterScene("First", [](engine::World& w) { w.CreateObject("first").AddComponent<Recorder>("first"); });
+  game.world().LoadScene("First");
+  EXPECT_EQ(game.world().sceneName(), "First");
+  EXPECT_EQ(log, (std::vector<std::string>{"first:create", "first:enable"}));
+  log.clear();
+  game.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"first:first", "first:frame", "first:after"}));
 }
 
 }  // namespace

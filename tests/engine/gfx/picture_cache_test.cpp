@@ -200,7 +200,8 @@ TEST_F(Screens, OnlyWhatStaysTheSameIsKept) {
 }
 
 // A fill of the headless screen blends as SDL blends a tinted copy of a plain white picture,
-// within the clip.
+// within the clip: every alpha, over art of every shade, in widths that end anywhere in a run of
+// pixels.
 TEST(Fills, BlendAsATintedPlainPictureAndKeepToTheClip) {
   Headless game(Headless::Options{320, 200, true});
   Renderer& r = *game.renderer();
@@ -211,19 +212,25 @@ TEST(Fills, BlendAsATintedPlainPictureAndKeepToTheClip) {
     r.SetTint(Color::white());
     r.DrawTexture(*art, {0, 0, 320, 200});
   };
-  for (const Color tint : {Color{0.2f, 0.4f, 0.6f, 0.5f}, Color{1, 0, 0.5f, 1}, Color{0, 0, 0, 0.01f}}) {
+  std::vector<Color> tints{Color{0.2f, 0.4f, 0.6f, 0.5f}, Color{1, 0, 0.5f, 1}, Color{0, 0, 0, 0.01f}};
+  for (int a = 1; a < 255; a += 7) tints.push_back(Color{0.9f, 0.3f, 0.05f, static_cast<float>(a) / 255});
+  int width = 290;
+  for (const Color tint : tints) {
+    // 290, then widths of 1 to 80 pixels, each a different remainder of a run of 16.
+    const float right = 10.0f + static_cast<float>(width);
     backdrop();
-    const Vertex quad[4] = {{{10, 190}, {0, 1}, tint}, {{10, 20}, {0, 0}, tint}, {{300, 20}, {1, 0}, tint}, {{300, 190}, {1, 1}, tint}};
+    const Vertex quad[4] = {{{10, 190}, {0, 1}, tint}, {{10, 20}, {0, 0}, tint}, {{right, 20}, {1, 0}, tint}, {{right, 190}, {1, 1}, tint}};
     r.DrawQuad(r.white(), quad);
     SDL_Surface* copied = r.Capture();
     backdrop();
     r.SetTint(tint);
-    r.FillRect({10, 20, 290, 170});
+    r.FillRect({10, 20, static_cast<float>(width), 170});
     SDL_Surface* filled = r.Capture();
     EXPECT_EQ(std::memcmp(copied->pixels, filled->pixels, static_cast<size_t>(filled->pitch) * filled->h), 0)
-        << "tint " << tint.r << " " << tint.g << " " << tint.b << " " << tint.a;
+        << "tint " << tint.r << " " << tint.g << " " << tint.b << " " << tint.a << ", " << width << " wide";
     SDL_FreeSurface(copied);
     SDL_FreeSurface(filled);
+    width = width % 80 + 3;
   }
   r.Clear(Color::black());
   r.SetClip(Rect{100, 50, 20, 10});

@@ -256,9 +256,10 @@ TEST_F(CardWindows, TheExplanationKeepsInsideTheScreen) {
 
 TEST_F(CardWindows, ALongFillIsCutIntoFramesUnderTheLoadingAnimation) {
   Start();
-  // Each look at the clock is 10 ms on: a slice holds four rows, so 21 rows take six frames.
+  // Each look at the clock is 5/16 of a slice on: a slice holds four rows, so 21 rows take six
+  // frames.
   double now = 0;
-  RVFillSlicer::clock() = [&now] { return now += 0.01; };
+  RVFillSlicer::clock() = [&now] { return now += RVFillSlicer::kSliceSeconds * 0.3125; };
   hub.scene->EventCallback(EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::Crush});
   auto& cards = Window<RVCardEditMenu>(SLOT::CardEditMenu);
   bool sawLoading = false;
