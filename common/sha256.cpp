@@ -1,5 +1,7 @@
 #include "common/sha256.h"
 
+#include "common/utility.h"
+
 namespace RVUtility {
 namespace {
 
@@ -69,14 +71,6 @@ Sha256Digest Sha256(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
-std::string Sha256Hex(std::span<const std::uint8_t> bytes) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string text;
-  for (std::uint8_t b : Sha256(bytes)) {
-    text += kHex[b >> 4];
-    text += kHex[b & 15];
-  }
-  return text;
-}
+std::string Sha256Hex(std::span<const std::uint8_t> bytes) { return ToHex(Sha256(bytes)); }
 
 }  // namespace RVUtility

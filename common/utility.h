@@ -135,6 +135,9 @@ namespace RVUtility {
     if (isFlip) v.y = -v.y;
     return v;
   }
+  // The bytes as lower-case hexadecimal digits, two a byte.
+  std::string ToHex(std::span<const std::uint8_t> bytes);
+
   // "[RRGGBB]": each channel times 255, truncated, at least two upper-case hex digits; no alpha.
   std::string ColorToBBCode(engine::Color c);
 

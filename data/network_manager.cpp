@@ -66,13 +66,7 @@ std::string NewPlayerId() {
   }
   b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);
   b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string id;
-  for (unsigned char c : b) {
-    id += kHex[c >> 4];
-    id += kHex[c & 15];
-  }
-  return id;
+  return RVUtility::ToHex(b);
 }
 
 engine::services::Preferences& Prefs() { return engine::services::preferences(); }
