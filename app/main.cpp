@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -101,6 +102,13 @@ int main(int argc, char** argv) {
   if (dataDirFlag->count() > 0 && dataDir.empty()) return BadFlag("--data-dir wants a folder, not an empty name");
   if (resourcesFlag->count() > 0 && resources.empty()) return BadFlag("--resources wants a folder, not an empty name");
 
+  // A cloud setting that does not parse is said now, not at the first look-up.
+  const char* cloudEnv = std::getenv("RV_CLOUD_URL");
+  const std::string cloudSetting = !cloudUrl.empty() ? cloudUrl : cloudEnv ? cloudEnv : "";
+  if (std::string why; !cloudSetting.empty() && !engine::services::CheckCloudUrl(cloudSetting, &why))
+    return BadFlag(std::string(cloudUrl.empty() ? "RV_CLOUD_URL" : "--cloud") +
+                   " wants a PostgreSQL URL such as postgresql://rvgame_reader@host/db: " + why);
+
   std::optional<SCENE> startScene;
   for (SCENE s : {SCENE::Title, SCENE::MainMenu})
     if (sceneName == SceneName(s)) startScene = s;
@@ -116,7 +124,10 @@ int main(int argc, char** argv) {
   }
   IMG_Init(IMG_INIT_PNG);
 
-  engine::app::SetResourcePath(resources.empty() ? DefaultResourceDir(argv[0]) : resources);
+  // The game asks for resources by their full path: a relative folder is taken from where the game
+  // was started.
+  engine::app::SetResourcePath(resources.empty() ? DefaultResourceDir(argv[0])
+                                                 : std::filesystem::absolute(resources).lexically_normal().string());
   if (dataDir.empty()) dataDir = DefaultDataDir();
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);

@@ -4,9 +4,13 @@
 //   string, boolean, null as themselves; array list -> array; hash table -> object (keys in
 //   order); boxed 32-bit integer -> {"int32": n}; single float -> {"single": x};
 //   unsigned 64-bit integer -> {"uint64": n}; own-class object -> {"class": "Name", "members": {...}};
-//   generic list of rows -> {"list": "RowClass", "items": [...]}.
-// An object of exactly one of these tagged shapes is read back as the tagged value, so a hash
-// table whose only key is "int32" (and the like) has no JSON form.
+//   generic list of rows -> {"list": "RowClass", "items": [...]} (both with "library": "..." after
+//   the name when their library is not the game's);
+//   string that is not UTF-8 -> {"bytes": "<its bytes as lower-case hex>"}.
+// The form is lossless: what ToJson gives, FromJson reads back as an equal value. An object of
+// exactly one of these tagged shapes is read back as the tagged value, so a hash table whose only
+// key is "int32" (and the like) has no JSON form, and neither has a key or a class name that is
+// not UTF-8: ToJson refuses them.
 #include <optional>
 #include <string>
 
@@ -16,8 +20,14 @@
 
 namespace nrbf {
 
-// Nothing (with `error` filled) for a value JSON cannot hold (a double that is not finite).
-std::optional<nlohmann::ordered_json> ToJson(const Value& value, std::string* error = nullptr);
+// How text that is not UTF-8 is given: in the lossless form above, or as JSON text whose bad
+// bytes the dump replaces (for JSON that is not read back as a stream: a cloud document).
+enum class TextForm { Lossless, Replaced };
+
+// Nothing (with `error` filled) for a value JSON cannot hold (a double that is not finite, and in
+// the lossless form what it refuses).
+std::optional<nlohmann::ordered_json> ToJson(const Value& value, std::string* error = nullptr,
+                                             TextForm form = TextForm::Lossless);
 // Nothing (with `error` filled) for JSON that is no value of the form above.
 std::optional<Value> FromJson(const nlohmann::ordered_json& json, std::string* error = nullptr);
 

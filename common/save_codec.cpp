@@ -1,10 +1,12 @@
 // The save codec of RVUtility: save containers and resource tables (see common/utility.h).
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include <unistd.h>
 
+#include "common/sha256.h"
 #include "common/utility.h"
 #include "engine/services/durable_file.h"
 
@@ -12,6 +14,22 @@ namespace {
 
 // Each stream takes at least its header and end records, which bounds a believable count.
 constexpr std::size_t kMinStreamBytes = 18;
+
+// The integrity digest: the last stream of a save container, a string of this prefix and the
+// SHA-256 of every (unscrambled) byte before that stream.
+constexpr std::string_view kDigestPrefix = "sha256:";
+
+std::string DigestOf(std::span<const std::uint8_t> plain) { return std::string(kDigestPrefix) + RVUtility::Sha256Hex(plain); }
+
+bool IsDigest(const nrbf::Value& v) {
+  const std::string* s = nrbf::As<std::string>(v);
+  return s && s->starts_with(kDigestPrefix);
+}
+
+bool Damaged(nrbf::Error* error, std::size_t offset, std::string message) {
+  if (error) *error = {offset, std::move(message)};
+  return false;
+}
 
 }  // namespace
 
@@ -58,6 +76,7 @@ bool RVUtility::EncodeContainer(std::span<const nrbf::Value> dbs, std::vector<st
   if (dbs.size() > 0x7FFFFFFF) return false;
   bool ok = nrbf::WriteStream(static_cast<std::int32_t>(dbs.size()), plain, error);
   for (const nrbf::Value& db : dbs) ok = ok && nrbf::WriteStream(db, plain, error);
+  ok = ok && nrbf::WriteStream(DigestOf(plain), plain, error);
   if (!ok) plain.clear();
   return ok;
 }
@@ -75,14 +94,36 @@ bool RVUtility::DecodeContainer(std::span<const std::uint8_t> plain, std::vector
   }
   rets.reserve(static_cast<std::size_t>(*n));
   for (std::int32_t i = 0; i < *n; ++i) {
+    const std::size_t start = offset;
     auto record = nrbf::ReadStream(plain, offset, error);
-    if (!record) {
+    if (!record || IsDigest(*record)) {
       rets.clear();
+      if (record) return Damaged(error, start, "integrity check: the record count runs past the records into the digest");
       return false;
     }
     rets.push_back(std::move(*record));
   }
-  return true;
+  // A container an older build wrote ends with its records: it has no digest, and is taken as it
+  // is (the next write adds one). Anything else after the records must be, byte for byte, the
+  // digest stream of all the bytes before it, and the last thing in the file.
+  if (offset == plain.size()) return true;
+  const std::size_t at = offset;
+  auto digest = nrbf::ReadStream(plain, offset);
+  std::vector<std::uint8_t> expected;
+  bool whole = false;
+  if (!digest || !IsDigest(*digest)) {
+    Damaged(error, at, "integrity check: the bytes after the records are not the save's digest");
+  } else if (offset != plain.size()) {
+    Damaged(error, offset, "integrity check: bytes after the save's digest");
+  } else if (!nrbf::WriteStream(DigestOf(plain.first(at)), expected) ||
+             !std::equal(expected.begin(), expected.end(), plain.begin() + static_cast<std::ptrdiff_t>(at),
+                         plain.end())) {
+    Damaged(error, at, "integrity check: the digest does not match the save's bytes");
+  } else {
+    whole = true;
+  }
+  if (!whole) rets.clear();
+  return whole;
 }
 
 bool RVUtility::EncryptSerialize(const std::string& path, std::span<const nrbf::Value> dbs) {

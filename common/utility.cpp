@@ -159,6 +159,17 @@ std::uint32_t RVUtility::Xorshift() {
   return next;
 }
 
+std::string RVUtility::ToHex(std::span<const std::uint8_t> bytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(bytes.size() * 2);
+  for (std::uint8_t b : bytes) {
+    text += kHex[b >> 4];
+    text += kHex[b & 15];
+  }
+  return text;
+}
+
 std::string RVUtility::ColorToBBCode(engine::Color c) {
   auto channel = [](float f) {
     // Single precision as the game computes it, truncated toward zero; a channel outside [0, 1]

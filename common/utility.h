@@ -64,9 +64,15 @@ namespace RVUtility {
   void EncodeInPlace(std::span<std::uint8_t> bytes);
 
   // ---- Save codec (common/save_codec.cpp) ------------------------------------------------
-  // A save container is scramble(S0 S1 ... Sn): S0 a binary object stream whose root is the
-  // record count n as a boxed 32-bit integer, then one stream per record. A resource table is
-  // scramble(S) with one stream holding a list of rows.
+  // A save container is scramble(S0 S1 ... Sn D): S0 a binary object stream whose root is the
+  // record count n as a boxed 32-bit integer, then one stream per record, then D, the integrity
+  // digest: a stream whose root is the string "sha256:" and the SHA-256 (64 lower-case hex
+  // digits) of every unscrambled byte of S0 ... Sn. A reader checks it, so a save damaged
+  // anywhere, by as little as one bit, is refused instead of read with changed values. The digest
+  // stands after the records because a reader stops there: builds that came before it read these
+  // files as they always did (and the game reads theirs, which end with the records, as they are;
+  // its next write adds the digest). A resource table is scramble(S) with one stream holding a
+  // list of rows, and no digest.
   //
   // Files are replaced safely: the bytes go to a temporary file in the same folder, which is
   // flushed and then renamed over the old file, so a failed write leaves the old file as it was.
@@ -76,10 +82,11 @@ namespace RVUtility {
   // Writes a save container of the given records. True on success.
   bool EncryptSerialize(const std::string& path, std::span<const nrbf::Value> dbs);
   // Reads a save container: true with `rets` holding the records in file order; false (and
-  // `rets` empty) for a missing, unreadable or damaged file, or one with fewer records than its
-  // count. Bytes after the last record are not looked at.
+  // `rets` empty) for a missing, unreadable or damaged file, one with fewer records than its
+  // count, or one whose digest is not the digest of its bytes.
   bool DecryptDeserialize(const std::string& path, std::vector<nrbf::Value>& rets);
-  // The same two on bytes in memory (unscrambled), for tools and benchmarks.
+  // The same two on bytes in memory (unscrambled), for tools and benchmarks. A damaged container
+  // fills `error` with the offset and what is wrong ("integrity check: ..." for the digest).
   bool EncodeContainer(std::span<const nrbf::Value> dbs, std::vector<std::uint8_t>& plain,
                               std::string* error = nullptr);
   bool DecodeContainer(std::span<const std::uint8_t> plain, std::vector<nrbf::Value>& rets,
@@ -128,6 +135,9 @@ namespace RVUtility {
     if (isFlip) v.y = -v.y;
     return v;
   }
+  // The bytes as lower-case hexadecimal digits, two a byte.
+  std::string ToHex(std::span<const std::uint8_t> bytes);
+
   // "[RRGGBB]": each channel times 255, truncated, at least two upper-case hex digits; no alpha.
   std::string ColorToBBCode(engine::Color c);
 

@@ -28,6 +28,14 @@ static engine::TemplateRegistration s_template("Templates/NetworkManager", [](en
   root.AddComponent<RVNetworkManager>();
 });
 
+// The store's values the game reads: a player id that is no text or an empty one, or flags that
+// are no integers, make the store's file damaged (its copy is read).
+static const engine::services::PreferenceKeys s_prefKeys({
+    {std::string(RVNetworkManager::kPrefId), engine::services::PreferenceKind::NonEmptyText},
+    {std::string(RVNetworkManager::kPrefHandoff), engine::services::PreferenceKind::Int},
+    {std::string(RVNetworkManager::kPrefViewed), engine::services::PreferenceKind::Int},
+});
+
 namespace {
 
 // The busy indicator, shown around every long operation.
@@ -58,13 +66,7 @@ std::string NewPlayerId() {
   }
   b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);
   b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string id;
-  for (unsigned char c : b) {
-    id += kHex[c >> 4];
-    id += kHex[c & 15];
-  }
-  return id;
+  return RVUtility::ToHex(b);
 }
 
 engine::services::Preferences& Prefs() { return engine::services::preferences(); }
@@ -83,11 +85,24 @@ void RVNetworkManager::Load() { RVMakeManager("NetworkManager", _isLoaded); }
 
 void RVNetworkManager::OnCreate() {
   if (!OnAwake(true)) return;
+  // What a write cut short by a kill left behind is of no use to anyone.
+  engine::services::RemoveStaleTemporaries(engine::app::persistentDataPath());
   _mainInfo->OnInit();
   if (ExistSystemData()) {
     LoadSystemData();
   } else {
     SaveSystemData();
+  }
+  // The preference store lost the player id (both its files damaged or gone) while the save still
+  // holds the player: that player goes on, under a new id. The id only names the player's cloud
+  // document for a first load on a device, and this device holds the record already.
+  if (!ExistSaveData() && ExistReadableSaveData()) {
+    _userName = NewPlayerId();
+    Prefs().SetString(kPrefId, _userName);
+    Prefs().SetInt(kPrefHandoff, 1);
+    Prefs().Save();
+    engine::LogWarning("network: the preferences hold no player id, but " + GetSaveDataPath() +
+                       " holds a player; that player goes on under the new id " + _userName);
   }
 }
 
@@ -128,48 +143,79 @@ void RVNetworkManager::LoadSystemData() {
   }
 }
 
-engine::Routine RVNetworkManager::SaveData(RVCallback<NETWORK_RESULT> callback) {
-  ShowIndicator();
-  std::vector<nrbf::Value> records;
-  _mainInfo->Save(records);
-  // Both files are written whatever the first write gave; each is replaced atomically.
-  const bool saved = RVUtility::EncryptSerialize(GetSaveDataPath(), records);
-  const bool backedUp = RVUtility::EncryptSerialize(GetBackupDataPath(), records);
-  if (!saved || !backedUp) engine::LogWarning("network: the player record could not be written");
-  if (callback) callback(saved && backedUp ? NETWORK_RESULT::None : NETWORK_RESULT::Error);
-  co_await engine::WaitFrame{};
-  HideIndicator();
-}
-
 namespace {
 
-// The player record of one save file: a table with at least one key. A file that does not read,
-// holds no record, or whose record is no table or an empty one, is damaged.
-bool ReadRecord(const std::string& path, nrbf::Value& record) {
+// The player record of one save file, or why it is damaged: the file must read whole (its digest
+// matching its bytes) and hold a table with every key of the record, each of its kind.
+bool ReadRecord(const std::string& path, nrbf::Value& record, std::string* why = nullptr) {
+  std::vector<std::uint8_t> bytes;
+  if (!RVUtility::ReadFile(path, bytes)) {
+    if (why) *why = FileExists(path) ? "it cannot be read" : "it is missing";
+    return false;
+  }
+  RVUtility::DecodeInPlace(bytes);
   std::vector<nrbf::Value> records;
-  if (!RVUtility::DecryptDeserialize(path, records) || records.empty()) return false;
-  const nrbf::HashtablePtr* table = nrbf::As<nrbf::HashtablePtr>(records[0]);
-  if (!table || !*table || (*table)->entries.empty()) return false;
+  nrbf::Error error;
+  if (!RVUtility::DecodeContainer(bytes, records, &error)) {
+    if (why) *why = error.message + " (byte " + std::to_string(error.offset) + ")";
+    return false;
+  }
+  if (records.empty()) {
+    if (why) *why = "it holds no record";
+    return false;
+  }
+  if (std::string unfit = RVMainInfo().Unfit(records[0]); !unfit.empty()) {
+    if (why) *why = std::move(unfit);
+    return false;
+  }
   record = records[0];
   return true;
 }
 
 }  // namespace
 
+engine::Routine RVNetworkManager::SaveData(RVCallback<NETWORK_RESULT> callback) {
+  ShowIndicator();
+  std::vector<nrbf::Value> records;
+  _mainInfo->Save(records);
+  // Each file is replaced atomically. The copy is replaced only once the main file reads back
+  // whole, so a main file that fails its check never takes the good copy with it.
+  const bool saved = RVUtility::EncryptSerialize(GetSaveDataPath(), records);
+  nrbf::Value check;
+  std::string why;
+  const bool verified = saved && ReadRecord(GetSaveDataPath(), check, &why);
+  if (saved && !verified)
+    engine::LogError("network: " + GetSaveDataPath() + " does not read back after its write (" + why +
+                     "); its copy is left as it was");
+  const bool backedUp = verified && RVUtility::EncryptSerialize(GetBackupDataPath(), records);
+  if (!saved || !backedUp) engine::LogWarning("network: the player record could not be written");
+  if (callback) callback(saved && backedUp ? NETWORK_RESULT::None : NETWORK_RESULT::Error);
+  co_await engine::WaitFrame{};
+  HideIndicator();
+}
+
 bool RVNetworkManager::LoadSaveFile() {
   nrbf::Value record;
-  if (ReadRecord(GetSaveDataPath(), record)) {
+  std::string why;
+  if (ReadRecord(GetSaveDataPath(), record, &why)) {
     _mainInfo->Load(record);
     return true;
   }
-  if (ReadRecord(GetBackupDataPath(), record)) {
-    engine::LogWarning("network: " + GetSaveDataPath() + " is missing or damaged; the player record was read from " +
-                       GetBackupDataPath());
+  std::string backupWhy;
+  if (ReadRecord(GetBackupDataPath(), record, &backupWhy)) {
+    engine::LogWarning("network: " + GetSaveDataPath() + " is missing or damaged (" + why +
+                       "); the player record was read from " + GetBackupDataPath());
     _mainInfo->Load(record);
     return true;
   }
-  engine::LogWarning("network: neither " + GetSaveDataPath() + " nor its copy can be read");
+  engine::LogWarning("network: neither " + GetSaveDataPath() + " (" + why + ") nor its copy (" + backupWhy +
+                     ") can be read");
   return false;
+}
+
+bool RVNetworkManager::ExistReadableSaveData() const {
+  nrbf::Value record;
+  return ReadRecord(GetSaveDataPath(), record) || ReadRecord(GetBackupDataPath(), record);
 }
 
 bool RVNetworkManager::KeepSavePairAside(std::string_view why) {
@@ -341,7 +387,10 @@ void RVNetworkManager::FinishedLoadAccount() {
   if (Prefs().HasKey(kPrefHandoff)) {
     // The record to load is the cloud's now; the local save it replaces is kept beside it.
     std::vector<std::uint8_t> bytes;
-    const std::string old = FileExists(GetSaveDataPath()) ? GetSaveDataPath() : GetBackupDataPath();
+    nrbf::Value record;
+    const std::string old = ReadRecord(GetSaveDataPath(), record) || !FileExists(GetBackupDataPath())
+                                ? GetSaveDataPath()
+                                : GetBackupDataPath();
     if (RVUtility::ReadFile(old, bytes) && RVUtility::WriteFileReplacing(GetReplacedSaveDataPath(), bytes)) {
       engine::LogInfo("network: the replaced player record is kept in " + GetReplacedSaveDataPath());
     } else if (FileExists(old)) {

@@ -7,10 +7,13 @@
 //
 // Files in the persistent data folder, each a save container of one record:
 //   "/save.dat"      the player record, written by every SaveData and read by LoadData;
-//   "/save.dat.bak"  the same bytes, written right after; read when "/save.dat" is missing or
-//                    damaged (the fallback is logged);
+//   "/save.dat.bak"  the same bytes, written right after once "/save.dat" reads back whole; read
+//                    when "/save.dat" is missing or damaged (the fallback is logged);
 //   "/system.dat"    the settings.
-// Every file is replaced atomically, so an interrupted save leaves the previous one readable.
+// Every file is replaced atomically, so an interrupted save leaves the previous one readable, and
+// carries the codec's integrity digest. A save file is damaged when it does not read, its digest
+// does not match, or its record lacks a key of the player record or holds one of another kind.
+// Temporary files a killed write left behind are removed at start-up.
 // A pair that must not be written over (another player's, or one that cannot be read) is first
 // moved aside to "/save.dat.<why>N" and "/save.dat.bak.<why>N", N the first number free.
 #include <memory>
@@ -72,8 +75,9 @@ class RVNetworkManager final : public RVSingletonBehaviour<RVNetworkManager> {
   void SaveSystemData();
   // Reads "/system.dat" over the settings; a missing or unreadable file leaves them as they are.
   void LoadSystemData();
-  // Writes the player record to "/save.dat" and then "/save.dat.bak"; reports None, or Error when
-  // either write failed. Under the busy indicator, hidden one frame after the report.
+  // Writes the player record to "/save.dat" and then, once that reads back whole, "/save.dat.bak";
+  // reports None, or Error when either write failed (the copy then keeps the last good save).
+  // Under the busy indicator, hidden one frame after the report.
   engine::Routine SaveData(RVCallback<NETWORK_RESULT> callback);
 
   // ---- targeting relay --------------------------------------------------------------------------
@@ -87,6 +91,8 @@ class RVNetworkManager final : public RVSingletonBehaviour<RVNetworkManager> {
   // ---- players ----------------------------------------------------------------------------------
   // Whether the preference store holds a player id.
   bool ExistSaveData() const;
+  // Whether "/save.dat" or its copy holds a player record that reads whole.
+  bool ExistReadableSaveData() const;
   // A new player with the starter decks. An existing save pair is moved aside first (logged);
   // reports None, or Error (and writes nothing) when it cannot be moved.
   engine::Routine Initialize(std::string playerName, RVCallback<NETWORK_RESULT> callback);

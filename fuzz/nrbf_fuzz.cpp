@@ -28,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!again || o != written.size() || !nrbf::Equal(*root, *again)) __builtin_trap();
     std::vector<std::uint8_t> rewritten;
     if (!nrbf::WriteStream(*again, rewritten) || rewritten != written) __builtin_trap();
+    // The tools' JSON form is lossless: what it gives reads back as the same value.
     if (auto json = nrbf::ToJson(*again)) {
-      if (!nrbf::FromJson(*json)) __builtin_trap();
+      auto back = nrbf::FromJson(*json);
+      if (!back || !nrbf::Equal(*back, *again)) __builtin_trap();
     }
   }
   return 0;

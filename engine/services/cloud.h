@@ -66,6 +66,10 @@ void PollCloud();
 void SetCloudUrl(std::string url);
 std::string CloudUrl();
 
+// Whether `url` is a connection string the client can use (a postgresql:// URL or key=value
+// pairs); false with a one-line reason when it does not parse.
+bool CheckCloudUrl(const std::string& url, std::string* why);
+
 // Tests put their own client in place (a fake, or a real one on a test server); null goes back to
 // the configured one.
 void SetCloudForTesting(std::unique_ptr<CloudClient> client);

@@ -5,6 +5,7 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <string_view>
@@ -19,8 +20,23 @@ using Clock = std::chrono::steady_clock;
 
 // The game's two calls into the collection "main" (data/cloud_schema.sql): its role may read no
 // table, only call these.
-constexpr const char* kFindById = "SELECT id, doc::text FROM rvcloud.find_document($1)";
-constexpr const char* kFindAccount = "SELECT id, doc::text FROM rvcloud.find_account($1, $2)";
+constexpr const char* kFindById = "SELECT id, doc::pg_catalog.text FROM rvcloud.find_document($1)";
+constexpr const char* kFindAccount = "SELECT id, doc::pg_catalog.text FROM rvcloud.find_account($1, $2)";
+
+// The settings the calls depend on, sent when connecting. The game's role is public: anyone may
+// give it session defaults of their own (ALTER ROLE rvgame_reader SET ...), which would reach
+// every player's session; settings a client sends at the start of its session take precedence
+// over those. They are the ones decided before a function runs (the statement's time limit, a
+// read-only transaction, the libraries loaded at the start) or that shape what the client reads.
+std::string SessionOptions(std::chrono::milliseconds timeout, int serverVersion) {
+  std::string o = "-c statement_timeout=" + std::to_string(timeout.count()) +
+                  " -c lock_timeout=0 -c idle_in_transaction_session_timeout=0 -c idle_session_timeout=0"
+                  " -c default_transaction_read_only=off -c default_transaction_isolation=read\\ committed"
+                  " -c default_transaction_deferrable=off -c local_preload_libraries= -c search_path=pg_catalog";
+  // Servers from version 17 on have one more such limit, which older ones do not know of.
+  if (serverVersion >= 170000) o += " -c transaction_timeout=0";
+  return o;
+}
 
 std::string Trimmed(const char* text) {
   std::string s = text ? text : "";
@@ -129,7 +145,11 @@ class PostgresCloud final : public CloudClient {
   }
 
   void Connect() {
-    conn_ = PQconnectStart(url_.c_str());
+    // The URL first, then what the game sets whatever the URL says.
+    const std::string options = SessionOptions(timeout_, serverVersion_);
+    const char* keys[] = {"dbname", "options", "client_encoding", nullptr};
+    const char* values[] = {url_.c_str(), options.c_str(), "UTF8", nullptr};
+    conn_ = PQconnectStartParams(keys, values, /*expand_dbname=*/1);
     if (!conn_) {
       FailAll("cannot start a connection");
       return;
@@ -151,6 +171,15 @@ class PostgresCloud final : public CloudClient {
       pollingFor_ = PQconnectPoll(conn_);
       if (pollingFor_ == PGRES_POLLING_OK) {
         connecting_ = false;
+        if (serverVersion_ == 0 && PQserverVersion(conn_) >= 170000) {
+          // Now that the server's version is known, again with the settings it has.
+          serverVersion_ = PQserverVersion(conn_);
+          Drop();
+          Connect();
+          return;
+        }
+        serverVersion_ = PQserverVersion(conn_);
+        PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);  // the server's notices are nobody's
         if (PQsetnonblocking(conn_, 1) != 0) FailAll("cannot switch the connection to non-blocking");
         return;
       }
@@ -280,10 +309,41 @@ class PostgresCloud final : public CloudClient {
   PostgresPollingStatusType pollingFor_ = PGRES_POLLING_WRITING;
   std::unique_ptr<PGresult, ResultDeleter> result_;
   int answered_ = 0;  // requests answered on this connection
+  int serverVersion_ = 0;  // PQserverVersion of the server, once connected
   std::deque<Query> queue_;
 };
 
 }  // namespace
+
+bool CheckCloudUrl(const std::string& url, std::string* why) {
+  char* error = nullptr;
+  PQconninfoOption* options = PQconninfoParse(url.c_str(), &error);
+  if (options) {
+    // The port is only read when connecting; a port that is no number is as wrong as the rest.
+    std::string bad;
+    for (const PQconninfoOption* o = options; o->keyword && bad.empty(); ++o) {
+      if (std::string_view(o->keyword) != "port" || !o->val) continue;
+      std::string_view ports = o->val;
+      for (std::size_t start = 0; start <= ports.size();) {
+        const std::size_t comma = std::min(ports.find(',', start), ports.size());
+        const std::string_view port = ports.substr(start, comma - start);
+        const bool digits = port.size() <= 5 && port.find_first_not_of("0123456789") == std::string_view::npos;
+        if (!digits || (!port.empty() && std::stoi(std::string(port)) > 65535)) {
+          bad = "invalid integer value \"" + std::string(port) + "\" for connection option \"port\"";
+          break;
+        }
+        start = comma + 1;
+      }
+    }
+    PQconninfoFree(options);
+    if (bad.empty()) return true;
+    if (why) *why = bad;
+    return false;
+  }
+  if (why) *why = error ? Trimmed(error) : "out of memory";
+  PQfreemem(error);
+  return false;
+}
 
 std::unique_ptr<CloudClient> MakePostgresCloud(std::string url, std::chrono::milliseconds timeout) {
   return std::make_unique<PostgresCloud>(std::move(url), timeout);

@@ -52,7 +52,32 @@ bool WriteAtomically(const std::string& path, const std::string& bytes) {
 // A store larger than this is no store the game wrote: it is read as damaged.
 constexpr std::uintmax_t kMaxStoreBytes = 1u << 20;
 
-// The store's values: an object, or nothing when the file is missing, too large or not one.
+std::vector<PreferenceKey>& CheckedKeys() {
+  static std::vector<PreferenceKey> keys;
+  return keys;
+}
+
+bool IsInt32(const nlohmann::json& v);
+
+// Why the values cannot be the game's, or "": a registered key of another kind.
+std::string WrongKind(const nlohmann::json& j) {
+  for (const PreferenceKey& key : CheckedKeys()) {
+    auto it = j.find(key.name);
+    if (it == j.end()) continue;
+    const bool ok = key.kind == PreferenceKind::Int ? IsInt32(*it)
+                                                    : it->is_string() && (key.kind == PreferenceKind::Text ||
+                                                                          !it->get_ref<const std::string&>().empty());
+    if (!ok)
+      return "\"" + key.name + "\" holds " + it->dump() + ", not " +
+             (key.kind == PreferenceKind::Int ? "a 32-bit integer"
+              : key.kind == PreferenceKind::Text ? "a text"
+                                                 : "a text that is not empty");
+  }
+  return {};
+}
+
+// The store's values: an object, or nothing when the file is missing, too large, not one, or
+// holds a key of the game of another kind.
 std::optional<nlohmann::json> ReadStore(const std::string& path, bool* present) {
   std::error_code ec;
   *present = std::filesystem::exists(path, ec);
@@ -64,6 +89,10 @@ std::optional<nlohmann::json> ReadStore(const std::string& path, bool* present) 
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (!j.is_object()) return std::nullopt;
+  if (const std::string why = WrongKind(j); !why.empty()) {
+    LogWarning("preferences: " + path + " " + why);
+    return std::nullopt;
+  }
   return j;
 }
 
@@ -141,6 +170,10 @@ class FilePreferences final : public Preferences {
 };
 
 }  // namespace
+
+PreferenceKeys::PreferenceKeys(std::vector<PreferenceKey> keys) {
+  for (PreferenceKey& k : keys) CheckedKeys().push_back(std::move(k));
+}
 
 std::unique_ptr<Preferences> MakeFilePreferences(std::string path) {
   return std::make_unique<FilePreferences>(std::move(path));

@@ -27,6 +27,18 @@ class Preferences {
   virtual bool Save() = 0;
 };
 
+// What the game keeps under its own keys. A store file holding one of these keys with a value of
+// another kind, or an empty text where a text is needed, was damaged: it is read from its copy.
+enum class PreferenceKind { Text, NonEmptyText, Int };
+struct PreferenceKey {
+  std::string name;
+  PreferenceKind kind;
+};
+// A static of this type registers keys that every file store checks when it reads its file.
+struct PreferenceKeys {
+  explicit PreferenceKeys(std::vector<PreferenceKey> keys);
+};
+
 // The process's store, read on first use from the file "prefs.json" in the persistent data folder
 // (or its copy "prefs.json.bak"; a file over 1 MiB is no store and reads as damaged);
 // ResetStatics drops it.

@@ -24,9 +24,10 @@ std::string Quoted(const std::string& arg) {
   return out + "'";
 }
 
-// Runs the built rvgame with these arguments and answers its exit status and what it printed.
-Outcome RunGame(const std::vector<std::string>& args) {
-  std::string cmd = RV_RVGAME;
+// Runs the built rvgame with these arguments (after `prefix`: a folder to change to, variables)
+// and answers its exit status and what it printed.
+Outcome RunGame(const std::vector<std::string>& args, const std::string& prefix = {}) {
+  std::string cmd = prefix + RV_RVGAME;
   for (const auto& a : args) cmd += " " + Quoted(a);
   cmd += " 2>&1";
   Outcome r;
@@ -74,6 +75,12 @@ TEST(Rvgame, ABadFlagIsNamedWithWhatItAccepts) {
       {{"--headless", "--frames", "1", "--resources", ""}, "rvgame: --resources wants a folder, not an empty name\n"},
       {{"--headless", "--frames", "1", "--scene", "MainGame"}, "rvgame: --scene wants Title or MainMenu, not 'MainGame'\n"},
       {{"--headless", "--frames", "1", "--scene", "mainmenu"}, "rvgame: --scene wants Title or MainMenu, not 'mainmenu'\n"},
+      {{"--headless", "--frames", "1", "--cloud", "garbage"},
+       "rvgame: --cloud wants a PostgreSQL URL such as postgresql://rvgame_reader@host/db: missing \"=\" after \"garbage\" "
+       "in connection info string\n"},
+      {{"--headless", "--frames", "1", "--cloud", "postgresql://host:port/db"},
+       "rvgame: --cloud wants a PostgreSQL URL such as postgresql://rvgame_reader@host/db: invalid integer value \"port\" "
+       "for connection option \"port\"\n"},
   };
   for (const Case& c : cases) {
     std::string line;
@@ -82,6 +89,28 @@ TEST(Rvgame, ABadFlagIsNamedWithWhatItAccepts) {
     EXPECT_EQ(r.status, 2) << line;
     EXPECT_EQ(r.output, c.message) << line;
   }
+}
+
+// The cloud's setting from the environment is checked at the start the same way.
+TEST(Rvgame, ACloudUrlFromTheEnvironmentThatDoesNotParseIsSaidAtTheStart) {
+  const Outcome r = RunGame({"--headless", "--frames", "1"}, "RV_CLOUD_URL='not a url' ");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.output,
+            "rvgame: RV_CLOUD_URL wants a PostgreSQL URL such as postgresql://rvgame_reader@host/db: missing \"=\" after "
+            "\"not\" in connection info string\n");
+}
+
+// A resource folder given by a relative path is taken from the working folder the game started
+// in: every picture loads.
+TEST(Rvgame, ARelativeResourceFolderLoadsEveryPicture) {
+  const auto dir = std::filesystem::temp_directory_path() / ("rvgame-resources-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "sub");
+  std::filesystem::create_symlink(RV_RESOURCE_DIR, dir / "sub" / "res");
+  const Outcome r = RunGame({"--headless", "--frames", "240", "--resources", "sub/res", "--data-dir", (dir / "data").string()},
+                            "cd " + Quoted(dir.string()) + " && ");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.find("missing"), std::string::npos) << r.output;
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Rvgame, GoodFlagsRunTheGameAndWriteTheScreen) {

@@ -249,4 +249,47 @@ TEST(NrbfJson, TaggedFormsAndNumbers) {
   EXPECT_FALSE(nrbf::ToJson(std::numeric_limits<double>::infinity(), &error));
 }
 
+// The JSON form loses nothing: text that is not UTF-8 (stray bytes, a cut sequence, an overlong
+// form, a surrogate) travels as its bytes and reads back the same; what the form cannot carry
+// without a change (a key that is not UTF-8, a table that would read back as a tagged value) is
+// refused, not changed.
+TEST(NrbfJson, EveryValueReadsBackAsItWasOrIsRefused) {
+  auto table = std::make_shared<nrbf::Hashtable>();
+  const std::string texts[] = {"plain", "Zo\xc3\xab \xe2\x98\x86", "A\xff\xfe" "b\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"};
+  auto list = std::make_shared<nrbf::ArrayList>();
+  for (const std::string& t : texts) list->items.emplace_back(t);
+  table->Set("texts", list);
+  table->Set("name", std::string("A\xff"));
+  auto row = std::make_shared<nrbf::ClassObject>();
+  row->className = "RVRow";
+  row->library = "Other, Version=1.0.0.0";
+  row->members = {{"value__", std::int32_t{3}}};
+  table->Set("row", row);
+  auto json = nrbf::ToJson(table);
+  ASSERT_TRUE(json);
+  EXPECT_EQ((*json)["name"], nlohmann::ordered_json({{"bytes", "41ff"}}));
+  EXPECT_EQ((*json)["texts"][1], "Zo\xc3\xab \xe2\x98\x86");
+  auto back = nrbf::FromJson(nlohmann::ordered_json::parse(json->dump()));
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(nrbf::Equal(*back, table));
+
+  std::string error;
+  auto badKey = std::make_shared<nrbf::Hashtable>();
+  badKey->Set("k\xff", std::int64_t{1});
+  EXPECT_FALSE(nrbf::ToJson(badKey, &error));
+  EXPECT_NE(error.find("not UTF-8"), std::string::npos) << error;
+  for (const char* tag : {"int32", "single", "uint64", "bytes"}) {
+    auto shaped = std::make_shared<nrbf::Hashtable>();
+    shaped->Set(tag, std::string(tag) == "bytes" ? nrbf::Value(std::string("00")) : nrbf::Value(std::int64_t{1}));
+    EXPECT_FALSE(nrbf::ToJson(shaped, &error)) << tag;
+  }
+  for (const char* bad : {R"({"bytes": "abc"})", R"({"bytes": "ZZ"})"})
+    EXPECT_FALSE(nrbf::FromJson(nlohmann::ordered_json::parse(bad), &error)) << bad;
+  // For a document that is only ever read as JSON text, the bad bytes are replaced instead.
+  auto replaced = nrbf::ToJson(table, &error, nrbf::TextForm::Replaced);
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ(replaced->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).find("bytes"),
+            std::string::npos);
+}
+
 }  // namespace

@@ -62,18 +62,87 @@ TEST_F(SaveCodec, OneRecordReadsBackEqualIntoMissingFolders) {
   EXPECT_TRUE(nrbf::Equal(back[0], records[0]));
 }
 
-TEST_F(SaveCodec, ZeroRecordsIsOnlyTheCountStream) {
-  const std::string path = Path("empty.dat");
-  ASSERT_TRUE(RVUtility::EncryptSerialize(path, std::span<const nrbf::Value>{}));
-  Bytes plain = RVUtility::DecodeBytes(Load(path));
+// Every stream of unscrambled bytes, in order; fails the test when the bytes do not end with one.
+std::vector<nrbf::Value> Streams(const Bytes& plain) {
+  std::vector<nrbf::Value> out;
   std::size_t offset = 0;
-  auto count = nrbf::ReadStream(plain, offset);
-  ASSERT_TRUE(count);
-  EXPECT_EQ(std::get<std::int32_t>(*count), 0);
-  EXPECT_EQ(offset, plain.size());
+  while (offset < plain.size()) {
+    auto v = nrbf::ReadStream(plain, offset);
+    if (!v) {
+      ADD_FAILURE() << "no stream at byte " << offset;
+      break;
+    }
+    out.push_back(*v);
+  }
+  return out;
+}
+
+bool IsDigest(const nrbf::Value& v) {
+  const std::string* s = nrbf::As<std::string>(v);
+  return s && s->size() == 7 + 64 && s->rfind("sha256:", 0) == 0;
+}
+
+// The digest is the last stream, after the records, where a reader that stops after its count of
+// records (every build before the digest) never looks: such a reader gets the same records. A
+// container such a build wrote, without the digest, reads too, and the next write adds one.
+TEST_F(SaveCodec, TheDigestFollowsTheRecordsAndAnOlderSaveStillReads) {
+  const std::string empty = Path("empty.dat");
+  ASSERT_TRUE(RVUtility::EncryptSerialize(empty, std::span<const nrbf::Value>{}));
+  const std::vector<nrbf::Value> none = Streams(RVUtility::DecodeBytes(Load(empty)));
+  ASSERT_EQ(none.size(), 2u);
+  EXPECT_EQ(std::get<std::int32_t>(none[0]), 0);
+  EXPECT_TRUE(IsDigest(none[1]));
   std::vector<nrbf::Value> back{std::int64_t{1}};
-  EXPECT_TRUE(RVUtility::DecryptDeserialize(path, back));
+  EXPECT_TRUE(RVUtility::DecryptDeserialize(empty, back));
   EXPECT_TRUE(back.empty());
+
+  const std::vector<nrbf::Value> records{Record()};
+  Bytes plain;
+  ASSERT_TRUE(RVUtility::EncodeContainer(records, plain));
+  const std::vector<nrbf::Value> one = Streams(plain);
+  ASSERT_EQ(one.size(), 3u);
+  EXPECT_EQ(std::get<std::int32_t>(one[0]), 1);
+  EXPECT_TRUE(nrbf::Equal(one[1], records[0]));
+  EXPECT_TRUE(IsDigest(one[2]));
+
+  std::vector<std::uint8_t> older;
+  ASSERT_TRUE(nrbf::WriteStream(std::int32_t{1}, older));
+  ASSERT_TRUE(nrbf::WriteStream(records[0], older));
+  const std::string path = Path("older.dat");
+  Store(path, RVUtility::EncodeBytes(older));
+  ASSERT_TRUE(RVUtility::DecryptDeserialize(path, back));
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_TRUE(nrbf::Equal(back[0], records[0]));
+  ASSERT_TRUE(RVUtility::EncryptSerialize(path, back));
+  EXPECT_EQ(RVUtility::DecodeBytes(Load(path)), plain) << "written again with its digest";
+}
+
+// Any one byte changed, anywhere in the file (its records, its count, the digest itself, or a
+// byte added at the end), and the container is refused, naming the integrity check where the
+// streams still parse.
+TEST_F(SaveCodec, EveryChangedByteIsRefused) {
+  const std::vector<nrbf::Value> records{Record()};
+  Bytes plain;
+  ASSERT_TRUE(RVUtility::EncodeContainer(records, plain));
+  int named = 0;
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    for (std::uint8_t flip : {std::uint8_t{0x01}, std::uint8_t{0x80}, std::uint8_t{0xFF}}) {
+      Bytes damaged = plain;
+      damaged[i] ^= flip;
+      std::vector<nrbf::Value> back;
+      nrbf::Error error;
+      ASSERT_FALSE(RVUtility::DecodeContainer(damaged, back, &error)) << "byte " << i << " xor " << int(flip);
+      EXPECT_TRUE(back.empty());
+      if (error.message.rfind("integrity check: ", 0) == 0) ++named;
+    }
+  }
+  EXPECT_GT(named, 0);
+  Bytes longer = plain;
+  longer.push_back(0);
+  std::vector<nrbf::Value> back;
+  nrbf::Error error;
+  EXPECT_FALSE(RVUtility::DecodeContainer(longer, back, &error));
+  EXPECT_EQ(error.message, "integrity check: bytes after the save's digest");
 }
 
 // A file the platform's formatter wrote, scrambled, reads as the same records.
@@ -123,6 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
                   std::size_t offset = 0;
                   nrbf::ReadStream(plain, offset);
                   plain[offset - 5] = 2;
+                  return RVUtility::EncodeBytes(plain);
+                }},
+        BadFile{"digest of other bytes", [](const Bytes& good) {
+                  // A name changed in the record, the digest left as it was.
+                  Bytes plain = RVUtility::DecodeBytes(good);
+                  plain[std::string(plain.begin(), plain.end()).find("Keeper")] = 'k';
                   return RVUtility::EncodeBytes(plain);
                 }},
         BadFile{"empty file", [](const Bytes&) { return Bytes{}; }}));

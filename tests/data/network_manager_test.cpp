@@ -62,6 +62,17 @@ class NetworkManager : public ::testing::Test {
     return true;
   }
   engine::services::Preferences& prefs() { return engine::services::preferences(); }
+  // Ends the manager and makes a new one, as the next run of the game does; the preference store
+  // is read from its files again.
+  void Restart() {
+    game.world().Destroy(net->object());
+    game.Step();
+    RVNetworkManager::_isLoaded = false;
+    engine::services::SetPreferencesForTesting(nullptr);
+    RVNetworkManager::Load();
+    net = RVNetworkManager::instance();
+    ASSERT_NE(net, nullptr);
+  }
 
   engine::testing::Headless game;
   RVNetworkManager* net = nullptr;
@@ -203,20 +214,28 @@ TEST_F(NetworkManager, SavesRoundTripThroughBothFiles) {
   EXPECT_TRUE(net->informations().empty()) << "with viewed set no notice is loaded";
 }
 
-TEST_F(NetworkManager, AFailedWriteReportsErrorAndKeepsTheOldSave) {
-  net->mainInfo().SetLv(1);
-  ASSERT_EQ(Save(), NETWORK_RESULT::None);
-  fs::create_directories(RVNetworkManager::GetBackupDataPath() + ".tmp/in-the-way");
-  net->mainInfo().SetLv(2);
-  EXPECT_EQ(Save(), NETWORK_RESULT::Error);
-  std::int32_t lv = -1;
-  ASSERT_TRUE(Readable(RVNetworkManager::GetBackupDataPath(), &lv));
-  EXPECT_EQ(lv, 1);
-  EXPECT_EQ(net->mainInfo().lv(), 2) << "the record in memory is unchanged";
-  fs::remove_all(RVNetworkManager::GetBackupDataPath() + ".tmp");
-  EXPECT_EQ(Save(), NETWORK_RESULT::None);
-  ASSERT_TRUE(Readable(RVNetworkManager::GetBackupDataPath(), &lv));
-  EXPECT_EQ(lv, 2);
+// A write that fails reports Error and leaves the record in memory as it is; the copy keeps the
+// last good save. It is written only after the main file reads back whole, so when the main file
+// cannot be written the copy is not given a record the main file never got.
+TEST_F(NetworkManager, AFailedWriteReportsErrorAndKeepsTheLastGoodSave) {
+  for (const std::string& blocked : {RVNetworkManager::GetBackupDataPath(), RVNetworkManager::GetSaveDataPath()}) {
+    SCOPED_TRACE(blocked);
+    net->mainInfo().SetLv(1);
+    ASSERT_EQ(Save(), NETWORK_RESULT::None);
+    fs::create_directories(blocked + ".tmp/in-the-way");
+    net->mainInfo().SetLv(2);
+    EXPECT_EQ(Save(), NETWORK_RESULT::Error);
+    std::int32_t lv = -1;
+    ASSERT_TRUE(Readable(RVNetworkManager::GetSaveDataPath(), &lv));
+    EXPECT_EQ(lv, blocked == RVNetworkManager::GetSaveDataPath() ? 1 : 2);
+    ASSERT_TRUE(Readable(RVNetworkManager::GetBackupDataPath(), &lv));
+    EXPECT_EQ(lv, 1);
+    EXPECT_EQ(net->mainInfo().lv(), 2) << "the record in memory is unchanged";
+    fs::remove_all(blocked + ".tmp");
+    EXPECT_EQ(Save(), NETWORK_RESULT::None);
+    ASSERT_TRUE(Readable(RVNetworkManager::GetBackupDataPath(), &lv));
+    EXPECT_EQ(lv, 2);
+  }
 }
 
 TEST_F(NetworkManager, ADamagedSaveFallsBackToItsCopy) {
@@ -235,21 +254,90 @@ TEST_F(NetworkManager, ADamagedSaveFallsBackToItsCopy) {
   }
 }
 
-// A record that is no table, or an empty one, is as damaged as a file that does not read: the
-// copy is tried.
-TEST_F(NetworkManager, ASaveWhoseRecordIsNoTableOrEmptyFallsBackToItsCopy) {
+// A record the save file holds whole (its digest matches) but that is no player record is as
+// damaged as a file that does not read: the copy is read, and the log says what was wrong.
+TEST_F(NetworkManager, ASaveWhoseRecordIsNotAPlayerRecordFallsBackToItsCopy) {
   net->mainInfo().SetLv(6);
   ASSERT_EQ(Save(), NETWORK_RESULT::None);
   prefs().SetInt("handoff", 1);
   prefs().SetInt("viewed", 1);
-  for (nrbf::Value record : {nrbf::Value(std::int32_t{5}), nrbf::Value(std::make_shared<nrbf::Hashtable>()),
-                             nrbf::Value(std::string("lv"))}) {
-    ASSERT_TRUE(RVUtility::EncryptSerialize(RVNetworkManager::GetSaveDataPath(), std::vector<nrbf::Value>{record}));
+  // A whole record of another player, changed as each case says.
+  auto changed = [](std::function<void(nrbf::Hashtable&)> change) {
+    RVMainInfo other;
+    other.OnInit();
+    other.SetLv(99);
+    std::vector<nrbf::Value> records;
+    other.Save(records);
+    change(**nrbf::As<nrbf::HashtablePtr>(records[0]));
+    return records[0];
+  };
+  auto without = [](const char* key) { return [key](nrbf::Hashtable& t) { std::erase_if(t.entries, [&](auto& e) { return e.first == key; }); }; };
+  auto set = [](const char* key, nrbf::Value v) { return [key, v](nrbf::Hashtable& t) { t.Set(key, v); }; };
+  struct Case {
+    const char* name;
+    nrbf::Value record;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"no table", nrbf::Value(std::int32_t{5}), "no table"},
+      {"a text", nrbf::Value(std::string("lv")), "no table"},
+      {"an empty table", nrbf::Value(std::make_shared<nrbf::Hashtable>()), "has no \"lv\""},
+      {"no powder", changed(without("powder")), "has no \"powder\""},
+      {"no card levels", changed(without("cardLevels")), "has no \"cardLevels\""},
+      {"no deck 7", changed(without("deckList7")), "has no \"deckList7\""},
+      {"diamonds as a text", changed(set("diamond", std::string("4242"))), "\"diamond\" holds a text, not a number"},
+      {"levels as a number", changed(set("cardLevels", std::int64_t{0})), "\"cardLevels\" holds a number, not a list"},
+      {"a name as a number", changed(set("playerName", std::int64_t{7})), "\"playerName\" holds a number, not a text"},
+      {"a deck as none", changed(set("deckList0", nrbf::Value{})), "\"deckList0\" holds none, not a list"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(RVUtility::EncryptSerialize(RVNetworkManager::GetSaveDataPath(), std::vector<nrbf::Value>{c.record}));
     net->mainInfo().OnInit();
+    engine::testing::LogCapture log;
     Run(net->LoadData(nullptr));
     EXPECT_EQ(net->mainInfo().lv(), 6);
     EXPECT_FALSE(net->isSaveUnreadable());
+    EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+    EXPECT_TRUE(log.Contains("read from"));
   }
+  // A real in place of an integer is what a cloud import leaves: that record is whole.
+  ASSERT_TRUE(RVUtility::EncryptSerialize(RVNetworkManager::GetSaveDataPath(),
+                                          std::vector<nrbf::Value>{changed(set("diamond", 12.0))}));
+  Run(net->LoadData(nullptr));
+  EXPECT_EQ(net->mainInfo().lv(), 99);
+  EXPECT_EQ(net->mainInfo().diamond(), 12);
+}
+
+// A save the codec wrote before the digest existed reads as it is, and the next save writes it
+// with its digest.
+TEST_F(NetworkManager, ASaveWithoutItsDigestStillLoadsAndGetsOneWhenSaved) {
+  net->mainInfo().SetLv(8);
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  std::vector<std::uint8_t> plain;
+  ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetSaveDataPath(), plain));
+  RVUtility::DecodeInPlace(plain);
+  std::size_t end = 0;
+  ASSERT_TRUE(nrbf::ReadStream(plain, end));
+  ASSERT_TRUE(nrbf::ReadStream(plain, end));
+  ASSERT_LT(end, plain.size());
+  std::vector<std::uint8_t> older(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(end));
+  RVUtility::EncodeInPlace(older);
+  for (const std::string& path : {RVNetworkManager::GetSaveDataPath(), RVNetworkManager::GetBackupDataPath()})
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(older.data()), static_cast<std::streamsize>(older.size()));
+  prefs().SetInt("handoff", 1);
+  prefs().SetInt("viewed", 1);
+  net->mainInfo().OnInit();
+  engine::testing::LogCapture log;
+  Run(net->LoadData(nullptr));
+  EXPECT_EQ(net->mainInfo().lv(), 8);
+  EXPECT_FALSE(log.Contains("damaged"));
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  std::vector<std::uint8_t> again;
+  ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetSaveDataPath(), again));
+  RVUtility::DecodeInPlace(again);
+  EXPECT_EQ(again, plain);
 }
 
 // The files in the data folder whose names start with `prefix`, sorted.
@@ -357,7 +445,8 @@ TEST_F(NetworkManager, ANewPlayerKeepsAnExistingSaveAside) {
 }
 
 // The preference store survives one damaged write: the player id, "handoff" and "viewed" are read
-// from its copy, so the start goes on with the local save instead of a new player.
+// from its copy, so the start goes on with the local save instead of a new player. A store that
+// reads but holds the player id or a flag as another kind, or an empty id, is damaged the same way.
 TEST_F(NetworkManager, ADamagedPreferenceStoreStillKnowsThePlayer) {
   Run(net->Initialize("Ann", nullptr));
   prefs().SetInt("viewed", 1);
@@ -365,16 +454,79 @@ TEST_F(NetworkManager, ADamagedPreferenceStoreStillKnowsThePlayer) {
   const std::string id = prefs().GetString("id");
   net->mainInfo().SetLv(3);
   ASSERT_EQ(Save(), NETWORK_RESULT::None);
-  std::ofstream(engine::app::persistentDataPath() + "/prefs.json", std::ios::trunc) << "{\"id\": \"01";
-  engine::services::SetPreferencesForTesting(nullptr);  // the next start reads the store again
-  EXPECT_TRUE(net->ExistSaveData());
-  EXPECT_EQ(prefs().GetString("id"), id);
-  net->mainInfo().OnInit();
-  net->informations().clear();
-  Run(net->LoadData(nullptr));
-  EXPECT_EQ(net->mainInfo().lv(), 3);
-  EXPECT_TRUE(cloud->calls.empty());
-  EXPECT_TRUE(net->informations().empty()) << "\"viewed\" was kept too";
+  for (const char* damaged : {"{\"id\": \"01", R"({"handoff":"yes","id":12345})", R"({"id":""})",
+                              R"({"id":"x","handoff":1,"viewed":true})"}) {
+    SCOPED_TRACE(damaged);
+    std::ofstream(engine::app::persistentDataPath() + "/prefs.json", std::ios::trunc) << damaged;
+    Restart();
+    EXPECT_TRUE(net->ExistSaveData());
+    EXPECT_EQ(prefs().GetString("id"), id);
+    net->mainInfo().OnInit();
+    net->informations().clear();
+    cloud->calls.clear();
+    Run(net->LoadData(nullptr));
+    EXPECT_EQ(net->mainInfo().lv(), 3);
+    EXPECT_TRUE(cloud->calls.empty());
+    EXPECT_TRUE(net->informations().empty()) << "\"viewed\" was kept too";
+    EXPECT_FALSE(fs::exists(RVNetworkManager::GetSaveDataPath() + ".previous1"));
+    ASSERT_TRUE(prefs().Save());  // the store is whole again, and so is its copy
+    EXPECT_EQ(engine::services::MakeFilePreferences(engine::app::persistentDataPath() + "/prefs.json.bak")->GetString("id"),
+              id);
+  }
+}
+
+// Neither file of the preference store reads (or both are gone) while the save holds a player:
+// that player goes on with its save, under a new player id, instead of a new empty player.
+TEST_F(NetworkManager, APlayerWhoseIdIsLostGoesOnWithTheSave) {
+  Run(net->Initialize("Ann", nullptr));
+  net->mainInfo().SetLv(5);
+  ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  const std::string prefsPath = engine::app::persistentDataPath() + "/prefs.json";
+  for (const char* how : {"damaged", "removed"}) {
+    SCOPED_TRACE(how);
+    const std::string old = prefs().GetString("id");
+    for (const std::string& p : {prefsPath, prefsPath + ".bak"}) {
+      if (std::string(how) == "damaged") std::ofstream(p, std::ios::trunc) << "{\"id\": 5}";
+      else fs::remove(p);
+    }
+    engine::testing::LogCapture log;
+    Restart();
+    ASSERT_TRUE(net->ExistSaveData());
+    EXPECT_NE(prefs().GetString("id"), old);
+    EXPECT_EQ(prefs().GetString("id").size(), 32u);
+    EXPECT_EQ(prefs().GetInt("handoff"), 1);
+    EXPECT_TRUE(log.Contains("goes on under the new id"));
+    net->mainInfo().OnInit();
+    cloud->calls.clear();
+    Run(net->LoadData(nullptr));
+    EXPECT_EQ(net->mainInfo().lv(), 5);
+    EXPECT_EQ(net->mainInfo().playerName(), "Ann");
+    EXPECT_TRUE(cloud->calls.empty());
+    EXPECT_TRUE(FilesStartingWith(game.dataDir(), "save.dat.p").empty()) << "nothing was moved aside";
+  }
+  // Without a save that reads, a start without a player id stays a start without a player.
+  fs::remove(prefsPath);
+  fs::remove(prefsPath + ".bak");
+  fs::resize_file(RVNetworkManager::GetSaveDataPath(), 4);
+  fs::resize_file(RVNetworkManager::GetBackupDataPath(), 4);
+  Restart();
+  EXPECT_FALSE(net->ExistSaveData());
+}
+
+// A write that a kill cut short leaves its temporary file; the next start removes every such file
+// of the data folder (and nothing else).
+TEST_F(NetworkManager, TheStartRemovesTemporaryFilesLeftByAKill) {
+  const std::string dir = engine::app::persistentDataPath();
+  for (const char* name : {"save.dat.tmp", "save.dat.bak.tmp", "prefs.json.tmp", "system.dat.tmp"})
+    std::ofstream(dir + "/" + name) << "half";
+  std::ofstream(dir + "/notes.txt") << "kept";
+  fs::create_directories(dir + "/folder.tmp");
+  Restart();
+  EXPECT_EQ(FilesStartingWith(dir, "save.dat.").size(), 0u);
+  EXPECT_FALSE(fs::exists(dir + "/prefs.json.tmp"));
+  EXPECT_FALSE(fs::exists(dir + "/system.dat.tmp"));
+  EXPECT_TRUE(fs::exists(dir + "/notes.txt"));
+  EXPECT_TRUE(fs::is_directory(dir + "/folder.tmp"));
 }
 
 // A rename is on the disk only once its folder is flushed: each save file's rename is followed by
@@ -446,18 +598,23 @@ TEST_P(NetworkManagerShards, ASaveInterruptedAnywhereLeavesAReadablePair) {
   }
 }
 
-// Every byte of a real save damaged in turn (all its bits flipped) while the copy is whole: the
-// load never crashes and never loses the copy, and either refuses the file (reading the copy) or
-// accepts it. The format carries no checksum, so a damaged file that still parses is accepted as
-// if whole; the test says how many were.
-TEST_P(NetworkManagerShards, EveryByteOfASaveDamagedInTurn) {
+// Every byte of a real save damaged in turn, two ways (its lowest bit flipped, all its bits
+// flipped), while the copy is whole; then the game starts and saves once. The record it goes on
+// with is always the one that was saved: the damage is refused and the copy read, or it touched
+// nothing the record holds; and after the save the copy still holds that record. The sweep takes
+// a few thousand loads and saves, so it runs once, in the normal build.
+class SaveDamageSweep : public NetworkManagerShards {};
+INSTANTIATE_TEST_SUITE_P(Shards, SaveDamageSweep, ::testing::Range(0, kShards));
+
+TEST_P(SaveDamageSweep, NoDamagedByteOfASaveChangesTheRecord) {
   Run(net->Initialize("Ann", nullptr));
   RVMainInfo& info = net->mainInfo();
   info.SetLv(17);
   info.SetExp(1234);
-  info.SetDiamond(50);
-  info.SetCardLevel(DATA::zonbi, 9);
+  info.SetDiamond(4242);
+  info.SetPowder(77);
   info.AddCard(DATA::zonbi);
+  info.SetCardLevel(DATA::zonbi, 9);
   info.SetStageClear(SHEET::stage_0001);
   info.SetTutorialClear(TUTORIAL_ID::BattleA);
   info.AddPresent(PRESENT_TYPE::Crumb, 30, std::string("thanks"));
@@ -466,58 +623,72 @@ TEST_P(NetworkManagerShards, EveryByteOfASaveDamagedInTurn) {
   std::vector<std::uint8_t> whole, backup;
   ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetSaveDataPath(), whole));
   ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetBackupDataPath(), backup));
-  std::vector<std::uint8_t> wholeRecord;
-  {
+  auto encoded = [](RVMainInfo& record) {
     std::vector<nrbf::Value> records;
-    info.Save(records);
-    ASSERT_TRUE(RVUtility::EncodeContainer(records, wholeRecord));
-  }
-  int accepted = 0, acceptedChanged = 0, refused = 0;
+    record.Save(records);
+    std::vector<std::uint8_t> bytes;
+    EXPECT_TRUE(RVUtility::EncodeContainer(records, bytes));
+    return bytes;
+  };
+  const std::vector<std::uint8_t> original = encoded(info);
+  auto write = [](const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
   engine::testing::LogCapture log;
-  int mine = 0;
+  int mine = 0, refused = 0, harmless = 0, changed = 0;
+  std::size_t step = 0;
   for (std::size_t i = 0; i < whole.size(); ++i) {
-    if (!Mine(i)) continue;
-    ++mine;
-    std::vector<std::uint8_t> damaged = whole;
-    damaged[i] ^= 0xFF;
-    std::ofstream(RVNetworkManager::GetSaveDataPath(), std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
-    log.lines.clear();
-    net->mainInfo().OnInit();
-    NETWORK_RESULT r = NETWORK_RESULT::Error;
-    Run(net->LoadData([&](NETWORK_RESULT x) { r = x; }));
-    ASSERT_EQ(r, NETWORK_RESULT::None) << "byte " << i;
-    ASSERT_FALSE(net->isSaveUnreadable()) << "byte " << i;
-    std::vector<std::uint8_t> copy;
-    ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetBackupDataPath(), copy)) << "byte " << i;
-    ASSERT_EQ(copy, backup) << "the copy is never touched by a load, byte " << i;
-    // Whatever was read, the record's readers stay inside it.
-    RVMainInfo& loaded = net->mainInfo();
-    for (int k = -1; k <= loaded.cardListNum(); ++k) loaded.GetCardLevel(loaded.GetCardIdFromIndex(k));
-    for (int d = 0; d < 10; ++d)
-      for (int k = 0; k < 14; ++k) loaded.GetDeck(d, k);
-    PRESENT_TYPE item;
-    std::int32_t num;
-    std::string msg;
-    for (int k = 0; k < loaded.GetPresentNum(); ++k) loaded.GetPresent(false, k, item, num, msg);
-    if (log.Contains("is missing or damaged")) {
-      ++refused;
-      EXPECT_EQ(loaded.lv(), 17) << "read from the copy, byte " << i;
-    } else {
-      ++accepted;
+    for (const std::uint8_t flip : {std::uint8_t{0x01}, std::uint8_t{0xFF}}) {
+      if (!Mine(step++)) continue;
+      ++mine;
+      std::vector<std::uint8_t> damaged = whole;
+      damaged[i] ^= flip;
+      write(RVNetworkManager::GetSaveDataPath(), damaged);
+      write(RVNetworkManager::GetBackupDataPath(), backup);
+      log.lines.clear();
+      net->mainInfo().OnInit();
+      NETWORK_RESULT r = NETWORK_RESULT::Error;
+      Run(net->LoadData([&](NETWORK_RESULT x) { r = x; }));
+      ASSERT_EQ(r, NETWORK_RESULT::None) << "byte " << i;
+      ASSERT_FALSE(net->isSaveUnreadable()) << "byte " << i;
+      std::vector<std::uint8_t> copyBytes;
+      ASSERT_TRUE(RVUtility::ReadFile(RVNetworkManager::GetBackupDataPath(), copyBytes));
+      ASSERT_EQ(copyBytes, backup) << "a load never touches the copy, byte " << i;
+      // Whatever was read, the record's readers stay inside it.
+      RVMainInfo& loaded = net->mainInfo();
+      for (int k = -1; k <= loaded.cardListNum(); ++k) loaded.GetCardLevel(loaded.GetCardIdFromIndex(k));
+      for (int d = 0; d < 10; ++d)
+        for (int k = 0; k < 14; ++k) loaded.GetDeck(d, k);
+      PRESENT_TYPE item;
+      std::int32_t num;
+      std::string msg;
+      for (int k = 0; k < loaded.GetPresentNum(); ++k) loaded.GetPresent(false, k, item, num, msg);
+      const bool usedCopy = log.Contains("is missing or damaged");
+      const bool same = encoded(loaded) == original;
+      ASSERT_EQ(Save(), NETWORK_RESULT::None) << "byte " << i;
       std::vector<nrbf::Value> records;
-      loaded.Save(records);
-      std::vector<std::uint8_t> record;
-      if (!RVUtility::EncodeContainer(records, record) || record != wholeRecord) ++acceptedChanged;
+      ASSERT_TRUE(RVUtility::DecryptDeserialize(RVNetworkManager::GetBackupDataPath(), records)) << "byte " << i;
+      RVMainInfo copy;
+      copy.Load(records.at(0));
+      if (!same || encoded(copy) != original) {
+        if (++changed <= 5)
+          ADD_FAILURE() << "byte " << i << " xor " << int(flip) << " changed the record"
+                      << (usedCopy ? " (the copy was read)" : " (accepted as whole)");
+      } else if (usedCopy) {
+        ++refused;
+      } else {
+        ++harmless;
+      }
     }
   }
-  std::cout << "shard " << GetParam() << " of " << kShards << ": damaged saves accepted as if whole: " << accepted
-            << " of " << mine << " (" << acceptedChanged << " of them with a changed record); refused and read from the copy: "
-            << refused << " (the save has " << whole.size() << " bytes)\n";
+  std::cout << "shard " << GetParam() << " of " << kShards << ": " << mine << " damaged saves (" << whole.size()
+            << " bytes, two flips each): " << changed << " changed the record, " << refused
+            << " were refused and read from the copy, " << harmless << " were read as the same record\n";
   RecordProperty("damagedSaves", mine);
-  RecordProperty("acceptedAsWhole", accepted);
-  RecordProperty("acceptedWithAChangedRecord", acceptedChanged);
-  EXPECT_EQ(accepted + refused, mine);
+  RecordProperty("changedTheRecord", changed);
+  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(harmless, 0) << "the integrity check sees every damaged byte";
 }
 
 // ---- the cloud, through the recording fake ------------------------------------------------------
@@ -603,6 +774,7 @@ TEST_F(NetworkManager, AConfirmedTakeoverKeepsTheOldSaveAndLoadsTheNewRecord) {
   Run(net->Initialize("Me", nullptr));
   net->mainInfo().SetLv(2);
   ASSERT_EQ(Save(), NETWORK_RESULT::None);
+  fs::resize_file(RVNetworkManager::GetSaveDataPath(), 10);  // the copy is the one to keep
   Run(net->LoadAccount("cat", "meow", nullptr));
   net->FinishedLoadAccount();
   EXPECT_EQ(prefs().GetString("id"), "theirs");

@@ -1,11 +1,16 @@
-// rvtool, run as a maintainer runs it: what each command writes reads back as what went in, a
-// damaged input ends the command with status 1, a message and nothing written, and text that is
-// not valid UTF-8 is dumped instead of aborting the tool.
+// rvtool, run as a maintainer runs it: what each command writes reads back as what went in (text
+// that is not valid UTF-8 too), a damaged input or one the game refuses ends the command with
+// status 1, a message and nothing written, and the cloud commands end on a server that is silent.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -104,15 +109,19 @@ TEST_F(Rvtool, SaveAndNrbfDumpsEncodeBackToTheSameBytes) {
   WriteBytes(at("plain"), RVUtility::DecodeBytes(ReadBytes(save)));
   const Outcome streams = Run({"nrbf", "dump", at("plain").string()});
   ASSERT_EQ(streams.status, 0) << streams.err;
-  EXPECT_EQ(streams.out, dump.out);
+  // The plain streams end with the save's integrity digest, which save dump checks and leaves out.
+  ASSERT_EQ(streams.out.rfind(dump.out, 0), 0u) << streams.out;
+  EXPECT_EQ(streams.out.substr(dump.out.size()).rfind("\"sha256:", 0), 0u) << streams.out;
   WriteText(at("streams.json"), streams.out);
   ASSERT_EQ(Run({"nrbf", "encode", at("streams.json").string(), at("again.plain").string()}).status, 0);
   EXPECT_EQ(ReadBytes(at("again.plain")), ReadBytes(at("plain")));
 }
 
-// Compiles one table file with datac into `out`; answers whether it compiled.
+// Compiles one table file with datac into `out`, with the status-duration table the game needs
+// in any master data; answers whether it compiled.
 bool Datac(const fs::path& table, const fs::path& out) {
-  const std::string cmd = std::string(RV_DATAC) + " --out '" + out.string() + "' '" + table.string() + "' >/dev/null";
+  const std::string cmd = std::string(RV_DATAC) + " --out '" + out.string() + "' '" + table.string() + "' '" +
+                          RV_SOURCE_DIR + "/content/data/state_time.txt' >/dev/null";
   return std::system(cmd.c_str()) == 0;
 }
 
@@ -130,20 +139,26 @@ TEST_F(Rvtool, DataCompiledByDatacDumpsItsValues) {
       << dump.out;
 }
 
-// A player name, a data text or a stream's text that is not valid UTF-8 (a damaged file, a name
-// typed on another device) is dumped with the bad bytes replaced.
-TEST_F(Rvtool, TextThatIsNotUtf8IsDumpedNotFatal) {
+// A player name or a stream's text that is not valid UTF-8 (a damaged file, a name typed on
+// another device) is dumped in a form that encodes back to the very same bytes; a data text is
+// dumped with the bad bytes replaced (the master data is only dumped, never encoded).
+TEST_F(Rvtool, TextThatIsNotUtf8DumpsAndEncodesBackUnchanged) {
   const std::string bad = "A\xff\xfe" "b\xc3";
   const fs::path save = MakeSave("save.dat", bad);
-  const std::string replaced = "A\xef\xbf\xbd\xef\xbf\xbd" "b\xef\xbf\xbd";
   const Outcome dump = Run({"save", "dump", save.string()});
-  EXPECT_EQ(dump.status, 0) << dump.err;
-  EXPECT_NE(dump.out.find("\"playerName\":\"" + replaced + "\""), std::string::npos) << dump.out;
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  EXPECT_NE(dump.out.find(R"("playerName":{"bytes":"41fffe62c3"})"), std::string::npos) << dump.out;
+  WriteText(at("save.json"), dump.out);
+  ASSERT_EQ(Run({"save", "encode", at("save.json").string(), at("again.dat").string()}).status, 0);
+  EXPECT_EQ(ReadBytes(at("again.dat")), ReadBytes(save));
   WriteBytes(at("plain"), RVUtility::DecodeBytes(ReadBytes(save)));
   const Outcome streams = Run({"nrbf", "dump", at("plain").string()});
-  EXPECT_EQ(streams.status, 0) << streams.err;
-  EXPECT_NE(streams.out.find(replaced), std::string::npos);
+  ASSERT_EQ(streams.status, 0) << streams.err;
+  WriteText(at("streams.json"), streams.out);
+  ASSERT_EQ(Run({"nrbf", "encode", at("streams.json").string(), at("again.plain").string()}).status, 0);
+  EXPECT_EQ(ReadBytes(at("again.plain")), ReadBytes(at("plain")));
 
+  const std::string replaced = "A\xef\xbf\xbd\xef\xbf\xbd" "b\xef\xbf\xbd";
   WriteText(at("animation.txt"), "table animation\nsheet animation\nrow id=zonbi_wait atlasName=\"" + bad + "\"\n");
   ASSERT_TRUE(Datac(at("animation.txt"), at("data")));
   const Outcome data = Run({"data", "dump", at("data").string()});
@@ -159,7 +174,6 @@ TEST_F(Rvtool, ADamagedInputEndsWithStatusOneAMessageAndNothingWritten) {
   cut.resize(cut.size() / 2);
   WriteBytes(at("cut.dat"), cut);
   // A count of three records in front of one record.
-  std::vector<std::uint8_t> counted;
   std::vector<nrbf::Value> records;
   ASSERT_TRUE(RVUtility::DecodeContainer(RVUtility::DecodeBytes(ReadBytes(save)), records));
   std::vector<nrbf::Value> three = {nrbf::Value(std::int32_t{3}), records.at(0)};
@@ -169,6 +183,23 @@ TEST_F(Rvtool, ADamagedInputEndsWithStatusOneAMessageAndNothingWritten) {
   WriteBytes(at("garbage"), {0x00, 0x01, 0x02, 0x03, 0xff, 0x7f});
   WriteText(at("bad.json"), "{\"int32\": 1}\n{\"lv\": \n");
   WriteText(at("kept"), "kept");
+  // One byte of a save damaged: the record still parses, the digest does not match.
+  std::vector<std::uint8_t> flipped = RVUtility::DecodeBytes(ReadBytes(save));
+  flipped[std::string(flipped.begin(), flipped.end()).find("Ann")] ^= 0x01;
+  WriteBytes(at("flipped.dat"), RVUtility::EncodeBytes(flipped));
+  // A whole save (its digest right) of a player record without its powder.
+  {
+    auto table = *nrbf::As<nrbf::HashtablePtr>(records.at(0));
+    std::erase_if(table->entries, [](auto& e) { return e.first == "powder"; });
+    std::vector<std::uint8_t> whole;
+    ASSERT_TRUE(RVUtility::EncodeContainer(std::vector<nrbf::Value>{table}, whole));
+    WriteBytes(at("nopowder.dat"), RVUtility::EncodeBytes(whole));
+  }
+  // What the game refuses as master data: bytes that hold no command it knows.
+  std::vector<std::uint8_t> noise(226000);
+  std::uint32_t x = 12345;
+  for (auto& b : noise) b = static_cast<std::uint8_t>((x = x * 1103515245u + 12345u) >> 24);
+  WriteBytes(at("noise.dat"), RVUtility::EncodeBytes(noise));
 
   struct Case {
     const char* name;
@@ -180,6 +211,9 @@ TEST_F(Rvtool, ADamagedInputEndsWithStatusOneAMessageAndNothingWritten) {
       {"save dump, cut short", {"save", "dump", at("cut.dat").string()}, nullptr},
       {"save dump, a count past its records", {"save", "dump", at("count.dat").string()}, nullptr},
       {"save dump, missing", {"save", "dump", missing}, nullptr},
+      {"save dump, one byte damaged", {"save", "dump", at("flipped.dat").string()}, nullptr},
+      {"save dump, a record without a key", {"save", "dump", at("nopowder.dat").string()}, nullptr},
+      {"data dump, noise", {"data", "dump", at("noise.dat").string()}, nullptr},
       {"nrbf dump, garbage", {"nrbf", "dump", at("garbage").string()}, nullptr},
       {"data dump, garbage", {"data", "dump", at("garbage").string()}, nullptr},
       {"messages dump, garbage", {"messages", "dump", at("garbage").string()}, nullptr},
@@ -201,6 +235,37 @@ TEST_F(Rvtool, ADamagedInputEndsWithStatusOneAMessageAndNothingWritten) {
     else if (c.output) EXPECT_FALSE(fs::exists(at(c.output)));
   }
   EXPECT_NE(Run({"save", "dump", at("count.dat").string()}).err.find("3 records"), std::string::npos);
+  EXPECT_NE(Run({"save", "dump", at("flipped.dat").string()}).err.find("integrity check: the digest does not match"),
+            std::string::npos);
+  EXPECT_NE(Run({"save", "dump", at("nopowder.dat").string()}).err.find("player record check: the record has no \"powder\""),
+            std::string::npos);
+  EXPECT_EQ(Run({"data", "dump", at("noise.dat").string()}).err,
+            "rvtool: " + at("noise.dat").string() + ": byte 226000: the game refuses it: the master data holds no "
+            "status-duration row\n");
+}
+
+// An output goes only into a folder that exists and only over a regular file: a missing folder is
+// not made, and a folder, a pipe or a link to a device in the output's place is left as it was.
+TEST_F(Rvtool, AnOutputGoesOnlyOverARegularFileInAFolderThatExists) {
+  const fs::path save = MakeSave("save.dat");
+  fs::create_directories(at("a-folder"));
+  ASSERT_EQ(::mkfifo(at("a-pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", at("a-device"));
+  for (const char* name : {"no-such-folder/out", "a-folder", "a-pipe", "a-device"}) {
+    SCOPED_TRACE(name);
+    const Outcome r = Run({"scramble", "--decode", save.string(), at(name).string()});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err.rfind("rvtool: " + at(name).string() + ": ", 0), 0u) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(at("no-such-folder")));
+  EXPECT_TRUE(fs::is_directory(at("a-folder")));
+  EXPECT_TRUE(fs::is_fifo(at("a-pipe")));
+  EXPECT_TRUE(fs::is_symlink(at("a-device")));
+  EXPECT_EQ(Run({"art", "sheet", at("no-such-folder/sheet.png").string()}).status, 1);
+  // A regular file is replaced.
+  WriteText(at("plain"), "old");
+  EXPECT_EQ(Run({"scramble", "--decode", save.string(), at("plain").string()}).status, 0);
+  EXPECT_EQ(ReadBytes(at("plain")), RVUtility::DecodeBytes(ReadBytes(save)));
 }
 
 // cloud put with a player name that is not valid UTF-8: the document is still put (the bad bytes
@@ -216,6 +281,71 @@ TEST_F(Rvtool, CloudPutOfANameThatIsNotUtf8) {
   std::vector<std::vector<std::string>> rows;
   ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "SELECT doc ->> 'playerName' FROM rvcloud.main", {}, nullptr, &rows));
   EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"A\xef\xbf\xbd"}}));
+}
+
+// The takeover as the game makes it, through the game's own client: the document id of the one
+// account whose password matches, NotFound otherwise (both status 0), status 1 when the server
+// cannot answer. A password longer than bcrypt reads is refused when it is set.
+TEST_F(Rvtool, CloudTakeoverAnswersAsTheGameSeesIt) {
+  rvtest::CloudTestDb db;
+  std::string why;
+  if (!db.Open(&why)) GTEST_SKIP() << why;
+  ASSERT_EQ(Run({"cloud", "schema", db.adminDbUrl()}).status, 0);
+  const fs::path save = MakeSave("save.dat");
+  ASSERT_EQ(Run({"cloud", "put", db.adminDbUrl(), "--id", "p1", "--user-id", "ann", save.string()}).status, 0);
+  const Outcome tooLong = Run({"cloud", "credential", db.adminDbUrl(), "--id", "p1"}, std::string(73, 'p') + "\n");
+  EXPECT_EQ(tooLong.status, 1);
+  EXPECT_NE(tooLong.err.find("73 bytes long; bcrypt reads only the first 72"), std::string::npos) << tooLong.err;
+  const Outcome set = Run({"cloud", "credential", db.adminDbUrl(), "--id", "p1"}, std::string(72, 'p') + "\n");
+  ASSERT_EQ(set.status, 0) << set.err;
+
+  struct Case {
+    const char* user;
+    std::string password;
+    const char* out;
+  };
+  for (const Case& c : {Case{"ann", std::string(72, 'p'), "p1\n"}, Case{"ann", "wrong", "NotFound\n"},
+                        Case{"nobody", std::string(72, 'p'), "NotFound\n"}}) {
+    const Outcome r = Run({"cloud", "takeover", db.readerUrl(), "--user-id", c.user}, c.password + "\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out) << c.user;
+  }
+  rvtest::CloudTestDb bare;
+  ASSERT_TRUE(bare.Open(&why));
+  const Outcome refused = Run({"cloud", "takeover", bare.adminDbUrl(), "--user-id", "ann"}, "pw\n");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(refused.out.empty());
+  EXPECT_NE(refused.err.find("refused"), std::string::npos) << refused.err;
+}
+
+// A server that takes the connection and never says a word: each cloud command gives up after its
+// timeout with status 1 and a message.
+TEST_F(Rvtool, CloudCommandsGiveUpOnAServerThatNeverAnswers) {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(s, 8), 0);
+  socklen_t len = sizeof a;
+  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+  const std::string url = "postgresql://postgres@127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/x";
+  const fs::path save = MakeSave("save.dat");
+  const std::vector<std::vector<std::string>> commands = {
+      {"cloud", "schema", url, "--timeout", "0.5"},
+      {"cloud", "put", url, "--id", "p1", "--user-id", "ann", save.string(), "--timeout", "0.5"},
+      {"cloud", "credential", url, "--id", "p1", "--timeout", "0.5"},
+      {"cloud", "takeover", url, "--user-id", "ann", "--timeout", "0.5"}};
+  for (const auto& args : commands) {
+    SCOPED_TRACE(args[1]);
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome r = Run(args, "pw\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(r.err.find("within the timeout") != std::string::npos || r.err.find("in time") != std::string::npos)
+        << r.err;
+  }
+  ::close(s);
 }
 
 // battle: the first stage fought twice on one seed prints one JSON line twice, every field there;
@@ -259,6 +389,13 @@ TEST_F(Rvtool, BattleOfOneSeedPrintsTheSameLineTwice) {
     const Outcome r = Run(b.args);
     EXPECT_EQ(r.status, 1) << b.says;
     EXPECT_NE(r.err.find(b.says), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+  // A time limit past what the battle's frame counter holds is a command line the tool refuses.
+  for (const char* seconds : {"1.6e17", "inf", "nan", "1e400", "ten"}) {
+    const Outcome r = Run({"battle", "stage_0101", "--max-seconds", seconds});
+    EXPECT_EQ(r.status, 2) << seconds << ": " << r.err;
+    EXPECT_NE(r.err.find("--max-seconds"), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty()) << r.out;
   }
 }

@@ -24,6 +24,7 @@ const rvtool::Registration registerArt("art", "the generated art", [](CLI::App& 
   sheet->add_option("OUT", *out, "the PNG to write")->required();
   sheet->add_option("--resources", *resources, "the resource root (default: resources beside rvtool)");
   sheet->callback([=] {
+    rvtool::CheckOutput(*out);
     engine::app::SetResourcePath(*resources);
     auto rows = RVReadTextureTable();
     if (!rows) throw rvtool::Error{*resources + "/Data/texture", std::nullopt, "no texture table"};

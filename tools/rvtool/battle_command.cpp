@@ -12,8 +12,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -88,6 +91,24 @@ struct Sdl {
   }
 };
 
+// The battle counts its frames (60 a second, and the loading ones) in a 64-bit integer: a time
+// limit past what that holds, or one that is no finite number, is no limit the battle can keep.
+CLI::Validator MaxSecondsInRange() {
+  constexpr std::int64_t kMaxFrames = std::numeric_limits<std::int64_t>::max() - RVAutoBattle::kMaxLoadFrames - 4096;
+  constexpr double kMaxSeconds = static_cast<double>(kMaxFrames / 60);
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        double seconds = 0;
+        const char* end = text.data() + text.size();
+        const auto [at, ec] = std::from_chars(text.data(), end, seconds);
+        if (at != end || ec != std::errc() || !std::isfinite(seconds) || seconds > kMaxSeconds)
+          return "wants a number of seconds up to " + std::to_string(static_cast<std::int64_t>(kMaxSeconds)) +
+                 " (what the battle's frame counter holds), not '" + text + "'";
+        return {};
+      },
+      "SECONDS");
+}
+
 void Fight(const BattleArgs& args) {
   const std::optional<SHEET> stage = EnumParse<SHEET>(args.stage);
   if (!stage || args.stage.rfind("stage_", 0) != 0) throw rvtool::Error{"battle", std::nullopt, "no stage '" + args.stage + "'"};
@@ -126,7 +147,9 @@ const rvtool::Registration reg("battle", "fight a stage headless by auto play an
                                  group.add_option("--deck", args->deck, "the deck's cards by name or number, ID,ID,... (default: the first starter deck)");
                                  group.add_option("--level", args->level, "the level of every deck card and of the circle, 0 to 99")->default_val(0);
                                  group.add_option("--seed", args->seed, "the seed of the battle's generator")->default_val(1);
-                                 group.add_option("--max-seconds", args->maxSeconds, "battle seconds to fight at most")->default_val(RVAutoBattle::kDefaultMaxSeconds);
+                                 group.add_option("--max-seconds", args->maxSeconds, "battle seconds to fight at most")
+                                     ->default_val(RVAutoBattle::kDefaultMaxSeconds)
+                                     ->check(MaxSecondsInRange());
                                  group.callback([args] { Fight(*args); });
                                });
 

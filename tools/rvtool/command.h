@@ -7,7 +7,8 @@
 //   });
 //
 // Several files may add to one group. A command reports a failure by throwing rvtool::Error; the
-// tool then prints "rvtool: FILE: byte N: message" and exits with status 1. Commands write their
+// tool then prints "rvtool: FILE: byte N: message" and exits with status 1. A command line it
+// cannot take (an unknown option, a value out of its range) exits with status 2. Commands write their
 // output files only when everything has succeeded (WriteOutput replaces the file whole).
 #include <cstdint>
 #include <functional>
@@ -40,8 +41,11 @@ struct GroupSetup {
 };
 std::vector<GroupSetup>& Registrations();
 
-// Whole-file input (limited to the codec's largest file) and output that replaces the file.
+// Whole-file input (limited to the codec's largest file) and output that replaces the file. An
+// output goes only into a folder that exists, and only over a regular file: anything else at the
+// path (a folder, a device, a link) is left alone and refused.
 std::vector<std::uint8_t> ReadInput(const std::string& path);
+void CheckOutput(const std::string& path);
 void WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes);
 // Standard output is written only at the end of a successful command.
 void Print(const std::string& line);

@@ -1,11 +1,13 @@
 // rvtool data dump FILE: the master-data command list ("Data/data", scrambled) as JSON lines,
 // one per command: {"command": name, then each column by its plain name}. Enum columns are
 // their numbers, vectors [x, y, z]. A command whose id no record knows prints {"command": null}.
+// A file the game would refuse is refused the same way, with the byte where it goes wrong.
 #include <charconv>
 
 #include <nlohmann/json.hpp>
 
 #include "data/command_list.h"
+#include "data/game_data.h"
 #include "common/utility.h"
 #include "common/nrbf_json.h"
 #include "tools/rvtool/command.h"
@@ -40,6 +42,10 @@ const rvtool::Registration registerData("data", "master data", [](CLI::App& grou
     RVCommandList list;
     if (!list.Create(bytes)) throw rvtool::Error{*file, list.damageOffset(), "damaged command"};
     if (list.list().empty()) throw rvtool::Error{*file, std::nullopt, "no command in it: not master data"};
+    // The game's own load: what it refuses past the commands themselves (a stream without the
+    // status-duration row) is refused at the end of the stream, where that row was looked for.
+    RVGameData game;
+    if (!game.LoadPlain(bytes)) throw rvtool::Error{*file, bytes.size(), "the game refuses it: " + game.error()};
     for (const RVCommandList::Entry& entry : list.list()) {
       Json line = Json::object();
       if (!entry) {

@@ -1,6 +1,7 @@
 // rvtool: the command line of the data and save inspection tool (commands in command.h).
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <map>
 
@@ -37,7 +38,20 @@ std::vector<std::uint8_t> ReadInput(const std::string& path) {
   return bytes;
 }
 
+void CheckOutput(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path target(path);
+  if (path.empty() || !target.has_filename()) throw Error{path, std::nullopt, "an output file needs a file name"};
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, ec)) throw Error{path, std::nullopt, "no folder " + folder.string() + " to write it in"};
+  const fs::file_status status = fs::symlink_status(target, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status))
+    throw Error{path, std::nullopt, "it exists and is not a regular file: not written over"};
+}
+
 void WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
+  CheckOutput(path);
   if (!RVUtility::WriteFileReplacing(path, bytes)) throw Error{path, std::nullopt, "cannot write the file"};
 }
 
@@ -58,7 +72,9 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    // A command line the tool cannot take is a usage error: status 2 (help asked for is 0).
+    const int status = app.exit(e);
+    return status == 0 ? 0 : 2;
   } catch (const rvtool::Error& e) {
     std::cerr << "rvtool: " << e.file << ": ";
     if (e.offset) std::cerr << "byte " << *e.offset << ": ";

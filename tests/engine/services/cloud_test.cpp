@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -199,6 +201,159 @@ TEST_F(CloudServer, TheGamesRoleOnlyCallsTheTwoLookUps) {
   EXPECT_TRUE(rows.empty());
 }
 
+// The game's role is public, and may give itself session defaults and a password. Each of those
+// attacks, made as the game's role from one session, leaves a new session of the game's client
+// finding the document and taking the account over as before. (The defaults are set for the test
+// database only, so that tests running beside this one are not touched; a default set for the
+// role in every database gives way to the same settings.)
+struct Attack {
+  const char* name;
+  const char* sql;  // "DB" stands for the test database's name
+};
+
+void PrintTo(const Attack& a, std::ostream* os) { *os << a.name; }
+
+class CloudAttacks : public CloudServer, public ::testing::WithParamInterface<Attack> {
+ protected:
+  void TearDown() override {
+    if (db.name().empty()) return;
+    rvtest::CloudTestDb::Exec(db.adminDbUrl(), "ALTER ROLE rvgame_reader IN DATABASE " + db.name() + " RESET ALL");
+  }
+};
+
+TEST_P(CloudAttacks, NothingTheGamesRoleDoesChangesAnotherSession) {
+  ASSERT_TRUE(db.Put("p-zoe", R"({"userId": "zoe", "playerName": "Zoë ☆"})", "open sesame"));
+  std::string sql = GetParam().sql, error;
+  if (const auto at = sql.find("DB"); at != std::string::npos) sql.replace(at, 2, db.name());
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.readerUrl(), sql, {}, &error)) << "the attack itself is allowed: " << error;
+
+  auto game = engine::services::MakePostgresCloud(db.readerUrl());
+  for (int round = 0; round < 2; ++round) {  // a second request on the same connection, a while later
+    if (round == 1) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    auto found = game->FindById("p-zoe");
+    Await(*game, found);
+    ASSERT_EQ(found->status, CloudStatus::Found) << found->error;
+    EXPECT_EQ(found->documents.at(0).fields["playerName"], "Zoë ☆");
+    auto account = game->FindAccount("zoe", "open sesame");
+    Await(*game, account);
+    ASSERT_EQ(account->status, CloudStatus::Found) << account->error;
+    EXPECT_EQ(account->documents.at(0).id, "p-zoe");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloudAttacks,
+    ::testing::Values(
+        Attack{"StatementTimeout", "ALTER ROLE rvgame_reader IN DATABASE DB SET statement_timeout = '1ms'"},
+        Attack{"ReadOnly", "ALTER ROLE rvgame_reader IN DATABASE DB SET default_transaction_read_only = on"},
+        Attack{"Serializable", "ALTER ROLE rvgame_reader IN DATABASE DB SET default_transaction_isolation = 'serializable'"},
+        Attack{"LockTimeout", "ALTER ROLE rvgame_reader IN DATABASE DB SET lock_timeout = '1ms'"},
+        Attack{"IdleSessionTimeout", "ALTER ROLE rvgame_reader IN DATABASE DB SET idle_session_timeout = '1ms'"},
+        Attack{"IdleInTransaction", "ALTER ROLE rvgame_reader IN DATABASE DB SET idle_in_transaction_session_timeout = '1ms'"},
+        Attack{"NoSuchLibrary", "ALTER ROLE rvgame_reader IN DATABASE DB SET local_preload_libraries = 'nothing'"},
+        Attack{"Encoding", "ALTER ROLE rvgame_reader IN DATABASE DB SET client_encoding = 'LATIN1'"},
+        Attack{"SearchPath", "ALTER ROLE rvgame_reader IN DATABASE DB SET search_path = 'public'"},
+        Attack{"Notices", "ALTER ROLE rvgame_reader IN DATABASE DB SET client_min_messages = 'debug5'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A role whose password is public must not come in by its password: it has none, and one it gives
+// itself is expired already, so where the server asks for a password it admits nobody, and the
+// game, which comes in without one, finds and takes over accounts as before. (The one test that
+// changes the role itself, which every test database shares.)
+TEST_F(CloudServer, APasswordTheGamesRoleGivesItselfAdmitsNobody) {
+  const std::string byPassword = db.readerByPasswordUrl("mine-now");
+  if (byPassword.empty()) GTEST_SKIP() << "RV_TEST_CLOUD_SOCKET is not set";
+  std::vector<std::vector<std::string>> rows;
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(),
+                                        "SELECT rolpassword IS NULL, rolvaliduntil = '-infinity' FROM pg_authid "
+                                        "WHERE rolname = 'rvgame_reader'",
+                                        {}, nullptr, &rows));
+  EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"t", "t"}}));
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.readerUrl(), "ALTER ROLE rvgame_reader PASSWORD 'mine-now'"));
+  std::string error;
+  EXPECT_FALSE(rvtest::CloudTestDb::Exec(byPassword, "SELECT 1", {}, &error));
+  EXPECT_NE(error.find("password authentication failed"), std::string::npos) << error;
+  ASSERT_TRUE(db.Put("p-one", R"({"userId": "alice"})", "open sesame"));
+  auto game = engine::services::MakePostgresCloud(db.readerUrl());
+  auto found = game->FindById("p-one");
+  auto account = game->FindAccount("alice", "open sesame");
+  Await(*game, found);
+  Await(*game, account);
+  EXPECT_EQ(found->status, CloudStatus::Found) << found->error;
+  EXPECT_EQ(account->status, CloudStatus::Found) << account->error;
+  // What the role may not change on itself.
+  for (const char* sql : {"ALTER ROLE rvgame_reader VALID UNTIL 'infinity'", "ALTER ROLE rvgame_reader PASSWORD 'x' VALID UNTIL 'infinity'",
+                          "ALTER ROLE rvgame_reader NOLOGIN", "ALTER ROLE rvgame_reader CONNECTION LIMIT 0"})
+    EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), sql)) << sql;
+  ASSERT_TRUE(db.ApplySchema());
+}
+
+// The game's role may run no function but the two look-ups: not pgcrypto's (one costly hash is
+// seconds of the server's time), nor any other outside the system catalog.
+TEST_F(CloudServer, TheGamesRoleMayExecuteOnlyTheTwoLookUps) {
+  for (const char* sql : {"SELECT rvcloud.crypt('x', rvcloud.gen_salt('bf', 16))", "SELECT rvcloud.gen_salt('bf')",
+                          "SELECT rvcloud.digest('x', 'sha256')", "SELECT rvcloud.gen_random_bytes(16)"}) {
+    std::string error;
+    EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), sql, {}, &error)) << sql;
+    EXPECT_NE(error.find("permission denied"), std::string::npos) << sql << ": " << error;
+  }
+  std::vector<std::vector<std::string>> rows;
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(
+      db.adminDbUrl(),
+      "SELECT p.oid::regprocedure FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+      "WHERE n.nspname NOT IN ('pg_catalog', 'information_schema') AND has_schema_privilege('rvgame_reader', n.oid, 'USAGE') "
+      "AND has_function_privilege('rvgame_reader', p.oid, 'EXECUTE') ORDER BY p.proname",
+      {}, nullptr, &rows));
+  EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"rvcloud.find_account(text,text)"},
+                                                         {"rvcloud.find_document(text)"}}));
+  // A set-up that cannot take such a right back stops, and says which function is left.
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "CREATE FUNCTION public.leftover() RETURNS int LANGUAGE sql AS 'SELECT 1'"));
+  std::string error;
+  EXPECT_FALSE(db.ApplySchema(&error));
+  EXPECT_NE(error.find("may still execute leftover()"), std::string::npos) << error;
+}
+
+// A wrong password costs the server one bcrypt check whatever the user id: one no document has,
+// one of several documents, one without a credential and one of an account all take about as
+// long, so the time of an answer does not tell which user ids exist. (The slowest of each is
+// compared with half of the fastest for an account: the gap was a factor of 400.)
+TEST_F(CloudServer, AWrongPasswordTakesAsLongForAnyUserId) {
+  ASSERT_TRUE(db.Put("p-one", R"({"userId": "alice"})", "open sesame"));
+  ASSERT_TRUE(db.Put("p-nocred", R"({"userId": "bob"})"));
+  ASSERT_TRUE(db.Put("p-twin1", R"({"userId": "twin"})", "same"));
+  ASSERT_TRUE(db.Put("p-twin2", R"({"userId": "twin"})", "same"));
+  auto fastest = [&](const char* user) {
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 5; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      auto r = client->FindAccount(user, "wrong guess");
+      Await(*client, r);
+      EXPECT_EQ(r->status, CloudStatus::NotFound) << r->error;
+      best = std::min(best, std::chrono::steady_clock::now() - start);
+    }
+    return best;
+  };
+  const auto account = fastest("alice");
+  for (const char* other : {"nobody", "bob", "twin"}) EXPECT_GT(fastest(other), account / 2) << other;
+}
+
+// bcrypt reads only a password's first 72 bytes: a credential of a longer one is refused, and a
+// longer password typed at the takeover matches no credential, even one of its first 72 bytes.
+TEST_F(CloudServer, PasswordsAreAtMostTheBytesBcryptReads) {
+  const std::string first72(72, 'p');
+  ASSERT_TRUE(db.Put("p-long", R"({"userId": "long"})", first72));
+  std::string error;
+  EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "SELECT rvcloud.set_credential('p-long', $1)", {first72 + "q"},
+                                         &error));
+  EXPECT_NE(error.find("72"), std::string::npos) << error;
+  auto longer = client->FindAccount("long", first72 + "anything");
+  Await(*client, longer);
+  EXPECT_EQ(longer->status, CloudStatus::NotFound) << longer->error;
+  auto exact = client->FindAccount("long", first72);
+  Await(*client, exact);
+  EXPECT_EQ(exact->status, CloudStatus::Found) << exact->error;
+}
+
 TEST_F(CloudServer, TheCredentialIsABcryptHashOfCostTenOrMore) {
   ASSERT_TRUE(db.Put("p-one", R"({"userId": "alice"})", "pw"));
   std::vector<std::vector<std::string>> rows;
@@ -221,9 +376,11 @@ TEST_F(CloudServer, TheCredentialIsABcryptHashOfCostTenOrMore) {
 // again takes that away and keeps the operator's settings.
 TEST_F(CloudServer, ApplyingTheSchemaAgainTightensAnOlderSetUp) {
   ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "GRANT SELECT (id, doc) ON rvcloud.main TO rvgame_reader"));
+  ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "GRANT EXECUTE ON FUNCTION rvcloud.crypt(text, text) TO PUBLIC"));
   ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "UPDATE rvcloud.settings SET takeover_max_failures = 4"));
   ASSERT_TRUE(db.ApplySchema());
   EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), "SELECT id, doc FROM rvcloud.main"));
+  EXPECT_FALSE(rvtest::CloudTestDb::Exec(db.readerUrl(), "SELECT rvcloud.crypt('x', 'y')"));
   std::vector<std::vector<std::string>> rows;
   ASSERT_TRUE(rvtest::CloudTestDb::Exec(db.adminDbUrl(), "SELECT takeover_max_failures FROM rvcloud.settings", {}, nullptr,
                                         &rows));

@@ -62,6 +62,14 @@ class CloudTestDb {
   // Connection strings of the test database: as the superuser, and as the game's read-only role.
   std::string adminDbUrl() const { return Conninfo("postgres"); }
   std::string readerUrl() const { return Conninfo("rvgame_reader"); }
+  // The game's role through the server's socket, where it is asked for a password (empty when the
+  // server has no such way in).
+  std::string readerByPasswordUrl(const std::string& password) const {
+    const char* socket = std::getenv("RV_TEST_CLOUD_SOCKET");
+    if (!socket || !*socket) return {};
+    return "host=" + std::string(socket) + " port=" + port_ + " user=rvgame_reader password=" + password +
+           " dbname=" + name_;
+  }
   const std::string& name() const { return name_; }
 
   // Runs statements (values as parameters); true when the server accepted them.

@@ -128,27 +128,60 @@ TEST(Preferences, ADamagedStoreIsReadFromItsCopy) {
   }
 }
 
-// A value the game cannot read is said in the log and kept as it is, never cut to 32 bits.
+// A value of a key nobody registered that the store cannot read is said in the log and kept as it
+// is, never cut to 32 bits.
 TEST(Preferences, AValueOfTheWrongKindIsLoggedNotDroppedOrCut) {
   engine::testing::Headless game;
   engine::ResetLogOnce();
   const std::string path = game.dataDir() + "/prefs.json";
-  std::ofstream(path, std::ios::trunc) << R"({"id": 12345, "handoff": 1.5, "viewed": 4294967297, "big": -2147483649})";
+  std::ofstream(path, std::ios::trunc) << R"({"name": 12345, "ratio": 1.5, "count": 4294967297, "big": -2147483649})";
   engine::testing::LogCapture log;
   auto p = MakeFilePreferences(path);
-  EXPECT_TRUE(p->HasKey("viewed"));
-  EXPECT_EQ(p->GetString("id", "none"), "none");
-  EXPECT_EQ(p->GetInt("handoff", -1), -1);
-  EXPECT_EQ(p->GetInt("viewed", -1), -1) << "not cut to its low 32 bits";
+  EXPECT_TRUE(p->HasKey("count"));
+  EXPECT_EQ(p->GetString("name", "none"), "none");
+  EXPECT_EQ(p->GetInt("ratio", -1), -1);
+  EXPECT_EQ(p->GetInt("count", -1), -1) << "not cut to its low 32 bits";
   EXPECT_EQ(p->GetInt("big", -1), -1);
-  for (const char* key : {"\"id\" is not a text", "\"handoff\" holds 1.5", "\"viewed\" holds 4294967297", "\"big\""})
+  for (const char* key : {"\"name\" is not a text", "\"ratio\" holds 1.5", "\"count\" holds 4294967297", "\"big\""})
     EXPECT_TRUE(log.Contains(key)) << key;
   p->SetInt("other", 2);
   ASSERT_TRUE(p->Save());
   std::ifstream in(path);
   const nlohmann::json kept = nlohmann::json::parse(in);
-  EXPECT_EQ(kept["viewed"], 4294967297LL);
-  EXPECT_EQ(kept["id"], 12345);
+  EXPECT_EQ(kept["count"], 4294967297LL);
+  EXPECT_EQ(kept["name"], 12345);
+}
+
+// Keys whose kind is registered: a file holding one of another kind (or an empty text where a
+// text is needed) is a damaged store, and its copy is read; the next save writes the copy's values
+// over both files.
+const engine::services::PreferenceKeys s_testKeys({{"testId", engine::services::PreferenceKind::NonEmptyText},
+                                                   {"testName", engine::services::PreferenceKind::Text},
+                                                   {"testFlag", engine::services::PreferenceKind::Int}});
+
+TEST(Preferences, ACheckedKeyOfAnotherKindMakesTheFileDamaged) {
+  engine::testing::Headless game;
+  const std::string path = game.dataDir() + "/prefs.json";
+  for (const char* damaged : {R"({"testFlag": "yes", "testId": 12345})", R"({"testId": ""})", R"({"testFlag": 1.5})",
+                              R"({"testId": "x", "testName": 3})", R"({"testId": null})"}) {
+    SCOPED_TRACE(damaged);
+    {
+      auto p = MakeFilePreferences(path);
+      p->SetString("testId", "mine");
+      p->SetString("testName", "");
+      p->SetInt("testFlag", 1);
+      ASSERT_TRUE(p->Save());
+    }
+    std::ofstream(path, std::ios::trunc) << damaged;
+    engine::testing::LogCapture log;
+    auto again = MakeFilePreferences(path);
+    EXPECT_EQ(again->GetString("testId"), "mine");
+    EXPECT_EQ(again->GetInt("testFlag"), 1);
+    EXPECT_TRUE(log.Contains("read its copy"));
+    ASSERT_TRUE(again->Save());
+    EXPECT_EQ(MakeFilePreferences(path + ".bak")->GetString("testId"), "mine") << "the copy was not written over";
+    EXPECT_EQ(MakeFilePreferences(path)->GetString("testId"), "mine");
+  }
 }
 
 }  // namespace
