@@ -209,6 +209,8 @@ class Watcher {
 // ---- the lines against the screen ---------------------------------------------------------------
 //
 // What a line says, read against what the player sees while it shows:
+//   - a sentence that asks for a drag now (not "when ...", "once ..."): none; the layer takes every
+//     touch while a script runs, so a drag can only come after it
 //   - a sentence that asks for a tap now (not "when ...", "once ...", "then ..."): the line is its
 //     script's last and something is lifted, so that the one tap reaches it (a tap on a lifted
 //     object that ends the script goes on to it); a button it names by its label is a lifted one
@@ -223,7 +225,7 @@ class Watcher {
 
 namespace words {
 
-const std::set<std::string> kConditional = {"when", "once", "then", "if", "after", "later", "before", "until", "from"};
+const std::set<std::string> kConditional = {"when", "once", "then", "if", "after", "later", "before", "until", "from", "soon"};
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -265,13 +267,14 @@ bool StartsConditional(const std::string& sentence) {
   return !w.empty() && kConditional.contains(w[0]);
 }
 
-// "Tap it.", "Choose a deck and tap Fight.": the player is told to tap something now.
-bool AsksForATapNow(const std::string& sentence) {
+// "Tap it.", "Choose a deck and tap Fight.", "Now drag a card": the player is told to tap (or drag)
+// something now.
+bool AsksNow(const std::string& sentence, const std::string& verb) {
   if (StartsConditional(sentence)) return false;
   static const std::set<std::string> notAsking = {"a", "the", "can", "to", "will", "you", "one", "each", "your"};
   const auto w = Words(sentence);
   for (std::size_t i = 0; i < w.size(); ++i)
-    if (w[i] == "tap" && (i == 0 || !notAsking.contains(w[i - 1]))) return true;
+    if (w[i] == verb && (i == 0 || !notAsking.contains(w[i - 1]))) return true;
   return false;
 }
 
@@ -328,7 +331,9 @@ std::vector<std::string> Contradictions(TUTORIAL id, const Section& section) {
       return out;
     };
     for (const std::string& sentence : words::Sentences(line.text)) {
-      if (words::AsksForATapNow(sentence)) {
+      if (words::AsksNow(sentence, "drag"))
+        say("asks for a drag while the line shows: the layer takes every touch until the script ends");
+      if (words::AsksNow(sentence, "tap")) {
         if (line.msg != last) say("asks for a tap while the script has more to say: that tap only shows the next line");
         else if (!anyLifted) say("asks for a tap while nothing is lifted: the first tap only closes the line");
         for (const Line::Shown* b : named(sentence, false)) say("asks to tap " + b->label + ", which is under the dim");
