@@ -189,14 +189,14 @@ void RVTutorialManager::DeliverTapThrough() {
   // A press, its release and the click, as the camera hands out a tap.
   std::vector<engine::Weak<engine::Component>> receivers;
   for (const auto& c : target->components()) receivers.emplace_back(c.get());
-  for (int step = 0; step < 3; ++step)
+  auto each = [&receivers](const auto& tell) {
     for (auto& w : receivers)
       if (engine::Component* c = w.get(); c && c->isActiveAndEnabled())
-        if (auto* r = dynamic_cast<engine::ui::TouchReceiver*>(c)) {
-          if (step == 0) r->OnPress(true);
-          else if (step == 1) r->OnPress(false);
-          else r->OnClick();
-        }
+        if (auto* r = dynamic_cast<engine::ui::TouchReceiver*>(c)) tell(*r);
+  };
+  each([](engine::ui::TouchReceiver& r) { r.OnPress(true); });
+  each([](engine::ui::TouchReceiver& r) { r.OnPress(false); });
+  each([](engine::ui::TouchReceiver& r) { r.OnClick(); });
 }
 
 // ---- the run ----------------------------------------------------------------------------------
