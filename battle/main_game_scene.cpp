@@ -244,6 +244,7 @@ void RVMainGameScene::ModeRun() {
     SetTimeScale(1);
     _isBoosted = false;
     SetButtonsEnabled(false);
+    ShowBoostState(nullptr);
     EnableButton(_optionButton.get(), false);
     _mode = MODE::Load;
     if (registry->isWin()) {
@@ -260,6 +261,7 @@ void RVMainGameScene::ModeRun() {
     SetTimeScale(1);
     _isBoosted = false;
     SetButtonsEnabled(true);
+    ShowBoostState(nullptr);
   }
 }
 
@@ -371,6 +373,14 @@ void RVMainGameScene::ShowPauseState(bool paused) {
       sprite->spriteName = paused ? RVBattleArt::kResumeButton : RVBattleArt::kPauseButton;
 }
 
+void RVMainGameScene::ShowBoostState(const engine::ui::Button* on) {
+  for (engine::ui::Button* b : {_boostButton.get(), _moreBoostButton.get()}) {
+    if (!b) continue;
+    b->disabledColor = b == on ? b->defaultColor() : L::kHeldButtonColor;
+    b->UpdateColor();
+  }
+}
+
 void RVMainGameScene::OnClickPauseButton() {
   RVPlaySe(SOUND::SE_Common_01_Enter);
   RVGameManager& game = RVGameManager::instance();
@@ -388,6 +398,7 @@ void RVMainGameScene::OnClickBoostButton() {
   SetTimeScale(kBoost);
   _isBoosted = true;
   SetButtonsEnabled(false);
+  ShowBoostState(_boostButton.get());
 }
 
 void RVMainGameScene::OnClickMoreBoostButton() {
@@ -395,6 +406,7 @@ void RVMainGameScene::OnClickMoreBoostButton() {
   SetTimeScale(kMoreBoost);
   _isBoosted = true;
   SetButtonsEnabled(false);
+  ShowBoostState(_moreBoostButton.get());
 }
 
 void RVMainGameScene::OnClickOptionButton() {

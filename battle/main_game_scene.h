@@ -78,6 +78,8 @@ struct RVMainGameSceneLayout {
   static constexpr engine::Vec2 kRoundButtonSize{64, 56};
   static constexpr engine::Vec2 kOptionButtonSize{116, 46};
   static constexpr int kOptionFontSize = 22;
+  // A held header button's grey (the toolkit's own look of a disabled button).
+  static constexpr engine::Color kHeldButtonColor{0.5f, 0.5f, 0.5f, 1};
   // The guide's hidden and shown places: hidden wholly below the screen even on a 4:3 one, shown
   // standing in the lower right corner.
   static constexpr engine::Vec3 kGuideHidden{334, -720, 0};
@@ -187,6 +189,9 @@ class RVMainGameScene final : public RVScene, public RVBattleApi {
  private:
   void SetButtonsEnabled(bool enabled);
   void ShowPauseState(bool paused);
+  // While a boost runs the three buttons are held, and the boost's own button keeps its colour
+  // (the one that is on looks on); `on` is none when no boost runs.
+  void ShowBoostState(const engine::ui::Button* on);
   void Leave(SCENE next, float fade);
   void OpenNotice(NOTICE notice);
   // Instantiates a result template under the front panel, named `name` (null when it fails).

@@ -9,6 +9,8 @@
 #include "battle/layout.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/root.h"
 #include "engine/ui/tween.h"
 #include "framework/game_manager.h"
 #include "framework/input_manager.h"
@@ -291,18 +293,36 @@ void RVBattleCard::OnDragStart() {
   _dragging = true;
   _sDragging = true;
   ShrinkFace();
-  // The card comes to the finger.
-  const RVInputManager* input = RVInputManager::instance();
-  const engine::Vec2 finger = input ? input->UIPosition(0) : engine::Vec2{};
-  const engine::Object* parent = object().parent();
-  const engine::Vec3 ui{finger.x, finger.y, 0};
-  _startPosition = parent ? RVUtility::GetLocalPosition(*parent, ui) : ui;
-  transform().localPosition = _startPosition;
+  // The card comes to the finger. The drag's first movement, which follows at once, is the whole
+  // way from the press point (the camera counts a drag from there); the card is at the finger
+  // already, so the drag counts from the press point too and that movement lands it where it is.
+  const DragStart start = FingerAtDragStart();
+  transform().localPosition = start.finger;
+  const float rate = RVGameManager::instance().screenToClientRate();
+  _startPosition = start.finger - engine::Vec3{start.moved.x * rate, start.moved.y * rate, 0};
   _adjusting = true;
   _adjustPosition = kAdjustPosition;
   _adjustCount = 0;
   _dragAmount = {};
   Active();
+}
+
+RVBattleCard::DragStart RVBattleCard::FingerAtDragStart() const {
+  const engine::Object* parent = object().parent();
+  // The touch the camera is dispatching: the input manager may not have read this frame's touches
+  // yet (its frame hook can come after the camera's).
+  if (const engine::ui::Camera::TouchState* touch = engine::ui::Camera::current()) {
+    const engine::Affine toScreen = parent ? engine::ui::ScreenMatrix(*parent) : engine::ui::Root::ScreenMatrixFor(nullptr);
+    engine::Affine toLocal;
+    if (toScreen.Invert(toLocal)) {
+      const engine::Vec2 p = toLocal.Apply(engine::ui::FlipScreenY(touch->position));
+      return {{p.x, p.y, 0}, touch->position - touch->startPosition};
+    }
+  }
+  const RVInputManager* input = RVInputManager::instance();
+  const engine::Vec2 finger = input ? input->UIPosition(0) : engine::Vec2{};
+  const engine::Vec3 ui{finger.x, finger.y, 0};
+  return {parent ? RVUtility::GetLocalPosition(*parent, ui) : ui, {}};
 }
 
 void RVBattleCard::OnDrag(engine::Vec2 delta) {

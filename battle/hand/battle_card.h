@@ -116,6 +116,13 @@ class RVBattleCard final : public RVBase, public engine::ui::TouchReceiver {
   float DragArtScale() const;
 
  private:
+  // Where the finger is at a drag's start (in the card's parent space) and how far it has gone
+  // since the press (screen pixels, y up).
+  struct DragStart {
+    engine::Vec3 finger;
+    engine::Vec2 moved;
+  };
+  DragStart FingerAtDragStart() const;
   // Whether this is the card manager's selected card.
   bool isCurrent() const;
   void ShrinkFace();

@@ -310,9 +310,14 @@ engine::Vec3 RVCardManager::FieldPosition(const RVBattleCard* card) const {
   return (ui - home) * 2.0f;
 }
 
+bool RVCardManager::isSummonStopped() {
+  const RVActorManager* registry = RVActorManager::instance();
+  return registry && registry->isPaused();
+}
+
 bool RVCardManager::OnDrag(const RVBattleCard* card) const {
   const RVSummonCircle* circle = _summonCircle.get();
-  if (!card || !circle) return false;
+  if (!card || !circle || isSummonStopped()) return false;
   // The circle's own place on the field, also while the tutorial has lifted it out of the field
   // to show it (its local place is then another object's).
   engine::Vec3 at = FieldPosition(card);
@@ -450,6 +455,7 @@ bool RVCardManager::AutoAvailable(int slot) const {
 }
 
 void RVCardManager::Auto() {
+  if (isSummonStopped()) return;
   // 1. One summon a second of battle time at most.
   if (_autoCounter > 0) {
     _autoCounter -= RVBattleDelta();

@@ -115,8 +115,11 @@ class RVCardManager final : public RVSingletonBehaviour<RVCardManager>, public R
   // --- summoning --------------------------------------------------------------------------------
   // The card was dropped inside the circle: summons it and pays.
   void Spawn(RVBattleCard* card);
-  // Whether the card stands over the player's summon circle.
+  // Whether the card stands over the player's summon circle, and may be summoned there.
   bool OnDrag(const RVBattleCard* card) const;
+  // Nothing is summoned while the battle is paused (its pause, the pause window, or a circle has
+  // fallen): a card dropped on the circle goes back to the hand, and auto play waits.
+  static bool isSummonStopped();
   // Where the card stands on the field (field units, the field at rate 1).
   engine::Vec3 FieldPosition(const RVBattleCard* card) const;
 

@@ -15,6 +15,7 @@
 #include "data/master_tables.h"
 #include "framework/sound_manager.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
 #include "support/battle_scene.h"
 
 namespace {
@@ -77,24 +78,75 @@ TEST_F(BattleScene, ThePauseButtonTogglesTheClockAndTheBoosts) {
   EXPECT_EQ(f.lock(), 0);
 }
 
+TEST_F(BattleScene, NothingIsSummonedWhileThePauseButtonHoldsTheBattle) {
+  Start();
+  f.registry().SetEnabledAction(false);
+  for (MANA_TYPE c : {MANA_TYPE::Red, MANA_TYPE::Blue, MANA_TYPE::Green, MANA_TYPE::Yellow})
+    f.cards().AddMana(c, 20, c == MANA_TYPE::Yellow);
+  f.game.Step(30);
+  TapAndSettle(f.scene->pauseButton());
+  ASSERT_TRUE(f.registry().isPaused());
+  const auto manas = f.cards().manas();
+  const std::int32_t battlers = f.registry().playerBatllerCount();
+  // A card can still be picked up, but over the circle it shows it would be refused, and dropped
+  // there it goes back to its slot, unpaid.
+  RVBattleCard* card = f.cards().cards()[0];
+  ASSERT_TRUE(card && card->enable());
+  const engine::Vec2 from = f.At(card->object());
+  const engine::Vec2 onCircle = rvtest::UiPoint(f.registry().playerCircle()->object()) - engine::Vec2{0, 100};
+  f.game.Press(from);
+  f.game.Step();
+  for (int i = 1; i <= 10; ++i) {
+    f.game.MoveTo(from + (onCircle - from) * (static_cast<float>(i) / 10));
+    f.game.Step();
+  }
+  f.game.Step(8);
+  ASSERT_TRUE(card->dragging());
+  EXPECT_EQ(card->cardBase()->image()->color, RVBattleCard::kDragRefused);
+  f.game.Release(onCircle);
+  f.game.Step();
+  EXPECT_EQ(f.registry().playerBatllerCount(), battlers);
+  EXPECT_TRUE(card->tweening()) << "back to its slot";
+  EXPECT_EQ(f.cards().manas(), manas);
+  // Auto play waits too.
+  f.cards().SetAutoMode(true);
+  f.game.Step(120);
+  EXPECT_EQ(f.registry().playerBatllerCount(), battlers);
+  EXPECT_EQ(f.cards().manas(), manas);
+  // Once the battle goes on, auto play summons again.
+  TapAndSettle(f.scene->pauseButton());
+  f.game.Step(120);
+  EXPECT_GT(f.registry().playerBatllerCount(), battlers);
+}
+
 TEST_F(BattleScene, ABoostEndsAtAnyTouchAndATouchOnTheOptionButtonThenOpensThePause) {
   Start();
   struct Case {
     engine::ui::Button* button;
     float scale;
   };
+  auto look = [](const engine::ui::Button* b) { return b->object().GetComponent<engine::ui::Sprite>()->color; };
+  const engine::Color normal = look(f.scene->boostButton());
+  ASSERT_EQ(look(f.scene->moreBoostButton()), normal);
   for (const Case& c : {Case{f.scene->boostButton(), 2}, Case{f.scene->moreBoostButton(), 4}}) {
     TapAndSettle(c.button);
     EXPECT_FLOAT_EQ(f.timeScale(), c.scale);
     EXPECT_TRUE(f.scene->isBoosted());
     EXPECT_FALSE(f.scene->pauseButton()->isEnabled());
     EXPECT_FALSE(c.button->isEnabled());
+    // The three are held, and the boost that is on looks on.
+    EXPECT_EQ(look(c.button), normal) << c.scale;
+    engine::ui::Button* other = c.button == f.scene->boostButton() ? f.scene->moreBoostButton() : f.scene->boostButton();
+    for (const engine::ui::Button* held : {f.scene->pauseButton(), other})
+      EXPECT_EQ(look(held), RVMainGameSceneLayout::kHeldButtonColor) << held->object().name() << " at " << c.scale;
     f.game.Tap({0, -60});  // the bare field
     f.game.Step();
     EXPECT_FLOAT_EQ(f.timeScale(), 1);
     EXPECT_FALSE(f.scene->isBoosted());
     EXPECT_TRUE(f.scene->pauseButton()->isEnabled());
     EXPECT_TRUE(c.button->isEnabled());
+    for (const engine::ui::Button* b : {f.scene->pauseButton(), f.scene->boostButton(), f.scene->moreBoostButton()})
+      EXPECT_EQ(look(b), normal) << b->object().name();
   }
   TapAndSettle(f.scene->boostButton());
   TapAndSettle(f.scene->optionButton());

@@ -3,6 +3,7 @@
 // table below, with the columns that make it true and the defining effects it tells of.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -480,7 +481,38 @@ struct GuideLine {
   const char* text;  // {name} is the card's name
   std::function<bool(const Card&)> holds;
 };
-bool Light(const Card& c) { return EnumName(c.row->hpId()).find("_light") != std::string_view::npos; }
+int Hp(const Card& c, int lv) { return RVGameManager::instance().CalculateParameter(c.row->hpId(), lv); }
+// The median HP of every card at the first level: what "fragile" is measured against.
+int MedianHp() {
+  static const int median = [] {
+    std::vector<int> hp;
+    for (const auto& row : RVGameManager::instance().gameData()->GetSubset<RVcardDBDataSubset>()->data())
+      hp.push_back(RVGameManager::instance().CalculateParameter(row->hpId(), 0));
+    std::sort(hp.begin(), hp.end());
+    return hp.empty() ? 0 : hp[hp.size() / 2];
+  }();
+  return median;
+}
+// A light build whose HP is also no more than most cards' ("fragile": a light card of a high
+// rarity still stands longer than most).
+bool Light(const Card& c) {
+  return EnumName(c.row->hpId()).find("_light") != std::string_view::npos && Hp(c, 0) <= MedianHp();
+}
+// A support that raises its allies' attack or defence (what "stronger" means), on several at once
+// ("everyone near it") or on one.
+bool Strengthens(const Card& c) {
+  if (c.effect() != EFFECT_TYPE::Support || c.heals() || !c.support) return false;
+  for (const Slot& s : Slots(*c.support))
+    if (s.lottery > 0 && (s.type == STATE_TYPE::AttackUp || s.type == STATE_TYPE::DefenceUp)) return true;
+  return false;
+}
+bool Speeds(const Card& c) {
+  if (c.effect() != EFFECT_TYPE::Support || c.heals() || !c.support) return false;
+  for (const Slot& s : Slots(*c.support))
+    if (s.lottery > 0 && s.type == STATE_TYPE::MoveUp) return true;
+  return false;
+}
+bool OnSeveral(const Card& c) { return c.target() == TARGET_TYPE::Multi || c.target() == TARGET_TYPE::All; }
 bool Heavy(const Card& c) {
   const std::string_view hp = EnumName(c.row->hpId());
   for (const char* kind : {"_heavy", "_boss", "_wall"})
@@ -511,7 +543,13 @@ const std::vector<GuideLine>& GuideLines() {
       {"{name} keeps the others alive. Protect it and it will return the favour. <HP> HP at this level.",
        [](const Card& c) { return c.heals(); }},
       {"{name} is weak alone, but it makes everyone near it stronger. It has <HP> HP.",
-       [](const Card& c) { return c.effect() == EFFECT_TYPE::Support && !c.heals(); }},
+       [](const Card& c) { return Strengthens(c) && OnSeveral(c); }},
+      {"{name} is weak alone, but it makes an ally stronger, one at a time. It has <HP> HP.",
+       [](const Card& c) { return Strengthens(c) && !OnSeveral(c); }},
+      {"{name} is weak alone, but it hurries an ally along, one at a time. It has <HP> HP.",
+       [](const Card& c) { return Speeds(c) && !OnSeveral(c); }},
+      {"{name} is weak alone, but it hurries everyone near it along. It has <HP> HP.",
+       [](const Card& c) { return Speeds(c) && OnSeveral(c); }},
       {"{name} brings friends. Lots of friends. It has <HP> HP at this level.",
        [](const Card& c) { return c.effect() == EFFECT_TYPE::Summon; }},
       {"With {name} on the field, mana comes faster. It has <HP> HP, so keep it safe.",
@@ -581,6 +619,18 @@ TEST_F(CardTextContent, EveryDescriptionSaysOnlyWhatItsCardDoesAndAllThatDefines
   }
 }
 
+// A status on a card's attack is one its targets can take, so that the description, which tells of
+// every status a hit may set, leaves out no chance the card has.
+TEST_F(CardTextContent, NoCardCarriesAStatusItsTargetsCannotTake) {
+  for (const auto& row : Cards()) {
+    const Card c = Of(*row);
+    if (c.attack && c.attack->stateType() != STATE_TYPE::None)
+      EXPECT_FALSE(c.circleOnly()) << EnumName(row->id()) << " (no. " << row->no() << ") hits only the circle, which takes no status, "
+                                   << "and its attack " << EnumName(row->effectId()) << " would "
+                                   << StatusVerb(c.attack->stateType()) << " its target";
+  }
+}
+
 TEST_F(CardTextContent, EveryGuideLineIsOneThatFitsItsCard) {
   for (const auto& row : Cards()) {
     const Card c = Of(*row);
@@ -596,6 +646,33 @@ TEST_F(CardTextContent, EveryGuideLineIsOneThatFitsItsCard) {
     }
     EXPECT_TRUE(found) << EnumName(row->id()) << ": \"" << text << "\" is no guide line of the table";
     EXPECT_EQ(Filled(*row, text, 0).find('<'), std::string::npos) << EnumName(row->id());
+  }
+}
+
+// The guide lines the cards had before they were mended: each is caught, being no line that fits.
+TEST_F(CardTextContent, TheCheckCatchesGuideLinesThatMisstateTheirCard) {
+  const struct {
+    DATA card;
+    const char* line;  // {name} is the card's name
+  } cases[] = {
+      // Light builds of a high rarity: 840 and 595 HP, where most cards have 420 or less.
+      {DATA::yamanso, "{name} is fragile, so keep it behind the front line. It has <HP> HP right now."},
+      {DATA::kutolugua, "{name} is fragile, so keep it behind the front line. It has <HP> HP right now."},
+      {DATA::guraki, "Let others take the blows while {name} strikes from the back. <HP> HP is all it has."},
+      // Supporters of one ally at a time; the last raises speed.
+      {DATA::chochoC, "{name} is weak alone, but it makes everyone near it stronger. It has <HP> HP."},
+      {DATA::renkumo, "{name} is weak alone, but it makes everyone near it stronger. It has <HP> HP."},
+      {DATA::yadhisu, "{name} is weak alone, but it makes everyone near it stronger. It has <HP> HP."},
+      {DATA::guru, "{name} is weak alone, but it makes everyone near it stronger. It has <HP> HP."},
+      {DATA::guru, "{name} is weak alone, but it makes an ally stronger, one at a time. It has <HP> HP."},
+      {DATA::iodo, "{name} is weak alone, but it makes everyone near it stronger. It has <HP> HP."},
+  };
+  for (const auto& k : cases) {
+    const Card c = Of(Row(k.card));
+    bool fits = false;
+    for (const GuideLine& g : GuideLines())
+      fits = fits || (std::string(g.text) == k.line && g.holds(c));
+    EXPECT_FALSE(fits) << EnumName(k.card) << ": \"" << k.line << "\" passes for a line that fits";
   }
 }
 
@@ -663,7 +740,7 @@ TEST_F(CardTextContent, TheCheckCatchesDescriptionsThatMisstateTheirCard) {
       {DATA::sinozogurisu, kDesc,
        "Ignores the battle and marches on the enemy circle. Its attacks often blind their target.\nHP <HP> / Power "
        "<ACT>\nTarget: <PRIT> / Life: <ALV>",
-       "which takes no status"},
+       "its hits set no status"},
       {DATA::zonbi, kDesc,
        "Closes in and tears at whatever stands in its way.\nHP <HP> / Power <ACT>\nTarget: <PRIT> / Life: <ALV>",
        "nearest foe"},

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -89,6 +91,40 @@ TEST(MessageContent, TheGameFontIsInTheResourcesWithLatinAndJapaneseGlyphs) {
   ASSERT_NE(face, nullptr);
   for (char32_t c : {U'A', U'z', U'0', U'%', U'\u00D7', U'\u3042', U'\u30A2', U'\u6F22', U'\uFF3B'})
     EXPECT_TRUE(TTF_GlyphIsProvided32(face, c)) << static_cast<unsigned>(c);
+}
+
+
+// The README names the hub's menus and the guide as the game shows them: each top menu entry by
+// its label, never by the name its text id carries where that differs ("War" for Battle), and the
+// guide by the name it gives itself in its first line, never by its character's full name.
+TEST(MessageContent, TheReadmeNamesTheMenusAndTheGuideAsTheGameDoes) {
+  Headless game;
+  auto& m = RVMessageManager::instance();
+  std::ifstream in(std::string(RV_SOURCE_DIR) + "/README.md");
+  // As it reads: a name may be wrapped over two lines.
+  const std::string readme = std::regex_replace(
+      std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), std::regex("\\s+"), " ");
+  ASSERT_FALSE(readme.empty());
+  auto mentions = [&](const std::string& name) {
+    return std::regex_search(readme, std::regex("(^|[^A-Za-z])" + name + "([^A-Za-z]|$)"));
+  };
+  const struct {
+    MSG label;
+    const char* idName;  // the entry as its text id spells it
+  } entries[] = {{MSG::MainMenu_MenuWar, "War"},
+                 {MSG::MainMenu_MenuCollection, "Collection"},
+                 {MSG::MainMenu_MenuPowerUp, "Power Up"},
+                 {MSG::MainMenu_MenuCardGet, "Card Get"}};
+  for (const auto& e : entries) {
+    const std::string label = m.GetMessage(e.label);
+    EXPECT_TRUE(mentions(label)) << "the README names no \"" << label << "\"";
+    if (label != e.idName) EXPECT_FALSE(mentions(e.idName)) << "the README says \"" << e.idName << "\" for \"" << label << "\"";
+  }
+  std::smatch name;
+  const std::string first = m.GetMessage(MSG::Tutorial_GameStartA001);
+  ASSERT_TRUE(std::regex_search(first, name, std::regex("I am ([A-Z][a-z]+)"))) << first;
+  EXPECT_TRUE(mentions(name[1].str())) << "the README does not call the guide " << name[1];
+  EXPECT_FALSE(mentions("Nyarlathotep")) << "the README calls the guide by another name than \"" << name[1] << "\"";
 }
 
 }  // namespace

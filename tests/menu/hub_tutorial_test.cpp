@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "menu/hub_fixture.h"
+#include "menu/guide/nyarlathotep.h"
+#include "title/tutorial/tutorial_data.h"
 #include "title/tutorial/tutorial_manager.h"
 
 namespace {
@@ -23,19 +25,27 @@ struct ScriptCase {
   RVMainMenuMode mode;
 };
 
-class HubTutorial : public ::testing::TestWithParam<ScriptCase> {};
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(HubTutorial, RunsOverTheTopMenuAndLeavesTheWayOnOpen) {
-  const ScriptCase& c = GetParam();
-  rvtest::HubFixture hub;
+// The hub on a player whose battle tutorials and the case's hub flags are done, at its script.
+void StartAt(const ScriptCase& c, rvtest::HubFixture& hub, RVTutorialManager*& manager) {
   hub.Start([&](RVMainInfo& info) {
     info.ClearTutorial();
     for (TUTORIAL_ID id : {T::GameStart, T::BattleA, T::BattleB, T::BattleC}) info.SetTutorialClear(id);
     for (TUTORIAL_ID id : c.hubFlags) info.SetTutorialClear(id);
   });
   ASSERT_EQ(RVTutorial::id(), c.script);
-  RVTutorialManager* manager = RVTutorialManager::instance();
+  manager = RVTutorialManager::instance();
   ASSERT_NE(manager, nullptr);
+}
+
+class HubTutorial : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(HubTutorial, RunsOverTheTopMenuAndLeavesTheWayOnOpen) {
+  const ScriptCase& c = GetParam();
+  rvtest::HubFixture hub;
+  RVTutorialManager* manager = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StartAt(c, hub, manager));
   bool sawLift = false, ended = false;
   engine::Object* button = &hub.topMenu().button(c.next)->object();
   engine::Object* home = button->parent();
@@ -65,22 +75,67 @@ TEST_P(HubTutorial, RunsOverTheTopMenuAndLeavesTheWayOnOpen) {
   EXPECT_EQ(hub.lock(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, HubTutorial,
-    ::testing::Values(
-        ScriptCase{"MainMenuA", {}, TUTORIAL::MainMenuA, "WarButton", B::War, {"WorldSelectMenu.Open"},
-                   RVMainMenuMode::WorldSelect},
-        ScriptCase{"MainMenuB", {T::MainMenu}, TUTORIAL::MainMenuB, nullptr, B::War, {"WorldSelectMenu.Open"},
-                   RVMainMenuMode::WorldSelect},
-        ScriptCase{"MainMenuC", {T::MainMenu, T::DeckSelect}, TUTORIAL::MainMenuC, "CardGetButton", B::CardGet,
-                   {"CardGetMenu.Open"}, RVMainMenuMode::CardGet},
-        ScriptCase{"MainMenuD", {T::MainMenu, T::DeckSelect, T::CardGet}, TUTORIAL::MainMenuD, "CollectionButton",
-                   B::Collection, {"CollectionMenu.Open"}, RVMainMenuMode::Collection},
-        ScriptCase{"MainMenuE", {T::MainMenu, T::DeckSelect, T::CardGet, T::DeckEdit}, TUTORIAL::MainMenuE, nullptr,
-                   B::War, {"WorldSelectMenu.Open"}, RVMainMenuMode::WorldSelect},
-        ScriptCase{"MainMenuF", {T::MainMenu, T::DeckSelect, T::CardGet, T::DeckEdit, T::MainMenu2},
-                   TUTORIAL::MainMenuF, "PowerUpButton", B::PowerUp, {"PowerUpMenu.Open"}, RVMainMenuMode::PowerUp}),
-    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+// At the script's last line the lifted button is what the line asks the player to tap: that one
+// tap ends the script and, once the layer is gone, goes where the button goes.
+class HubTutorialLastTap : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(HubTutorialLastTap, OneTapOnTheLiftedButtonAtTheLastLineGoesWhereItLeads) {
+  const ScriptCase& c = GetParam();
+  rvtest::HubFixture hub;
+  RVTutorialManager* manager = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StartAt(c, hub, manager));
+  MSG last = MSG::Invalid;
+  for (const RVTutorialToken& t : RVTutorialData::Get(c.script))
+    if (t.kind == RVTokenKind::Message) last = static_cast<MSG>(t.value);
+  auto* guide = dynamic_cast<RVNyarlathotep*>(manager->guide());
+  ASSERT_NE(guide, nullptr);
+  bool ended = false;
+  hub.scene->OnMessage(RVTutorial::kOnTutorialEnd, [&](const engine::Args&) { ended = true; });
+  for (int i = 0; i < 3000; ++i) {
+    if (manager->isTapWait() && guide->currentId() == last && guide->nextId() == MSG::Invalid) break;
+    if (manager->isTapWait() && guide->nextId() == MSG::Invalid) hub.game.Tap({0, 0});
+    else hub.game.Step();
+  }
+  ASSERT_EQ(guide->currentId(), last);
+  hub.log.clear();
+  hub.Tap(*hub.topMenu().button(c.next));
+  for (int i = 0; i < 120 && !ended; ++i) hub.game.Step();
+  ASSERT_TRUE(ended);
+  hub.Settle();
+  // After the script's end has reached the menus, the tap.
+  ASSERT_GE(hub.log.size(), c.after.size());
+  EXPECT_EQ(rvtest::Log(hub.log.end() - static_cast<std::ptrdiff_t>(c.after.size()), hub.log.end()), c.after)
+      << ::testing::PrintToString(hub.log);
+  EXPECT_EQ(hub.scene->mode(), c.mode);
+  EXPECT_EQ(hub.lock(), 0);
+}
+
+const std::vector<ScriptCase>& Scripts() {
+  static const std::vector<ScriptCase> scripts = {
+      ScriptCase{"MainMenuA", {}, TUTORIAL::MainMenuA, "WarButton", B::War, {"WorldSelectMenu.Open"},
+                 RVMainMenuMode::WorldSelect},
+      ScriptCase{"MainMenuB", {T::MainMenu}, TUTORIAL::MainMenuB, nullptr, B::War, {"WorldSelectMenu.Open"},
+                 RVMainMenuMode::WorldSelect},
+      ScriptCase{"MainMenuC", {T::MainMenu, T::DeckSelect}, TUTORIAL::MainMenuC, "CardGetButton", B::CardGet,
+                 {"CardGetMenu.Open"}, RVMainMenuMode::CardGet},
+      ScriptCase{"MainMenuD", {T::MainMenu, T::DeckSelect, T::CardGet}, TUTORIAL::MainMenuD, "CollectionButton",
+                 B::Collection, {"CollectionMenu.Open"}, RVMainMenuMode::Collection},
+      ScriptCase{"MainMenuE", {T::MainMenu, T::DeckSelect, T::CardGet, T::DeckEdit}, TUTORIAL::MainMenuE, nullptr,
+                 B::War, {"WorldSelectMenu.Open"}, RVMainMenuMode::WorldSelect},
+      ScriptCase{"MainMenuF", {T::MainMenu, T::DeckSelect, T::CardGet, T::DeckEdit, T::MainMenu2},
+                 TUTORIAL::MainMenuF, "PowerUpButton", B::PowerUp, {"PowerUpMenu.Open"}, RVMainMenuMode::PowerUp}};
+  return scripts;
+}
+std::vector<ScriptCase> LiftingScripts() {
+  std::vector<ScriptCase> lifting;
+  for (const ScriptCase& c : Scripts())
+    if (c.lifted) lifting.push_back(c);
+  return lifting;
+}
+std::string CaseName(const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, HubTutorial, ::testing::ValuesIn(Scripts()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Scripts, HubTutorialLastTap, ::testing::ValuesIn(LiftingScripts()), CaseName);
 
 // Over the landed menus the first script runs to its end, and the war button's tap opens the
 // world select menu, where the next script begins.

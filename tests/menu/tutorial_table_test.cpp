@@ -40,8 +40,16 @@ namespace {
 using T = TUTORIAL_ID;
 
 struct Line {
+  // A button shown at that moment: its object name, its label, whether it is enabled and whether it
+  // stands in a lifted object (above the dim).
+  struct Shown {
+    std::string name, label;
+    bool enabled = false, lifted = false;
+  };
   std::string msg, text;
   std::vector<std::string> lifted, enabled, disabled;
+  std::vector<Shown> buttons;
+  bool brightUnpayable = false;  // the battle's hand shows a card the player cannot pay for bright
 };
 
 struct Section {
@@ -51,6 +59,9 @@ struct Section {
   std::vector<std::string> notes;  // what the run found or did after the script
   bool ended = false;
 };
+
+// What a script's lines say that its screen does not show (the rules are below the table).
+std::vector<std::string> Contradictions(TUTORIAL id, const Section& section);
 
 // The table, filled by the tests below in the order the game runs the scripts, written once at
 // the end of the program.
@@ -62,6 +73,15 @@ class Table {
   }
   Section& section(TUTORIAL id) { return _sections[id]; }
   const std::map<TUTORIAL, Section>& sections() const { return _sections; }
+
+  // Names, each once with its count ("CardListItem x31").
+  static std::string Join(const std::vector<std::string>& names) {
+    std::map<std::string, int> counts;
+    for (const std::string& n : names) ++counts[n];
+    std::string r;
+    for (const auto& [n, k] : counts) r += (r.empty() ? "" : ", ") + n + (k > 1 ? " x" + std::to_string(k) : "");
+    return r.empty() ? "-" : r;
+  }
 
   void Write() const {
     std::ofstream out(RV_BINARY_DIR "/tutorial_table.md");
@@ -85,6 +105,7 @@ class Table {
         out << "| " << l.msg << " | " << Cell(l.text) << " | " << Join(l.lifted) << " | " << Join(l.enabled) << " | "
             << Join(l.disabled) << " |\n";
       for (const std::string& n : sec.notes) out << "\n" << n << "\n";
+      for (const std::string& c : Contradictions(it->first, sec)) out << "\n**Said against the screen:** " << c << "\n";
     }
   }
 
@@ -97,13 +118,6 @@ class Table {
       else r += c;
     }
     return r;
-  }
-  static std::string Join(const std::vector<std::string>& names) {
-    std::map<std::string, int> counts;
-    for (const std::string& n : names) ++counts[n];
-    std::string r;
-    for (const auto& [n, k] : counts) r += (r.empty() ? "" : ", ") + n + (k > 1 ? " x" + std::to_string(k) : "");
-    return r.empty() ? "-" : r;
   }
   std::map<TUTORIAL, Section> _sections;
 };
@@ -158,25 +172,196 @@ class Watcher {
     Line line;
     line.msg = msg;
     if (engine::ui::Label* label = guide->textLabel()) line.text = label->text();
+    std::vector<const engine::Object*> lifted;
     for (const RVTutorialManager::Lifted& l : manager.lifted())
-      if (engine::Object* o = l.object.get(); o && o != &guide->object()) line.lifted.push_back(o->name());
-    Buttons(manager.subFilter() ? &manager.subFilter()->object() : nullptr, line);
+      if (engine::Object* o = l.object.get(); o && o != &guide->object()) {
+        line.lifted.push_back(o->name());
+        lifted.push_back(o);
+      }
+    Buttons(manager.subFilter() ? &manager.subFilter()->object() : nullptr, line, lifted);
+    if (const RVCardManager* cards = RVCardManager::instance())
+      for (const RVBattleCard* card : cards->cards())
+        if (card && !card->enable() && card->cardBase() && card->cardBase()->image() &&
+            card->cardBase()->image()->color == RVBattleCard::kPlayable)
+          line.brightUnpayable = true;
     s.lines.push_back(std::move(line));
     return true;
   }
 
  private:
-  void Buttons(const engine::Object* catcher, Line& line) {
+  void Buttons(const engine::Object* catcher, Line& line, const std::vector<const engine::Object*>& lifted = {}) {
     for (engine::ui::Button* b : _world.FindComponents<engine::ui::Button>()) {
       const engine::Object& o = b->object();
       if (&o == catcher || !o.activeInHierarchy()) continue;
       (b->isEnabled() ? line.enabled : line.disabled).push_back(o.name());
+      Line::Shown shown{o.name(), "", b->isEnabled(), false};
+      if (const auto* label = o.GetComponentInChildren<engine::ui::Label>()) shown.label = engine::ui::Label::StripCodes(label->text());
+      for (const engine::Object* a = &o; a && !shown.lifted; a = a->parent())
+        shown.lifted = std::find(lifted.begin(), lifted.end(), a) != lifted.end();
+      line.buttons.push_back(std::move(shown));
     }
   }
 
   engine::World& _world;
   std::string _scene;
 };
+
+// ---- the lines against the screen ---------------------------------------------------------------
+//
+// What a line says, read against what the player sees while it shows:
+//   - a sentence that asks for a drag now (not "when ...", "once ..."): none; the layer takes every
+//     touch while a script runs, so a drag can only come after it
+//   - a sentence that asks for a tap now (not "when ...", "once ...", "then ..."): the line is its
+//     script's last and something is lifted, so that the one tap reaches it (a tap on a lifted
+//     object that ends the script goes on to it); a button it names by its label is a lifted one
+//   - while something is lifted, the buttons the line names by their labels are lifted ones (but
+//     for what it says comes "then", after the script)
+//   - it says cards are dim or grey only while the hand does not show cards the player cannot pay
+//     for bright
+//   - it speaks of the pause (not of later) only while the pause button can be pressed
+//   - what it promises "at any time" of a lifted button stays enabled after the script
+//   - it does not tie the third clear bonus to a circle without damage: the battle draws it by the
+//     circle's HP rate, so a damaged circle can earn it and an undamaged one can miss it
+
+namespace words {
+
+const std::set<std::string> kConditional = {"when", "once", "then", "if", "after", "later", "before", "until", "from", "soon"};
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::vector<std::string> Sentences(const std::string& text) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    cur += text[i];
+    const bool stop = text[i] == '.' || text[i] == '!' || text[i] == '?';
+    if (stop && (i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '\n')) {
+      out.push_back(cur);
+      cur.clear();
+    }
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : Lower(text)) {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '\'') {
+      cur += c;
+    } else if (!cur.empty()) {
+      out.push_back(cur);
+      cur.clear();
+    }
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+
+bool StartsConditional(const std::string& sentence) {
+  const auto w = Words(sentence);
+  return !w.empty() && kConditional.contains(w[0]);
+}
+
+// "Tap it.", "Choose a deck and tap Fight.", "Now drag a card": the player is told to tap (or drag)
+// something now.
+bool AsksNow(const std::string& sentence, const std::string& verb) {
+  if (StartsConditional(sentence)) return false;
+  static const std::set<std::string> notAsking = {"a", "the", "can", "to", "will", "you", "one", "each", "your"};
+  const auto w = Words(sentence);
+  for (std::size_t i = 0; i < w.size(); ++i)
+    if (w[i] == verb && (i == 0 || !notAsking.contains(w[i - 1]))) return true;
+  return false;
+}
+
+// Where the text names `label` as a whole phrase (any case), npos when it does not.
+std::size_t Names(const std::string& text, const std::string& label) {
+  const std::string t = Lower(text), l = Lower(label);
+  if (l.size() < 3) return std::string::npos;
+  for (std::size_t at = t.find(l); at != std::string::npos; at = t.find(l, at + 1)) {
+    const bool before = at == 0 || !std::isalnum(static_cast<unsigned char>(t[at - 1]));
+    const std::size_t end = at + l.size();
+    const bool after = end >= t.size() || !std::isalnum(static_cast<unsigned char>(t[end]));
+    if (before && after) return at;
+  }
+  return std::string::npos;
+}
+
+bool HasWord(const std::string& text, const std::set<std::string>& words) {
+  for (const std::string& w : Words(text))
+    if (words.contains(w)) return true;
+  return false;
+}
+
+}  // namespace words
+
+// The third clear bonus as the battle pays it, over many wins: paid with a damaged circle, and
+// missed with an undamaged one (found while the game's data is loaded, by the hub's run).
+bool g_thirdBonusIsALottery = false;
+bool ThirdBonusIsALottery() {
+  const auto* sheet = RVGameManager::instance().gameData()->stageDBContainer().Get(SHEET::stage_0003);
+  if (!sheet || !sheet->head()) return false;
+  bool paidDamaged = false, missedWhole = false;
+  for (int i = 0; i < 200; ++i) {
+    RVMainInfo info;
+    info.OnInit();
+    RVResultInfo damaged, whole;
+    RVBattleRewards::ApplyWin(info, *sheet->head(), 0.6f, damaged);
+    RVBattleRewards::ApplyWin(info, *sheet->head(), 1.0f, whole);
+    paidDamaged = paidDamaged || damaged.clearBonus[2];
+    missedWhole = missedWhole || !whole.clearBonus[2];
+  }
+  return paidDamaged && missedWhole;
+}
+
+std::vector<std::string> Contradictions(TUTORIAL id, const Section& section) {
+  std::vector<std::string> found;
+  const std::string last = section.lines.empty() ? "" : section.lines.back().msg;
+  for (const Line& line : section.lines) {
+    auto say = [&](const std::string& why) { found.push_back(line.msg + " (\"" + line.text + "\"): " + why); };
+    const bool anyLifted = !line.lifted.empty();
+    auto named = [&](const std::string& text, bool liftedOnly) {
+      std::vector<const Line::Shown*> out;
+      for (const Line::Shown& b : line.buttons)
+        if (b.lifted == liftedOnly && words::Names(text, b.label) != std::string::npos) out.push_back(&b);
+      return out;
+    };
+    for (const std::string& sentence : words::Sentences(line.text)) {
+      if (words::AsksNow(sentence, "drag"))
+        say("asks for a drag while the line shows: the layer takes every touch until the script ends");
+      if (words::AsksNow(sentence, "tap")) {
+        if (line.msg != last) say("asks for a tap while the script has more to say: that tap only shows the next line");
+        else if (!anyLifted) say("asks for a tap while nothing is lifted: the first tap only closes the line");
+        for (const Line::Shown* b : named(sentence, false)) say("asks to tap " + b->label + ", which is under the dim");
+      }
+      if (anyLifted) {
+        const std::size_t then = words::Names(sentence, "then");
+        for (const Line::Shown* b : named(sentence, false))
+          if (then == std::string::npos || words::Names(sentence, b->label) < then)
+            say("names " + b->label + " while only " + Table::Join(line.lifted) + " is lifted");
+      }
+      if (!words::StartsConditional(sentence) && words::HasWord(sentence, {"pause"}))
+        for (const Line::Shown& b : line.buttons)
+          if (b.name == "PauseButton" && !b.enabled) say("speaks of the pause while the pause button is held");
+    }
+    if (line.brightUnpayable && words::HasWord(line.text, {"dim", "dimmed", "grey", "greyed", "gray", "grayed"}))
+      say("says cards are dim or grey while the hand shows cards the player cannot pay for bright");
+    if (section.after && (words::Names(line.text, "any time") != std::string::npos || words::HasWord(line.text, {"whenever"})))
+      for (const Line::Shown& b : line.buttons)
+        if (b.lifted)
+          for (const Line::Shown& a : section.after->buttons)
+            if (a.name == b.name && !a.enabled) say("promises " + b.name + " at any time, and the script's end disables it");
+    if (words::HasWord(line.text, {"damage"}) && (words::HasWord(line.text, {"bonus"}) || words::Names(line.text, "one more") != std::string::npos) &&
+        g_thirdBonusIsALottery)
+      say("ties a clear bonus to the circle's damage, while the battle draws it by the circle's HP rate");
+  }
+  (void)id;
+  return found;
+}
 
 // Every line of the script showed, in the script's order.
 void ExpectEveryLine(TUTORIAL id) {
@@ -229,7 +414,11 @@ void PlayBattle(const Battle& b) {
     }
     f.game.Step();
   }
-  if (ends > 0) watch.End(current);
+  if (ends > 0) {
+    watch.End(current);
+    f.game.Step(5);
+    watch.AfterEnd(current);
+  }
   for (TUTORIAL id : b.scripts) ExpectEveryLine(id);
 }
 
@@ -366,6 +555,7 @@ class HubRun {
 
 void HubRun::PlayAll() {
   STEP(LoadHub());
+  g_thirdBonusIsALottery = ThirdBonusIsALottery();
   STEP(Play(TUTORIAL::MainMenuA));
   STEP(TapButton("WarButton"));
   STEP(Play(TUTORIAL::WorldSelect));
@@ -469,6 +659,8 @@ void HubRun::PlayAll() {
            std::to_string(hub.record().powder()) + " powder";
   };
   Section& step = Table::instance().section(TUTORIAL::EnhanceA);
+  // The lines ask for Enhance: a new player can press it with what the tutorial road gave.
+  EXPECT_TRUE(enhance->execButton()->isEnabled()) << "at the enhance step: " << state();
   if (enhance->execButton()->isEnabled()) {
     step.notes.push_back("At the enhance step (" + state() + ") Enhance is enabled.");
   } else {
@@ -494,7 +686,8 @@ void HubRun::PlayAll() {
   EXPECT_TRUE(hub.record().IsTutorialClear(T::Last));
 }
 
-// One test, so that one run fills the whole table.
+// One test, so that one run fills the whole table: every script reaches its end over its scene,
+// every line shows, and no line says what its screen does not show.
 TEST(TutorialTable, EveryScriptReachesItsEndOverItsSceneAndEveryLineShows) {
   for (const Battle& b : {Battle{SHEET::stage_0001, {TUTORIAL::GameStartA, TUTORIAL::GameStartB}},
                           Battle{SHEET::stage_0002, {TUTORIAL::BattleA}}, Battle{SHEET::stage_0003, {TUTORIAL::BattleB}},
@@ -507,6 +700,9 @@ TEST(TutorialTable, EveryScriptReachesItsEndOverItsSceneAndEveryLineShows) {
   Table::instance().Write();
   for (const RVTutorialScriptInfo& s : RVTutorialData::Scripts())
     EXPECT_TRUE(Table::instance().sections().contains(s.id)) << EnumName(s.id) << " was not played";
+  EXPECT_TRUE(g_thirdBonusIsALottery) << "the battle's third clear bonus is drawn by the circle's HP rate";
+  for (const auto& [id, section] : Table::instance().sections())
+    for (const std::string& c : Contradictions(id, section)) ADD_FAILURE() << EnumName(id) << ": " << c;
 }
 
 }  // namespace

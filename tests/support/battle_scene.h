@@ -25,6 +25,7 @@
 #include "engine/ui/tween.h"
 #include "framework/fade_manager.h"
 #include "framework/game_manager.h"
+#include "framework/input_manager.h"
 #include "framework/utility.h"
 #include "support/fixture_art.h"
 #include "support/headless.h"
@@ -49,6 +50,9 @@ inline RVMainGameScene* LoadBattle(engine::testing::Headless& game, SHEET stage,
   gm.SetStageNo(0);
   gm.SetStageData(gm.gameData()->stageDBContainer().Get(stage));
   game.world().RegisterScene("MainMenu", [](engine::World& w) { w.CreateObject("Hub stand-in"); });
+  // The input manager comes before the battle, as the title makes it in the game: its frame hook
+  // then runs before the scene's camera hands out the frame's touches.
+  game.RunRoutine(RVInputManager::Load());
   game.LoadScene(RVMainGameSceneLayout::kScene);
   return game.world().FindComponent<RVMainGameScene>();
 }

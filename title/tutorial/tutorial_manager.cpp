@@ -9,6 +9,8 @@
 #include "data/network_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/touch_area.h"
 #include "framework/game_manager.h"
 #include "framework/sound_manager.h"
 #include "title/tutorial/tutorial_data.h"
@@ -114,6 +116,7 @@ void RVTutorialManager::Begin(TUTORIAL id, std::span<const RVTutorialToken> scri
   StopAllRoutines();
   ++_run;
   _battleWait = false;
+  _tapThrough.reset();
   _id = id;
 
   engine::Object& sender = object();
@@ -150,7 +153,50 @@ void RVTutorialManager::OnTap() {
   if (!_tapWait) return;
   RVPlaySe(SOUND::SE_Common_01_Enter);
   _tapWait = false;
+  KeepTapThrough();
   Interpret();
+}
+
+void RVTutorialManager::KeepTapThrough() {
+  _tapThrough.reset();
+  const engine::ui::Camera::TouchState* touch = engine::ui::Camera::current();
+  RVFilter* pool = _subFilter.get();
+  engine::Object* catcher = pool ? pool->FindFilter(object()) : nullptr;
+  auto* area = catcher ? catcher->GetComponent<engine::ui::TouchArea>() : nullptr;
+  if (!touch || !area) return;
+  // What the tap would have reached without the catcher.
+  area->SetEnabled(false);
+  engine::Object* hit = engine::ui::Camera::HitTest(touch->position);
+  area->SetEnabled(true);
+  if (!hit) return;
+  const engine::Object* guide = _nyarlathotep ? &_nyarlathotep->object() : nullptr;
+  for (const Lifted& r : _revertParents) {
+    const engine::Object* lifted = r.object.get();
+    if (!lifted || lifted == guide) continue;
+    for (const engine::Object* o = hit; o; o = o->parent())
+      if (o == lifted) {
+        _tapThrough = hit;
+        _tapThroughAt = touch->position;
+        return;
+      }
+  }
+}
+
+void RVTutorialManager::DeliverTapThrough() {
+  engine::Object* target = _tapThrough.get();
+  _tapThrough.reset();
+  if (!target || !target->activeInHierarchy() || engine::ui::Camera::HitTest(_tapThroughAt) != target) return;
+  // A press, its release and the click, as the camera hands out a tap.
+  std::vector<engine::Weak<engine::Component>> receivers;
+  for (const auto& c : target->components()) receivers.emplace_back(c.get());
+  auto each = [&receivers](const auto& tell) {
+    for (auto& w : receivers)
+      if (engine::Component* c = w.get(); c && c->isActiveAndEnabled())
+        if (auto* r = dynamic_cast<engine::ui::TouchReceiver*>(c)) tell(*r);
+  };
+  each([](engine::ui::TouchReceiver& r) { r.OnPress(true); });
+  each([](engine::ui::TouchReceiver& r) { r.OnPress(false); });
+  each([](engine::ui::TouchReceiver& r) { r.OnClick(); });
 }
 
 // ---- the run ----------------------------------------------------------------------------------
@@ -166,6 +212,7 @@ void RVTutorialManager::Interpret() {
     if (_index >= _current.size()) return;
     const RVTutorialToken& token = _current[_index++];
     if (token.kind == RVTokenKind::Message) {
+      _tapThrough.reset();  // the tap was for the line before this one
       if (RVGuide* guide = _nyarlathotep.get()) guide->OpenMessage(token.as<MSG>());
       continue;
     }
@@ -201,7 +248,10 @@ bool RVTutorialManager::Execute(const RVTutorialOpcode& op, const RVTutorialToke
   const std::uint64_t run = _run;
   switch (op.event) {
     case TUTORIAL_EVENT::Start: StartRoutine(CStart(a[0]->asBool())); return false;
-    case TUTORIAL_EVENT::Tap: _tapWait = true; return false;
+    case TUTORIAL_EVENT::Tap:
+      _tapWait = true;
+      _tapThrough.reset();
+      return false;
     case TUTORIAL_EVENT::In:
     case TUTORIAL_EVENT::Out: return false;
     case TUTORIAL_EVENT::Open:
@@ -244,6 +294,7 @@ bool RVTutorialManager::Execute(const RVTutorialOpcode& op, const RVTutorialToke
       if (!battle) return true;
       const TUTORIAL target = a[1]->as<TUTORIAL>();
       _battleWait = target == _id;
+      if (_battleWait) _tapThrough.reset();
       battle->SpawnWait(std::string(a[0]->text), [self, target, run] {
         RVTutorialManager* m = self.get();
         if (!m) return;
@@ -259,6 +310,7 @@ bool RVTutorialManager::Execute(const RVTutorialOpcode& op, const RVTutorialToke
       RVBattleApi* battle = Battle(op.name);
       if (!battle) return true;
       _battleWait = true;
+      _tapThrough.reset();
       battle->Mana(a[0]->as<MANA_TYPE>(), [self, run] {
         RVTutorialManager* m = self.get();
         if (!m || m->_run != run || !m->_battleWait) return;
@@ -377,6 +429,7 @@ engine::Routine RVTutorialManager::CEnd(bool isImmediately, bool isCallback) {
   if (RVFilter* catcher = _subFilter.get()) catcher->FadeOut(object(), 0, nullptr);
   if (isCallback)
     if (engine::Object* parent = _parent.get()) world().SendMessage(*parent, RVTutorial::kOnTutorialEnd);
+  DeliverTapThrough();
 }
 
 // ---- lifting ----------------------------------------------------------------------------------

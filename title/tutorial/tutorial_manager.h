@@ -16,6 +16,12 @@
 //
 // A second Begin while a layer is up ends the earlier script's routines and waits, keeps the one
 // dim overlay and the one tap catcher, and runs the new script on them.
+//
+// The tap catcher takes every touch while a script runs, so a tap that lands on a lifted object
+// ("Tap Battle" over the lifted Battle button) goes on with the script. When the script then ends
+// without another line and without waiting for the player or the battle, that tap also reaches
+// the object once the layer is gone (after "OnTutorialEnd"), if the object is still the top-most
+// thing at that point: one tap does what the line says, not two.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -119,6 +125,10 @@ class RVTutorialManager final : public RVSingletonBehaviour<RVTutorialManager> {
   void Deactive(const std::string& name);
   // Keeps the guide's panel and the tap catcher above every lifted panel.
   void OrderLayer();
+  // The tap being handed to OnTap, when it landed on a lifted object: kept for the end of the
+  // script. Delivered by CEnd; dropped by the next line, wait for the player or the battle, Begin.
+  void KeepTapThrough();
+  void DeliverTapThrough();
 
   engine::Weak<RVGuide> _nyarlathotep;
   std::vector<Lifted> _revertParents;  // in lift order
@@ -129,6 +139,8 @@ class RVTutorialManager final : public RVSingletonBehaviour<RVTutorialManager> {
   bool _battleWait = false;  // Mana, or SpawnWait of the running script
   engine::Weak<engine::Object> _parent;
   std::uint64_t _run = 0;  // counts Begins: waits of an earlier script are dropped
+  engine::Weak<engine::Object> _tapThrough;  // the lifted object the last tap landed on
+  engine::Vec2 _tapThroughAt;                // where (screen pixels, origin lower left)
   int _beginDepth = 0;
 
   static inline engine::Weak<engine::Object> _loaded;

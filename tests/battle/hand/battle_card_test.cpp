@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "battle/layout.h"
+#include "support/battle_scene.h"
 #include "support/hand_fixture.h"
 
 namespace {
@@ -211,6 +212,48 @@ TEST(BattleCard, WhileDraggedOnlyTheArtShowsAtTheBattlersSize) {
   game.Step(12);
   EXPECT_EQ(card->cardBase()->baseSprite()->transform().localScale, (engine::Vec3{1, 1, 1}));
   EXPECT_EQ(card->actor()->transform().localPosition, card->data()->adjust());
+}
+
+// In the battle scene, where the input manager reads the frame's touches before the camera hands
+// them out (as in the game): a flick, the whole way in the frame the drag starts, then a short move
+// on. The art follows the finger 100 above it, never the way to the start twice.
+TEST(BattleCardInTheScene, AQuickDragCountsItsFirstMovementOnceAndDropsWhereTheArtStood) {
+  for (const engine::Vec2 firstMove : {engine::Vec2{-200, 150}, engine::Vec2{300, 240}, engine::Vec2{0, 6}}) {
+    rvtest::BattleSceneFixture f;
+    f.Start(SHEET::stage_0101, 10);
+    f.registry().SetEnabledAction(false);
+    f.cards().AddMana(MANA_TYPE::Red, 20, false);
+    f.cards().AddMana(MANA_TYPE::Blue, 20, false);
+    f.cards().AddMana(MANA_TYPE::Green, 20, false);
+    f.cards().AddMana(MANA_TYPE::Yellow, 20, true);
+    f.game.Step(30);
+    RVBattleCard* card = f.cards().cards()[2];
+    ASSERT_TRUE(card && card->enable() && !card->tweening());
+    const engine::Vec2 from = f.At(card->object());
+    f.game.Press(from);
+    f.game.Step();
+    f.game.MoveTo(from + firstMove);
+    f.game.Step();
+    ASSERT_TRUE(card->dragging());
+    f.game.Step(8);  // the lift has grown
+    engine::Vec2 art = f.At(card->object());
+    EXPECT_NEAR(art.x, from.x + firstMove.x, 0.5f) << firstMove.x << ", " << firstMove.y;
+    EXPECT_NEAR(art.y, from.y + firstMove.y + 100, 0.5f) << firstMove.x << ", " << firstMove.y;
+    // The art on the circle's middle: the monster stands there.
+    const engine::Vec2 finger = rvtest::UiPoint(f.registry().playerCircle()->object()) - engine::Vec2{0, 100};
+    f.game.MoveTo(finger);
+    f.game.Step();
+    art = f.At(card->object());
+    EXPECT_NEAR(art.x, finger.x, 0.5f);
+    EXPECT_NEAR(art.y, finger.y + 100, 0.5f);
+    const std::int32_t before = f.registry().playerBatllerCount();
+    f.game.Release(finger);
+    f.game.Step();
+    ASSERT_EQ(f.registry().playerBatllerCount(), before + 1) << firstMove.x << ", " << firstMove.y;
+    const RVActor* summoned = f.registry().list().back();
+    EXPECT_NEAR(summoned->localPosition().x, RVBattleLayout::kPlayerCirclePosition.x, 2);
+    EXPECT_NEAR(summoned->localPosition().y, RVBattleLayout::kPlayerCirclePosition.y, 2);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data/main_info.h"
 #include "data/network_manager.h"
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/root.h"
 #include "engine/ui/touch_area.h"
@@ -123,6 +124,49 @@ TEST_F(Tutorial, ATapWithNoTapPendingIsSwallowed) {
   EXPECT_EQ(host.oneShots().size(), 1u);
   EXPECT_EQ(log(), (std::vector<std::string>{"Event DeckSelectA", "End"}));
 }
+
+// "Tap X" over a lifted X: the tap goes on with the script and, when the script then ends without
+// another line or wait for the player, reaches X once the layer is gone: one tap, not two.
+struct TapThroughCase {
+  const char* name;
+  Tokens afterTheTap;          // between the tap wait and the end
+  engine::Vec3 tapFromButton;  // where the tap lands, from the button's centre
+  int clicks;
+};
+void PrintTo(const TapThroughCase& c, std::ostream* os) { *os << c.name; }
+class TutorialTapThrough : public Tutorial, public ::testing::WithParamInterface<TapThroughCase> {};
+
+TEST_P(TutorialTapThrough, ATapOnALiftedObjectReachesItWhenTheScriptEndsAfterIt) {
+  const TapThroughCase c = GetParam();
+  engine::Object& war = scene.AddLiftable("WarButton", *menu, 20, 0, {-200, 120, 0});
+  war.AddComponent<engine::ui::TouchArea>().fitWidget = true;
+  war.AddComponent<engine::ui::Button>().AddOnClick([this] { scene.recorder->log.push_back("Click"); });
+  Tokens tokens = {T::Op(E::Active), T::String("WarButton"), T::Message(MSG::Tutorial_MainMenuA101), T::Op(E::Tap)};
+  tokens.insert(tokens.end(), c.afterTheTap.begin(), c.afterTheTap.end());
+  for (const T& t : {T::Op(E::End), T::Bool(true), T::Bool(true)}) tokens.push_back(t);
+  Run(std::move(tokens));
+  host.game.Step(30);
+  const engine::Vec3 at = RVUtility::GetWorldPosition(war) + c.tapFromButton;
+  host.game.Tap({at.x, at.y});
+  EXPECT_TRUE(log().empty()) << "nothing reaches the button while the layer is up";
+  for (int i = 0; i < 120 && dims() + catchers() > 0; ++i) {
+    if (manager().isTapWait()) TapScreen();
+    host.game.Step();
+  }
+  host.game.Step(10);
+  std::vector<std::string> want = {"End"};
+  for (int i = 0; i < c.clicks; ++i) want.push_back("Click");
+  EXPECT_EQ(log(), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TutorialTapThrough,
+    ::testing::Values(TapThroughCase{"TheLastLine", {}, {}, 1},
+                      TapThroughCase{"AfterAWait", {T::Op(E::CloseMessage), T::Op(E::Wait), T::Float(0.3f)}, {}, 1},
+                      TapThroughCase{"ALineFollows", {T::Message(MSG::Tutorial_MainMenuA100), T::Op(E::Tap)}, {}, 0},
+                      TapThroughCase{"AnotherTapFollows", {T::Op(E::Tap)}, {}, 0},
+                      TapThroughCase{"BesideTheButton", {}, {300, 0, 0}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tutorial, WaitGoesOnAfterItsSecondsOfFrameTime) {
   Run({T::Op(E::Wait), T::Float(0.5f), T::Op(E::Event), T::EventArg(kA), T::Op(E::Wait), T::Float(1.0f),
