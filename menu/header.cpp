@@ -1,4 +1,3 @@
-#include "menu/hub_common.h"
 #include "menu/header.h"
 
 #include "data/main_info.h"
@@ -9,7 +8,8 @@
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
 #include "menu/count_step.h"
-#include "menu/dialog_layout.h"
+#include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_art.h"
 
 namespace {
@@ -39,7 +39,7 @@ void BuildCounter(engine::Object& params, const char* name, const char* icon, fl
   counter.transform().localPosition = {x, 0, 0};
   engine::Object& iconObject = counter.AddChild(L::kIcon);
   iconObject.transform().localPosition = L::kIconPosition;
-  RVDialogLayout::HubSprite(iconObject, icon, {30, 30}, 2);
+  RVHubLook::kMain.Sprite(iconObject, icon, {30, 30}, 2);
   HeaderLabel(counter, L::kCaption, L::kCounterCaptionPosition, L::kCounterLabelSize, 14, engine::ui::Label::Alignment::Left);
   HeaderLabel(counter, L::kValue, L::kCounterValuePosition, L::kCounterLabelSize, 20, engine::ui::Label::Alignment::Left);
 }
@@ -61,7 +61,7 @@ void ShowNumber(RVLabelPair* pair, std::int32_t n) {
 
 void RVHeaderLayout::Build(engine::Object& root) {
   root.transform().localPosition = kPosition;
-  RVDialogLayout::HubSprite(root, RVMainMenuArt::kHeaderBar, kSize, 0, /*sliced=*/true);
+  RVHubLook::kMain.Sprite(root, RVMainMenuArt::kHeaderBar, kSize, 0, /*sliced=*/true);
   HeaderLabel(root, kTitle, kTitlePosition, kTitleSize, 28, engine::ui::Label::Alignment::Left);
 
   engine::Object& rank = root.AddChild(kRank);
@@ -70,9 +70,9 @@ void RVHeaderLayout::Build(engine::Object& root) {
   HeaderLabel(rank, kRankValue, kRankValuePosition, {70, 24}, 22, engine::ui::Label::Alignment::Center);
   engine::Object& gauge = rank.AddChild(kRankGauge);
   gauge.transform().localPosition = kRankGaugePosition;
-  RVDialogLayout::HubSprite(gauge, RVMainMenuArt::kRankGaugeBase, kRankGaugeSize, 1, /*sliced=*/true);
+  RVHubLook::kMain.Sprite(gauge, RVMainMenuArt::kRankGaugeBase, kRankGaugeSize, 1, /*sliced=*/true);
   engine::Object& fill = gauge.AddChild("Fill");
-  auto& fore = RVDialogLayout::HubSprite(fill, RVMainMenuArt::kRankGaugeFill, kRankGaugeSize, 2);
+  auto& fore = RVHubLook::kMain.Sprite(fill, RVMainMenuArt::kRankGaugeFill, kRankGaugeSize, 2);
   fore.type = engine::ui::Sprite::Type::Filled;
   gauge.AddComponent<engine::ui::ProgressBar>().foreground = &fore;
 
