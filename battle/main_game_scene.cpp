@@ -5,8 +5,8 @@
 #include <any>
 
 #include "battle/battle_art.h"
+#include "battle/battle_look.h"
 #include "battle/battle_stage.h"
-#include "battle/battle_ui.h"
 #include "battle/field/actor_manager.h"
 #include "battle/hand/card_manager.h"
 #include "battle/hud/game_field.h"
@@ -92,13 +92,15 @@ void RVBuildMainGameScene(engine::World& world) {
   // The header's buttons, left of the mana gauges.
   engine::Object& buttons = AddPanel(root, L::kButtonPanel, L::kButtonPanelDepth);
   auto round = [&buttons](const char* name, engine::Vec3 at, const char* sprite) {
-    return &RVBattleUi::Button(buttons, name, at, sprite, L::kRoundButtonSize, 0, /*sliced=*/false);
+    return &RVBattleLook::kUi.Button(buttons, name, at, sprite, L::kRoundButtonSize,
+                                     {.caption = false, .sliced = false});
   };
   scene._pauseButton = round(L::kPauseButton, L::kPauseButtonPosition, RVBattleArt::kPauseButton);
   scene._boostButton = round(L::kBoostButton, L::kBoostButtonPosition, RVBattleArt::kBoostButton);
   scene._moreBoostButton = round(L::kMoreBoostButton, L::kMoreBoostButtonPosition, RVBattleArt::kMoreBoostButton);
-  scene._optionButton = &RVBattleUi::Button(buttons, L::kOptionButton, L::kOptionButtonPosition, RVBattleArt::kOptionButton,
-                                            L::kOptionButtonSize, L::kOptionFontSize);
+  scene._optionButton =
+      &RVBattleLook::kUi.Button(buttons, L::kOptionButton, L::kOptionButtonPosition, RVBattleArt::kOptionButton,
+                                L::kOptionButtonSize, {.captionFontSize = L::kOptionFontSize});
   scene._pauseButton->AddOnClick(bind(&RVMainGameScene::OnClickPauseButton));
   scene._boostButton->AddOnClick(bind(&RVMainGameScene::OnClickBoostButton));
   scene._moreBoostButton->AddOnClick(bind(&RVMainGameScene::OnClickMoreBoostButton));
@@ -117,7 +119,7 @@ void RVBuildMainGameScene(engine::World& world) {
   windows.AddChild(L::kFilter).AddComponent<RVFilter>();
   scene._pauseWindow = &RVPauseWindow::Create(windows);
   RVMainGameConfirmWindow& confirm = RVMainGameConfirmWindow::Create(windows);
-  RVBattleUi::ShiftDepth(confirm.object(), L::kConfirmDepth);
+  RVLayout::Raise(confirm.object(), L::kConfirmDepth);
   scene._confirmWindow = &confirm;
   scene._noticeWindow = &RVNoticeWindow<RVMainGameEvent>::Create<RVMainGameNoticeWindow>(windows, L::kNoticeDepth);
   RVScene::AddPartition(root);

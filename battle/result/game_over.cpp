@@ -1,8 +1,8 @@
 #include "battle/result/game_over.h"
 
 #include "battle/battle_art.h"
+#include "battle/battle_look.h"
 #include "battle/battle_stage.h"
-#include "battle/battle_ui.h"
 #include "battle/result/game_clear.h"
 #include "data/main_info.h"
 #include "data/network_manager.h"
@@ -36,12 +36,13 @@ bool IsTutorialStage(SHEET s) {
 void RVGameOverLayout::Build(engine::Object& root) {
   root.SetName(kName);
   auto& over = root.AddComponent<RVGameOver>();
-  engine::Object& logo = RVBattleUi::Child(root, kLogo, kLogoPosition);
-  RVBattleUi::Sprite(logo, "GameOverIn_00", {0, 0}, kLogoDepth, false, RVBattleArt::kLogoAtlas);
+  engine::Object& logo = RVLayout::Child(root, kLogo, kLogoPosition);
+  RVBattleLook::kLogo.Sprite(logo, "GameOverIn_00", {0, 0}, kLogoDepth);
   over._logoAnim = &logo.AddComponent<RVSpriteAnimation>();
   auto button = [&root](const char* name, engine::Vec3 at, const char* sprite) {
-    engine::ui::Button& b = RVBattleUi::Button(root, name, at, sprite, kButtonSize, RVBattleUi::kCaptionFontSize + 2);
-    RVBattleUi::ShiftDepth(b.object(), kButtonDepth);
+    engine::ui::Button& b = RVBattleLook::kUi.Button(root, name, at, sprite, kButtonSize,
+                                                     {.captionFontSize = RVBattleLook::kCaptionFontSize + 2});
+    RVLayout::Raise(b.object(), kButtonDepth);
     return &b;
   };
   over._returnButton = button(kReturnButton, kReturnHidden, RVBattleArt::kSubButton);
@@ -59,9 +60,9 @@ void RVGameOverLayout::Build(engine::Object& root) {
   over._resultWindow = &RVResultWindow<RVGameOverEvent>::Create<RVGameOverResultWindow>(root, /*withAd=*/false);
   over._adWindow = &RVAdOfferWindow<RVGameOverEvent>::Create<RVGameOverAdWindow>(root);
   over._noticeWindow = &RVNoticeWindow<RVGameOverEvent>::Create<RVGameOverNoticeWindow>(root, 0, /*withCancel=*/false);
-  RVBattleUi::ShiftDepth(over._resultWindow->object(), kWindowDepth);
-  RVBattleUi::ShiftDepth(over._adWindow->object(), kOverWindowDepth);
-  RVBattleUi::ShiftDepth(over._noticeWindow->object(), kNoticeDepth);
+  RVLayout::Raise(over._resultWindow->object(), kWindowDepth);
+  RVLayout::Raise(over._adWindow->object(), kOverWindowDepth);
+  RVLayout::Raise(over._noticeWindow->object(), kNoticeDepth);
 }
 
 void RVGameOver::OnCreate() {
