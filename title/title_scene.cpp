@@ -22,7 +22,7 @@
 #include "framework/sound_manager.h"
 #include "title/download_panel.h"
 #include "title/title_art.h"
-#include "title/title_layout.h"
+#include "title/title_look.h"
 #include "title/title_windows.h"
 
 namespace {
@@ -78,22 +78,21 @@ void RVBuildTitleScene(engine::World& world) {
   engine::Weak<RVTitleScene> weak(&scene);
 
   engine::Object& back = AddPanel(root, L::kBackPanel, L::kBackPanelDepth);
-  scene._back = &RVTitleLayout::TitleSprite(back.AddChild(L::kBack), RVTitleArt::kBack, {960, 720}, 0);
-  scene._background = &RVTitleLayout::TitleSprite(back.AddChild(L::kBackground), RVTitleArt::kBackground, L::kPictureSize, 1);
-  auto& frame = RVTitleLayout::TitleSprite(back.AddChild(L::kFrame), RVTitleArt::kFrame, L::kPictureSize, 2, /*sliced=*/true);
+  scene._back = &RVTitleLook::kUi.Sprite(back.AddChild(L::kBack), RVTitleArt::kBack, {960, 720}, 0);
+  scene._background =
+      &RVTitleLook::kUi.Sprite(back.AddChild(L::kBackground), RVTitleArt::kBackground, L::kPictureSize, 1);
+  auto& frame =
+      RVTitleLook::kUi.Sprite(back.AddChild(L::kFrame), RVTitleArt::kFrame, L::kPictureSize, 2, /*sliced=*/true);
   frame.fillCenter = false;
   scene._frame = &frame;
   // Under everything else of the screen: what no button or window takes is a tap on the title.
   TapCatcher(back.AddChild(L::kTapArea), weak, -1);
   engine::Object& icon = back.AddChild(L::kIcon);
   icon.transform().localPosition = L::kIconPosition;
-  scene._icon = &RVTitleLayout::TitleSprite(icon, RVTitleArt::kTapIcon, L::kIconSize, 3);
-  auto& takeover = RVTitleLayout::Button(back, L::kTakeoverButton, L::kTakeoverPosition, RVTitleArt::kTakeoverButton,
-                                         L::kTakeoverSize);
-  if (auto* caption = RVButtonCaption(takeover)) caption->fontSize = L::kTakeoverFontSize;
-  takeover.AddOnClick([weak] {
-    if (RVTitleScene* s = weak.get()) s->OnClickTakeoverButton();
-  });
+  scene._icon = &RVTitleLook::kUi.Sprite(icon, RVTitleArt::kTapIcon, L::kIconSize, 3);
+  auto& takeover = RVTitleLook::kUi.Button(back, L::kTakeoverButton, L::kTakeoverPosition, RVTitleArt::kTakeoverButton,
+                                           L::kTakeoverSize, {.captionFontSize = L::kTakeoverFontSize});
+  RVLayout::OnClick(&takeover, scene, &RVTitleScene::OnClickTakeoverButton);
   scene._takeoverButton = &takeover;
   engine::Object& version = back.AddChild(L::kVersion);
   version.transform().localPosition = L::kVersionPosition;
@@ -104,7 +103,7 @@ void RVBuildTitleScene(engine::World& world) {
   versionLabel.alignment = engine::ui::Label::Alignment::Right;
   versionLabel.depth = 3;
   versionLabel.effectStyle = engine::ui::Label::Effect::Outline;
-  versionLabel.effectColor = RVTitleLayout::kEdgeColor;
+  versionLabel.effectColor = RVTitleLook::kEdgeColor;
   auto& versionHolder = version.AddComponent<RVLabelIcon>();
   versionHolder._label = &versionLabel;
   scene._version = &versionHolder;
@@ -121,7 +120,7 @@ void RVBuildTitleScene(engine::World& world) {
   // The logo covers the title until it has faded out; a tap on it is a tap on the title.
   engine::Object& logos = AddPanel(root, L::kLogoPanel, L::kLogoPanelDepth);
   engine::Object& logo = logos.AddChild(L::kLogo);
-  RVTitleLayout::TitleSprite(logo.AddChild(L::kLogoBack), RVTitleArt::kBack, L::kCoverSize, 0);
+  RVTitleLook::kUi.Sprite(logo.AddChild(L::kLogoBack), RVTitleArt::kBack, L::kCoverSize, 0);
   TapCatcher(logo, weak, 1);
   auto& picture = logo.AddChild(L::kLogoPicture).AddComponent<engine::ui::Picture>();
   picture.SetTexture(RVTitleArt::kLogoTexture);
