@@ -77,12 +77,6 @@ void RVBuildMainGameScene(engine::World& world) {
   auto& scene = root.AddComponent<RVMainGameScene>();
   root.AddComponent<RVAnimationManager>();
   root.AddChild(L::kCamera).AddComponent<engine::ui::Camera>();
-  engine::Weak<RVMainGameScene> weak(&scene);
-  auto bind = [weak](void (RVMainGameScene::*handler)()) {
-    return [weak, handler] {
-      if (RVMainGameScene* s = weak.get()) (s->*handler)();
-    };
-  };
 
   // The field, then the HUD over it (battle/field, battle/hud).
   if (engine::Object* field = world.Instantiate(RVBattleLayout::kFieldTemplate, &root))
@@ -101,10 +95,10 @@ void RVBuildMainGameScene(engine::World& world) {
   scene._optionButton =
       &RVBattleLook::kUi.Button(buttons, L::kOptionButton, L::kOptionButtonPosition, RVBattleArt::kOptionButton,
                                 L::kOptionButtonSize, {.captionFontSize = L::kOptionFontSize});
-  scene._pauseButton->AddOnClick(bind(&RVMainGameScene::OnClickPauseButton));
-  scene._boostButton->AddOnClick(bind(&RVMainGameScene::OnClickBoostButton));
-  scene._moreBoostButton->AddOnClick(bind(&RVMainGameScene::OnClickMoreBoostButton));
-  scene._optionButton->AddOnClick(bind(&RVMainGameScene::OnClickOptionButton));
+  RVLayout::OnClick(scene._pauseButton.get(), scene, &RVMainGameScene::OnClickPauseButton);
+  RVLayout::OnClick(scene._boostButton.get(), scene, &RVMainGameScene::OnClickBoostButton);
+  RVLayout::OnClick(scene._moreBoostButton.get(), scene, &RVMainGameScene::OnClickMoreBoostButton);
+  RVLayout::OnClick(scene._optionButton.get(), scene, &RVMainGameScene::OnClickOptionButton);
 
   // The result sequences' panel with its overlay pool, and the guide (the game over's and the
   // tutorial's).
@@ -160,10 +154,7 @@ void RVMainGameScene::OnCreate() {
 
 void RVMainGameScene::OnFirstFrame() {
   RVScene::OnFirstFrame();
-  engine::Weak<RVMainGameScene> weak(this);
-  auto callback = [weak](EVENT ev, const RVArgs& args) {
-    if (RVMainGameScene* s = weak.get()) s->EventCallback(ev, args);
-  };
+  auto callback = RVLayout::Bind(*this, &RVMainGameScene::EventCallback);
   if (RVPauseWindow* w = _pauseWindow.get()) w->SetCallback(callback);
   if (RVMainGameConfirmWindow* w = _confirmWindow.get()) w->SetCallback(callback);
   if (RVMainGameNoticeWindow* w = _noticeWindow.get()) w->SetCallback(callback);
@@ -344,11 +335,8 @@ engine::Routine RVMainGameScene::LoadWin() {
   if (!_isNetworkOk) co_return;
   co_await CLoadResult(kGameClearTemplate, RVGameClearLayout::kName);
   co_await engine::WaitFrame{};
-  engine::Weak<RVMainGameScene> weak(this);
   if (RVGameClear* clear = gameClear()) {
-    clear->SetCallback([weak](EVENT ev, const RVArgs& args) {
-      if (RVMainGameScene* s = weak.get()) s->EventCallback(ev, args);
-    });
+    clear->SetCallback(RVLayout::Bind(*this, &RVMainGameScene::EventCallback));
     clear->Begin(result);
   }
   RVGameManager::instance().releaseDisableTouch();
@@ -360,11 +348,8 @@ engine::Routine RVMainGameScene::LoadLose() {
   co_await engine::WaitSeconds{0.5f};
   co_await CLoadResult(kGameOverTemplate, RVGameOverLayout::kName);
   co_await engine::WaitFrame{};
-  engine::Weak<RVMainGameScene> weak(this);
   if (RVGameOver* over = gameOver()) {
-    over->SetCallback([weak](EVENT ev, const RVArgs& args) {
-      if (RVMainGameScene* s = weak.get()) s->EventCallback(ev, args);
-    });
+    over->SetCallback(RVLayout::Bind(*this, &RVMainGameScene::EventCallback));
     over->Begin();
   }
   RVGameManager::instance().releaseDisableTouch();

@@ -140,14 +140,8 @@ RVPauseWindow& RVPauseWindow::Create(engine::Object& parent) {
     w._enemyDescLabel = RVLayout::Find<engine::ui::Label>(*info, PL::kEnemyDesc);
     w._enemyLvLabel = RVLayout::Find<engine::ui::Label>(*info, PL::kEnemyLv);
   }
-  engine::Weak<RVPauseWindow> weak(&w);
-  auto wire = [&root, weak](const char* name, void (RVPauseWindow::*handler)()) -> engine::ui::Button* {
-    engine::ui::Button* b = RVLayout::FindButton(root, name);
-    if (b)
-      b->AddOnClick([weak, handler] {
-        if (RVPauseWindow* p = weak.get()) (p->*handler)();
-      });
-    return b;
+  auto wire = [&root, &w](const char* name, void (RVPauseWindow::*handler)()) {
+    return RVLayout::OnClick(RVLayout::FindButton(root, name), w, handler);
   };
   w._enemyBackButton = wire(PL::kEnemyBackButton, &RVPauseWindow::OnClickEnemyBackButton);
   w._descButton = wire(PL::kDescButton, &RVPauseWindow::OnClickDescButton);
@@ -159,11 +153,7 @@ RVPauseWindow& RVPauseWindow::Create(engine::Object& parent) {
 
 void RVPauseWindow::OnFirstFrame() {
   RVMainGameWindow::OnFirstFrame();
-  engine::Weak<RVPauseWindow> weak(this);
-  if (RVListViewController* list = _listViewController.get())
-    list->Initialize([weak](const RVArgs& args) {
-      if (RVPauseWindow* w = weak.get()) w->Callback(args);
-    });
+  RVLayout::OnRow(_listViewController.get(), *this, &RVPauseWindow::Callback);
   RVMessageManager& m = RVMessageManager::instance();
   if (engine::ui::Label* l = _manaTileLabel.get()) m.SetMessage(*l, MSG::MainGame_OptionMana);
   if (engine::ui::Label* l = _mainTitleLabel.get()) m.SetMessage(*l, MSG::MainGame_OptionEnemy);
@@ -284,17 +274,10 @@ RVMainGameConfirmWindow& RVMainGameConfirmWindow::Create(engine::Object& parent)
   engine::Object& root = *parent.world().Instantiate(CL::kTemplate, &parent);
   auto& w = root.AddComponent<RVMainGameConfirmWindow>();
   w._textLabel = RVLayout::Find<engine::ui::Label>(root, CL::kText);
-  engine::Weak<RVMainGameConfirmWindow> weak(&w);
   w._okButton = RVLayout::FindButton(root, CL::kOkButton);
   w._cancelButton = RVLayout::FindButton(root, CL::kCancelButton);
-  if (engine::ui::Button* b = w._okButton.get())
-    b->AddOnClick([weak] {
-      if (auto* c = weak.get()) c->OnClickOkButton();
-    });
-  if (engine::ui::Button* b = w._cancelButton.get())
-    b->AddOnClick([weak] {
-      if (auto* c = weak.get()) c->OnClickCancelButton();
-    });
+  RVLayout::OnClick(w._okButton.get(), w, &RVMainGameConfirmWindow::OnClickOkButton);
+  RVLayout::OnClick(w._cancelButton.get(), w, &RVMainGameConfirmWindow::OnClickCancelButton);
   return w;
 }
 

@@ -5,19 +5,17 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_area.h"
 #include "framework/filter.h"
+#include "framework/layout.h"
 #include "framework/message_manager.h"
 
 namespace {
 
 void BuildMainGameDebugField(engine::Object& root) {
   auto& field = root.AddComponent<RVMainGameDebugField>();
-  engine::Weak<RVMainGameDebugField> weak(&field);
-  RVMakeDebugButton(root, "WinButton", "Win", {-400, -200, 0}, 9000).AddOnClick([weak] {
-    if (auto* f = weak.get()) f->OnClickWin();
-  });
-  RVMakeDebugButton(root, "LoseButton", "Lose", {-280, -200, 0}, 9000).AddOnClick([weak] {
-    if (auto* f = weak.get()) f->OnClickLose();
-  });
+  RVLayout::OnClick(&RVMakeDebugButton(root, "WinButton", "Win", {-400, -200, 0}, 9000), field,
+                    &RVMainGameDebugField::OnClickWin);
+  RVLayout::OnClick(&RVMakeDebugButton(root, "LoseButton", "Lose", {-280, -200, 0}, 9000), field,
+                    &RVMainGameDebugField::OnClickLose);
 }
 
 engine::TemplateRegistration s_template(RVMainGameDebugField::kTemplate, BuildMainGameDebugField);
@@ -63,7 +61,6 @@ RVCommonDebugField& RVCommonDebugField::Build(engine::Object& root) {
   back.depth = 8990;
   back.color = {0, 0, 0, 0.75f};
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
-  engine::Weak<RVCommonDebugField> weak(&field);
   struct Entry {
     const char* name;
     const char* caption;
@@ -83,10 +80,7 @@ RVCommonDebugField& RVCommonDebugField::Build(engine::Object& root) {
   int i = 0;
   for (const Entry& e : kEntries) {
     const engine::Vec3 at{-180.0f + 180.0f * static_cast<float>(i % 3), 140.0f - 70.0f * static_cast<float>(i / 3), 0};
-    auto handler = e.handler;
-    RVMakeDebugButton(root, e.name, e.caption, at, 9000).AddOnClick([weak, handler] {
-      if (auto* f = weak.get()) (f->*handler)();
-    });
+    RVLayout::OnClick(&RVMakeDebugButton(root, e.name, e.caption, at, 9000), field, e.handler);
     ++i;
   }
   return field;

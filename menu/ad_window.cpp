@@ -40,18 +40,10 @@ RVMainMenuAdWindow& RVMainMenuAdWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVMainMenuAdWindow>();
   w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
   w._textLabel = RVLayout::FindLabel(root, RVLayout::kText);
-  w._okButton = RVLayout::FindButton(root, RVLayout::kOkButton);
-  w._getButton = RVLayout::FindButton(root, RVAdLayout::kGetButton);
-  w._lookButton = RVLayout::FindButton(root, RVAdLayout::kLookButton);
-  engine::Weak<RVMainMenuAdWindow> weak(&w);
-  auto wire = [weak](engine::ui::Button* button, RESULT result) {
-    if (button) button->AddOnClick([weak, result] {
-        if (auto* self = weak.get()) self->Answer(result);
-      });
-  };
-  wire(w._okButton.get(), RESULT::Ok);
-  wire(w._getButton.get(), RESULT::Get);
-  wire(w._lookButton.get(), RESULT::Look);
+  using W = RVMainMenuAdWindow;
+  w._okButton = RVLayout::OnClick(RVLayout::FindButton(root, RVLayout::kOkButton), w, &W::Answer, RESULT::Ok);
+  w._getButton = RVLayout::OnClick(RVLayout::FindButton(root, RVAdLayout::kGetButton), w, &W::Answer, RESULT::Get);
+  w._lookButton = RVLayout::OnClick(RVLayout::FindButton(root, RVAdLayout::kLookButton), w, &W::Answer, RESULT::Look);
   return w;
 }
 

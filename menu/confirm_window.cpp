@@ -41,13 +41,8 @@ RVMainMenuConfirmWindow& RVMainMenuConfirmWindow::Attach(engine::Object& root) {
   w._textLabel = RVLayout::FindLabel(root, RVLayout::kText);
   w._okButton = RVLayout::FindButton(root, RVLayout::kOkButton);
   w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
-  engine::Weak<RVMainMenuConfirmWindow> weak(&w);
-  if (auto* ok = w._okButton.get()) ok->AddOnClick([weak] {
-      if (auto* self = weak.get()) self->OnClickOkButton();
-    });
-  if (auto* close = w._closeButton.get()) close->AddOnClick([weak] {
-      if (auto* self = weak.get()) self->OnClickCloseButton();
-    });
+  RVLayout::OnClick(w._okButton.get(), w, &RVMainMenuConfirmWindow::OnClickOkButton);
+  RVLayout::OnClick(w._closeButton.get(), w, &RVMainMenuConfirmWindow::OnClickCloseButton);
   return w;
 }
 

@@ -110,14 +110,11 @@ RVCreditWindow& RVCreditWindow::Attach(engine::Object& root) {
   w._textLabel = RVLayout::FindLabel(root, L::kLinkText);
   w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
   w._commentBase = root.FindInDescendants(L::kCommentBase);
-  engine::Weak<RVCreditWindow> weak(&w);
   for (std::size_t i = 0; i < 3; ++i) {
     engine::ui::Button* tab = RVLayout::FindButton(root, kTabNames[i]);
     w._tabs[i] = tab;
     w._pages[i] = root.FindInDescendants(kPageNames[i]);
-    if (tab) tab->AddOnClick([weak, tab] {
-        if (auto* self = weak.get()) self->OnClickButton(tab);
-      });
+    RVLayout::OnClick(tab, w, &RVCreditWindow::OnClickButton, tab);
   }
   for (int i = 0; i < kStaff1Rows; ++i) w._staff1Params[static_cast<std::size_t>(i)] = PairOn(RowOf(w._pages[0].get(), i));
   for (int i = 0; i < kStaff2Rows; ++i) w._staff2Params[static_cast<std::size_t>(i)] = PairOn(RowOf(w._pages[1].get(), i));

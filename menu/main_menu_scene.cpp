@@ -67,12 +67,6 @@ void RVBuildMainMenuScene(engine::World& world) {
   // The card lists' filter and sort and the monster atlases' queue, for this visit of the hub.
   root.AddComponent<RVItemManager>();
   root.AddChild(L::kCamera).AddComponent<engine::ui::Camera>();
-  engine::Weak<RVMainMenuScene> weak(&scene);
-  auto bind = [weak](void (RVMainMenuScene::*handler)()) {
-    return [weak, handler] {
-      if (RVMainMenuScene* s = weak.get()) (s->*handler)();
-    };
-  };
 
   engine::Object& back = AddPanel(root, L::kBackPanel, L::kBackPanelDepth);
   RVHubLook::kMain.Sprite(back.AddChild(L::kBackground), RVMainMenuArt::kBackground, L::kBackgroundSize, 0);
@@ -98,8 +92,8 @@ void RVBuildMainMenuScene(engine::World& world) {
   }
   pair._titleLabel = RVLayout::FindLabel(backButton.object(), RVLayout::kCaption);
   pair._valueLabel = RVLayout::FindLabel(topButton.object(), RVLayout::kCaption);
-  backButton.AddOnClick(bind(&RVMainMenuScene::OnClickBackButton));
-  topButton.AddOnClick(bind(&RVMainMenuScene::OnClickTopButton));
+  RVLayout::OnClick(&backButton, scene, &RVMainMenuScene::OnClickBackButton);
+  RVLayout::OnClick(&topButton, scene, &RVMainMenuScene::OnClickTopButton);
   scene._homeBase = &pair;
 
   auto& info = RVHubLook::kMain.Button(top, L::kInfoButton, L::kInfoButtonPosition, RVMainMenuArt::kInfoButton,
@@ -111,8 +105,8 @@ void RVBuildMainMenuScene(engine::World& world) {
   badge.transform().localPosition = L::kPresentIconPosition;
   scene._presentIcon = &RVHubLook::kMain.Sprite(badge, RVMainMenuArt::kPresentBadge, L::kPresentIconSize, 3);
   badge.SetActive(false);  // shown by the top menu when presents wait
-  info.AddOnClick(bind(&RVMainMenuScene::OnClickInfoButton));
-  present.AddOnClick(bind(&RVMainMenuScene::OnClickPresentButton));
+  RVLayout::OnClick(&info, scene, &RVMainMenuScene::OnClickInfoButton);
+  RVLayout::OnClick(&present, scene, &RVMainMenuScene::OnClickPresentButton);
   scene._infoButton = &info;
   scene._presentButton = &present;
 
@@ -172,12 +166,9 @@ void RVMainMenuScene::OnCreate() {
 
 void RVMainMenuScene::OnFirstFrame() {
   RVScene::OnFirstFrame();
-  engine::Weak<RVMainMenuScene> weak(this);
   for (auto& w : _roster)
     if (RVMainMenuCallbacker* window = w.get())
-      window->SetCallback([weak](EVENT ev, const RVArgs& args) {
-        if (RVMainMenuScene* s = weak.get()) s->EventCallback(ev, args);
-      });
+      window->SetCallback(RVLayout::Bind(*this, &RVMainMenuScene::EventCallback));
   if (RVLabelPair* bar = _homeBase.get()) {
     RVMessageManager& messages = RVMessageManager::instance();
     if (bar->titleLabel()) messages.SetMessage(*bar->titleLabel(), MSG::MainMenu_Back);

@@ -71,10 +71,7 @@ RVNameInputWindow& RVNameInputWindow::Attach(engine::Object& root) {
   w._okButton = RVLayout::FindButton(root, RVLayout::kOkButton);
   w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
   if (auto* field = w._nameInput.get()) {
-    engine::Weak<RVNameInputWindow> weak(&w);
-    field->AddOnChange([weak] {
-      if (auto* self = weak.get()) self->OnChangeNameInput();
-    });
+    RVLayout::OnChange(field, w, &RVNameInputWindow::OnChangeNameInput);
   }
   RVLayout::OnClick(w._okButton.get(), w, &RVNameInputWindow::OnClickOkButton);
   RVLayout::OnClick(w._closeButton.get(), w, &RVNameInputWindow::OnClickCloseButton);

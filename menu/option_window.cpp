@@ -70,13 +70,8 @@ RVOptionWindow& RVOptionWindow::Attach(engine::Object& root) {
   w._creditButton = RVLayout::FindButton(root, L::kCreditButton);
   w._commentButton = RVLayout::FindButton(root, L::kCommentButton);
   w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
-  engine::Weak<RVOptionWindow> weak(&w);
-  if (auto* s = w._bgmSlider.get()) s->AddOnChange([weak] {
-      if (auto* self = weak.get()) self->OnValueChangeBGMVolume();
-    });
-  if (auto* s = w._seSlider.get()) s->AddOnChange([weak] {
-      if (auto* self = weak.get()) self->OnValueChangeSEVolume();
-    });
+  RVLayout::OnChange(w._bgmSlider.get(), w, &RVOptionWindow::OnValueChangeBGMVolume);
+  RVLayout::OnChange(w._seSlider.get(), w, &RVOptionWindow::OnValueChangeSEVolume);
   RVLayout::OnClick(w._accountNameButton.get(), w, &RVOptionWindow::OnClickNameButton);
   RVLayout::OnClick(w._passwordButton.get(), w, &RVOptionWindow::OnClickPasswordButton);
   RVLayout::OnClick(w._creditButton.get(), w, &RVOptionWindow::OnClickCreditButton);

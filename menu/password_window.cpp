@@ -82,10 +82,7 @@ RVPasswordWindow& RVPasswordWindow::Attach(engine::Object& root) {
   w._okButton = RVLayout::FindButton(root, RVLayout::kOkButton);
   w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
   if (auto* field = w._input.get()) {
-    engine::Weak<RVPasswordWindow> weak(&w);
-    field->AddOnChange([weak] {
-      if (auto* self = weak.get()) self->OnChangeInput();
-    });
+    RVLayout::OnChange(field, w, &RVPasswordWindow::OnChangeInput);
   }
   RVLayout::OnClick(w._okButton.get(), w, &RVPasswordWindow::OnClickOkButton);
   RVLayout::OnClick(w._closeButton.get(), w, &RVPasswordWindow::OnClickCloseButton);

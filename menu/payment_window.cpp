@@ -63,13 +63,8 @@ RVMainMenuPaymentWindow& RVMainMenuPaymentWindow::Attach(engine::Object& root) {
     trio._unitLabel = RVLayout::FindLabel(*plate, RVPaymentLayout::kCurrencyUnit);
     w._diamondParam = &trio;
   }
-  engine::Weak<RVMainMenuPaymentWindow> weak(&w);
-  if (auto* ok = w._okButton.get()) ok->AddOnClick([weak] {
-      if (auto* self = weak.get()) self->OnClickOkButton();
-    });
-  if (auto* close = w._closeButton.get()) close->AddOnClick([weak] {
-      if (auto* self = weak.get()) self->OnClickCloseButton();
-    });
+  RVLayout::OnClick(w._okButton.get(), w, &RVMainMenuPaymentWindow::OnClickOkButton);
+  RVLayout::OnClick(w._closeButton.get(), w, &RVMainMenuPaymentWindow::OnClickCloseButton);
   return w;
 }
 

@@ -117,10 +117,7 @@ void RVPresentItemLayout::Build(engine::Object& root) {
   item._limitValueLabel = RVLayout::FindLabel(root, kLimitValue);
   item._limitTextLabel = RVLayout::FindLabel(root, kLimitText);
   item._getButton = &get;
-  engine::Weak<RVPresentItem> weak(&item);
-  item._getButton->AddOnClick([weak] {
-    if (auto* self = weak.get()) self->OnClickButton();
-  });
+  RVLayout::OnClick(item._getButton.get(), item, &RVPresentItem::OnClickButton);
 }
 
 // ---- the row ------------------------------------------------------------------------------------
@@ -191,10 +188,7 @@ RVPresentWindow& RVPresentWindow::Attach(engine::Object& root) {
 void RVPresentWindow::OnFirstFrame() {
   RVPresentWindowBase::OnFirstFrame();
   if (RVListViewController* list = _listViewController.get()) {
-    engine::Weak<RVPresentWindow> weak(this);
-    list->Initialize([weak](const RVArgs& args) {
-      if (auto* self = weak.get()) self->Callback(args);
-    });
+    RVLayout::OnRow(list, *this, &RVPresentWindow::Callback);
   }
   if (auto* b = _batchButton.get()) RVMessageManager::instance().SetMessage(*b, MSG::MainMenu_PresentBatch);
 }

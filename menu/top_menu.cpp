@@ -66,17 +66,13 @@ RVMainMenu& RVMainMenu::Create(engine::Object& parent) {
 
 RVMainMenu& RVMainMenu::Attach(engine::Object& root) {
   auto& menu = root.AddComponent<RVMainMenu>();
-  engine::Weak<RVMainMenu> weak(&menu);
   using Handler = void (RVMainMenu::*)();
   constexpr Handler kHandlers[] = {&RVMainMenu::OnClickWarButton, &RVMainMenu::OnClickCollectionButton,
                                    &RVMainMenu::OnClickPowerUpButton, &RVMainMenu::OnClickCardGetButton,
                                    &RVMainMenu::OnClickOptionButton};
   for (int i = 0; i < 5; ++i) {
-    engine::ui::Button* button = RVLayout::FindButton(root, kButtons[i].name);
-    menu._buttons[static_cast<std::size_t>(i)] = button;
-    if (button) button->AddOnClick([weak, handler = kHandlers[i]] {
-        if (RVMainMenu* self = weak.get()) (self->*handler)();
-      });
+    menu._buttons[static_cast<std::size_t>(i)] =
+        RVLayout::OnClick(RVLayout::FindButton(root, kButtons[i].name), menu, kHandlers[i]);
   }
   return menu;
 }

@@ -147,10 +147,7 @@ void RVTitleScene::OnCreate() {
 
 void RVTitleScene::OnFirstFrame() {
   RVScene::OnFirstFrame();
-  engine::Weak<RVTitleScene> weak(this);
-  auto callback = [weak](EVENT ev, const RVArgs& args) {
-    if (RVTitleScene* s = weak.get()) s->EventCallback(ev, args);
-  };
+  auto callback = RVLayout::Bind(*this, &RVTitleScene::EventCallback);
   for (RVTitleCallbacker* w : std::initializer_list<RVTitleCallbacker*>{
            _takeoverWindow.get(), _initializeWindow.get(), _confirmWindow.get(), _noticeWindow.get(), _policyWindow.get()})
     if (w) w->SetCallback(callback);

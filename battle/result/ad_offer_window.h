@@ -83,19 +83,9 @@ class RVAdOfferWindow : public RVWindow<T> {
     w._checkToggle = RVLayout::Find<engine::ui::Toggle>(root, L::kCheck);
     w._okButton = RVLayout::FindButton(root, L::kOkButton);
     w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
-    engine::Weak<W> weak(&w);
-    if (engine::ui::Button* b = w._okButton.get())
-      b->AddOnClick([weak] {
-        if (W* x = weak.get()) x->OnClickOkButton();
-      });
-    if (engine::ui::Button* b = w._closeButton.get())
-      b->AddOnClick([weak] {
-        if (W* x = weak.get()) x->OnClickCloseButton();
-      });
-    if (engine::ui::Toggle* t = w._checkToggle.get())
-      t->AddOnChange([weak] {
-        if (W* x = weak.get()) x->OnCheckChanged();
-      });
+    RVLayout::OnClick(w._okButton.get(), w, &W::OnClickOkButton);
+    RVLayout::OnClick(w._closeButton.get(), w, &W::OnClickCloseButton);
+    RVLayout::OnChange(w._checkToggle.get(), w, &W::OnCheckChanged);
     return w;
   }
 

@@ -230,21 +230,15 @@ class RVResultWindow : public RVWindow<T> {
     _getDiamondBase = RVLayout::Find<RVLabelPair>(root, L::kDiamondBase);
     _getDiamondBonus = RVLayout::Find<RVLabelPair>(root, L::kDiamondBonus);
     _getDiamondSign = RVLayout::Find<RVLabelPair>(root, L::kDiamondSign);
-    engine::Weak<RVResultWindow> weak(this);
     if (engine::ui::Button* next = RVLayout::Find<engine::ui::Button>(root, L::kNextButton)) {
       _nextButton = next;
-      next->AddOnClick([weak] {
-        if (RVResultWindow* w = weak.get()) w->OnClickNextButton();
-      });
+      RVLayout::OnClick(next, *this, &RVResultWindow::OnClickNextButton);
       if (!withAd) next->object().transform().localPosition = L::kNextAlonePosition;
     }
     if (engine::Object* ad = root.FindInDescendants(L::kAdButton)) {
       if (withAd) {
         _adButton = ad->template GetComponent<engine::ui::Button>();
-        if (engine::ui::Button* b = _adButton.get())
-          b->AddOnClick([weak] {
-            if (RVResultWindow* w = weak.get()) w->OnClickAdButton();
-          });
+        RVLayout::OnClick(_adButton.get(), *this, &RVResultWindow::OnClickAdButton);
       } else {
         ad->SetActive(false);
         root.world().Destroy(*ad);

@@ -85,11 +85,7 @@ RVExpWindow& RVExpWindow::Create(engine::Object& parent) {
   w._rankParam = RVLayout::Find<RVLabelPair>(root, EL::kRankParam);
   w._rankEffect = RVLayout::Find<RVSpriteAnimation>(root, EL::kRankEffect);
   w._nextButton = RVLayout::FindButton(root, EL::kNextButton);
-  engine::Weak<RVExpWindow> weak(&w);
-  if (engine::ui::Button* b = w._nextButton.get())
-    b->AddOnClick([weak] {
-      if (RVExpWindow* e = weak.get()) e->OnClickNextButton();
-    });
+  RVLayout::OnClick(w._nextButton.get(), w, &RVExpWindow::OnClickNextButton);
   return w;
 }
 
@@ -228,11 +224,7 @@ RVRankUpWindow& RVRankUpWindow::Create(engine::Object& parent) {
   w._diamondLabel = RVLayout::Find<engine::ui::Label>(root, RL::kDiamond);
   w._powerUpLabel = RVLayout::Find<engine::ui::Label>(root, RL::kPowerUp);
   w._backButton = RVLayout::FindButton(root, RL::kBackButton);
-  engine::Weak<RVRankUpWindow> weak(&w);
-  if (engine::ui::Button* b = w._backButton.get())
-    b->AddOnClick([weak] {
-      if (RVRankUpWindow* r = weak.get()) r->OnClickBackButton();
-    });
+  RVLayout::OnClick(w._backButton.get(), w, &RVRankUpWindow::OnClickBackButton);
   return w;
 }
 

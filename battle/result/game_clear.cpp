@@ -71,10 +71,7 @@ void RVGameClear::OnCreate() {
 
 void RVGameClear::OnFirstFrame() {
   _filter = RVFindPanelFilter(object().parent());
-  engine::Weak<RVGameClear> weak(this);
-  auto callback = [weak](EVENT ev, const RVArgs& args) {
-    if (RVGameClear* c = weak.get()) c->EventCallback(ev, args);
-  };
+  auto callback = RVLayout::Bind(*this, &RVGameClear::EventCallback);
   for (RVICallbacker<EVENT>* w : std::initializer_list<RVICallbacker<EVENT>*>{
            _mvpWindow.get(), _expWindow.get(), _rankUpWindow.get(), _resultWindow.get(), _adWindow.get(), _noticeWindow.get()})
     if (w) w->SetCallback(callback);

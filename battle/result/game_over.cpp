@@ -48,15 +48,9 @@ void RVGameOverLayout::Build(engine::Object& root) {
   over._returnButton = button(kReturnButton, kReturnHidden, RVBattleArt::kSubButton);
   over._adButton = button(kAdButton, kAdHidden, RVBattleArt::kSubButton);
   over._againButton = button(kAgainButton, kAgainHidden, RVBattleArt::kButton);
-  engine::Weak<RVGameOver> weak(&over);
-  auto wire = [weak](engine::ui::Button* b, void (RVGameOver::*handler)()) {
-    b->AddOnClick([weak, handler] {
-      if (RVGameOver* o = weak.get()) (o->*handler)();
-    });
-  };
-  wire(over._returnButton.get(), &RVGameOver::OnClickReturnButton);
-  wire(over._adButton.get(), &RVGameOver::OnClickAdButton);
-  wire(over._againButton.get(), &RVGameOver::OnClickAgainButton);
+  RVLayout::OnClick(over._returnButton.get(), over, &RVGameOver::OnClickReturnButton);
+  RVLayout::OnClick(over._adButton.get(), over, &RVGameOver::OnClickAdButton);
+  RVLayout::OnClick(over._againButton.get(), over, &RVGameOver::OnClickAgainButton);
   over._resultWindow = &RVResultWindow<RVGameOverEvent>::Create<RVGameOverResultWindow>(root, /*withAd=*/false);
   over._adWindow = &RVAdOfferWindow<RVGameOverEvent>::Create<RVGameOverAdWindow>(root);
   over._noticeWindow = &RVNoticeWindow<RVGameOverEvent>::Create<RVGameOverNoticeWindow>(root, 0, /*withCancel=*/false);
@@ -73,10 +67,7 @@ void RVGameOver::OnCreate() {
 
 void RVGameOver::OnFirstFrame() {
   _filter = RVFindPanelFilter(object().parent());
-  engine::Weak<RVGameOver> weak(this);
-  auto callback = [weak](EVENT ev, const RVArgs& args) {
-    if (RVGameOver* o = weak.get()) o->EventCallback(ev, args);
-  };
+  auto callback = RVLayout::Bind(*this, &RVGameOver::EventCallback);
   for (RVICallbacker<EVENT>* w : std::initializer_list<RVICallbacker<EVENT>*>{_resultWindow.get(), _adWindow.get(), _noticeWindow.get()})
     if (w) w->SetCallback(callback);
   RVMessageManager& m = RVMessageManager::instance();

@@ -123,20 +123,12 @@ RVMVPWindow& RVMVPWindow::Create(engine::Object& parent) {
     w._mvpParams[static_cast<std::size_t>(i)] = RVLayout::Find<RVLabelPair>(root, L::kParams[i]);
   }
   w._snsTextLabel = RVLayout::Find<engine::ui::Label>(root, L::kSnsText);
-  engine::Weak<RVMVPWindow> weak(&w);
-  if ((w._nextButton = RVLayout::FindButton(root, L::kNextButton)))
-    w._nextButton->AddOnClick([weak] {
-      if (RVMVPWindow* m = weak.get()) m->OnClickNextButton();
-    });
+  w._nextButton = RVLayout::OnClick(RVLayout::FindButton(root, L::kNextButton), w, &RVMVPWindow::OnClickNextButton);
   void (RVMVPWindow::*share[3])() = {&RVMVPWindow::OnClickTwitterButton, &RVMVPWindow::OnClickFacebookButton,
                                      &RVMVPWindow::OnClickInstagramButton};
   for (int i = 0; i < 3; ++i) {
-    engine::ui::Button* b = RVLayout::FindButton(root, L::kShareButtons[i]);
-    w._shareButtons[static_cast<std::size_t>(i)] = b;
-    if (b)
-      b->AddOnClick([weak, handler = share[i]] {
-        if (RVMVPWindow* m = weak.get()) (m->*handler)();
-      });
+    w._shareButtons[static_cast<std::size_t>(i)] =
+        RVLayout::OnClick(RVLayout::FindButton(root, L::kShareButtons[i]), w, share[i]);
   }
   return w;
 }

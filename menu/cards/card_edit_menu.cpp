@@ -66,22 +66,14 @@ RVCardEditMenu& RVCardEditMenu::Attach(engine::Object& root) {
   if (engine::Object* list = root.FindInDescendants(L::kList)) w._listViewController = list->GetComponent<RVListViewController>();
   w._infoChangeButton = RVLayout::FindButton(root, L::kInfoChangeButton);
   w._sortButton = RVLayout::FindButton(root, L::kSortButton);
-  engine::Weak<RVCardEditMenu> weak(&w);
-  if (auto* b = w._infoChangeButton.get()) b->AddOnClick([weak] {
-      if (RVCardEditMenu* self = weak.get()) self->OnClickInfoChangeButton();
-    });
-  if (auto* b = w._sortButton.get()) b->AddOnClick([weak] {
-      if (RVCardEditMenu* self = weak.get()) self->OnClickSortButton();
-    });
+  RVLayout::OnClick(w._infoChangeButton.get(), w, &RVCardEditMenu::OnClickInfoChangeButton);
+  RVLayout::OnClick(w._sortButton.get(), w, &RVCardEditMenu::OnClickSortButton);
   return w;
 }
 
 void RVCardEditMenu::OnFirstFrame() {
   RVCardEditMenuBase::OnFirstFrame();
-  engine::Weak<RVCardEditMenu> weak(this);
-  if (RVListViewController* list = _listViewController.get()) list->Initialize([weak](const RVArgs& args) {
-      if (RVCardEditMenu* self = weak.get()) self->Callback(args);
-    });
+  RVLayout::OnRow(_listViewController.get(), *this, &RVCardEditMenu::Callback);
 }
 
 std::uint64_t RVCardEditMenu::Word() const { return RVCardListWord::Get(static_cast<int>(_style)).value_or(0); }

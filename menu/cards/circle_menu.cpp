@@ -57,21 +57,11 @@ RVCircleMenu& RVCircleMenu::Attach(engine::Object& root) {
   w._nextLvAddButtons = root.FindInDescendants(L::kNextLvAddButtons);
   if (engine::Object* o = root.FindInDescendants(L::kCrumbNum)) w._crumbNumParam = o->GetComponent<RVLabelTrio>();
   if (engine::Object* o = root.FindInDescendants(L::kHpFrame)) w._hpFrame = o->GetComponent<RVPowerUpFrame>();
-  engine::Weak<RVCircleMenu> weak(&w);
-  if (auto* b = w._nextLvButton.get()) b->AddOnClick([weak] {
-      if (RVCircleMenu* self = weak.get()) self->OnClickNumButton();
-    });
-  if (auto* b = w._execButton.get()) b->AddOnClick([weak] {
-      if (RVCircleMenu* self = weak.get()) self->OnClickExecButton();
-    });
+  RVLayout::OnClick(w._nextLvButton.get(), w, &RVCircleMenu::OnClickNumButton);
+  RVLayout::OnClick(w._execButton.get(), w, &RVCircleMenu::OnClickExecButton);
   if (engine::Object* steps = w._nextLvAddButtons.get())
-    for (engine::ui::Button* b : steps->GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true)) {
-      engine::Weak<engine::ui::Button> sender(b);
-      b->AddOnClick([weak, sender] {
-        if (RVCircleMenu* self = weak.get())
-          if (engine::ui::Button* s = sender.get()) self->OnClickAddButton(*s);
-      });
-    }
+    for (engine::ui::Button* b : steps->GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true))
+      RVLayout::OnClick(b, w, &RVCircleMenu::OnClickAddButton, std::ref(*b));
   return w;
 }
 

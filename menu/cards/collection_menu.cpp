@@ -33,16 +33,12 @@ RVCollectionMenu& RVCollectionMenu::Create(engine::Object& parent) {
 
 RVCollectionMenu& RVCollectionMenu::Attach(engine::Object& root) {
   auto& menu = root.AddComponent<RVCollectionMenu>();
-  engine::Weak<RVCollectionMenu> weak(&menu);
   using Handler = void (RVCollectionMenu::*)();
   constexpr Handler kHandlers[] = {&RVCollectionMenu::OnClickEditButton, &RVCollectionMenu::OnClickDuplicateButton,
                                    &RVCollectionMenu::OnClickCrushButton, &RVCollectionMenu::OnClickLookButton};
   for (int i = 0; i < 4; ++i) {
-    engine::ui::Button* b = RVLayout::FindButton(root, kNames[i]);
-    menu._buttons[static_cast<std::size_t>(i)] = b;
-    if (b) b->AddOnClick([weak, h = kHandlers[i]] {
-        if (RVCollectionMenu* self = weak.get()) (self->*h)();
-      });
+    menu._buttons[static_cast<std::size_t>(i)] =
+        RVLayout::OnClick(RVLayout::FindButton(root, kNames[i]), menu, kHandlers[i]);
   }
   return menu;
 }

@@ -102,26 +102,15 @@ RVCustomMenu& RVCustomMenu::Attach(engine::Object& root) {
   w._prevButton = RVLayout::FindButton(root, L::kPrevButton);
   w._nextButton = RVLayout::FindButton(root, L::kNextButton);
   w._areaButton = RVLayout::FindButton(root, L::kAreaButton);
-  engine::Weak<RVCustomMenu> weak(&w);
-  auto bind = [weak](engine::ui::Button* b, void (RVCustomMenu::*h)()) {
-    if (b) b->AddOnClick([weak, h] {
-        if (RVCustomMenu* self = weak.get()) (self->*h)();
-      });
-  };
-  bind(w._cardNumButton.get(), &RVCustomMenu::OnClickNumButton);
-  bind(w._duplicateExecButton.get(), &RVCustomMenu::OnClickExecButton);
-  bind(w._crushExecButton.get(), &RVCustomMenu::OnClickExecButton);
-  bind(w._prevButton.get(), &RVCustomMenu::OnClickPrevButton);
-  bind(w._nextButton.get(), &RVCustomMenu::OnClickNextButton);
-  bind(w._areaButton.get(), &RVCustomMenu::OnClickAreaButton);
+  RVLayout::OnClick(w._cardNumButton.get(), w, &RVCustomMenu::OnClickNumButton);
+  RVLayout::OnClick(w._duplicateExecButton.get(), w, &RVCustomMenu::OnClickExecButton);
+  RVLayout::OnClick(w._crushExecButton.get(), w, &RVCustomMenu::OnClickExecButton);
+  RVLayout::OnClick(w._prevButton.get(), w, &RVCustomMenu::OnClickPrevButton);
+  RVLayout::OnClick(w._nextButton.get(), w, &RVCustomMenu::OnClickNextButton);
+  RVLayout::OnClick(w._areaButton.get(), w, &RVCustomMenu::OnClickAreaButton);
   if (engine::Object* steps = w._cardAddButtons.get())
-    for (engine::ui::Button* b : steps->GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true)) {
-      engine::Weak<engine::ui::Button> sender(b);
-      b->AddOnClick([weak, sender] {
-        if (RVCustomMenu* self = weak.get())
-          if (engine::ui::Button* s = sender.get()) self->OnClickAddButton(*s);
-      });
-    }
+    for (engine::ui::Button* b : steps->GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true))
+      RVLayout::OnClick(b, w, &RVCustomMenu::OnClickAddButton, std::ref(*b));
   return w;
 }
 

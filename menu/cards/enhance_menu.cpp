@@ -99,35 +99,24 @@ RVEnhanceMenu& RVEnhanceMenu::Attach(engine::Object& root) {
   w._descLabel = RVLayout::FindLabel(root, L::kDesc);
   engine::Object* home = root.FindInDescendants(L::kHomeBase);
   if (home) w._homeBase = home->GetComponent<RVLabelPair>();
-  engine::Weak<RVEnhanceMenu> weak(&w);
-  auto bind = [weak](engine::ui::Button* b, std::function<void(RVEnhanceMenu&)> h) {
-    if (b) b->AddOnClick([weak, h] {
-        if (RVEnhanceMenu* self = weak.get()) h(*self);
-      });
-  };
-  bind(w._nextLvButton.get(), [](RVEnhanceMenu& m) { m.OnClickNumButton(); });
-  bind(w._execButton.get(), [](RVEnhanceMenu& m) { m.OnClickExecButton(); });
-  bind(w._prevButton.get(), [](RVEnhanceMenu& m) { m.OnClickPrevButton(); });
-  bind(w._nextButton.get(), [](RVEnhanceMenu& m) { m.OnClickNextButton(); });
-  bind(w._areaButton.get(), [](RVEnhanceMenu& m) { m.OnClickAreaButton(); });
+  RVLayout::OnClick(w._nextLvButton.get(), w, &RVEnhanceMenu::OnClickNumButton);
+  RVLayout::OnClick(w._execButton.get(), w, &RVEnhanceMenu::OnClickExecButton);
+  RVLayout::OnClick(w._prevButton.get(), w, &RVEnhanceMenu::OnClickPrevButton);
+  RVLayout::OnClick(w._nextButton.get(), w, &RVEnhanceMenu::OnClickNextButton);
+  RVLayout::OnClick(w._areaButton.get(), w, &RVEnhanceMenu::OnClickAreaButton);
   if (home) {
-    bind(RVLayout::FindButton(*home, L::kBackButton), [](RVEnhanceMenu& m) {
+    RVLayout::OnClick(RVLayout::FindButton(*home, L::kBackButton), w, [](RVEnhanceMenu& m) {
       RVHubPlaySe(SOUND::SE_Common_02_Cancel);
       m.ExecCallback(EVENT::Back, {});
     });
-    bind(RVLayout::FindButton(*home, L::kTopButton), [](RVEnhanceMenu& m) {
+    RVLayout::OnClick(RVLayout::FindButton(*home, L::kTopButton), w, [](RVEnhanceMenu& m) {
       RVHubPlaySe(SOUND::SE_Common_01_Enter);
       m.ExecCallback(EVENT::Top, {});
     });
   }
   if (engine::Object* steps = w._nextLvAddButtons.get())
-    for (engine::ui::Button* b : steps->GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true)) {
-      engine::Weak<engine::ui::Button> sender(b);
-      b->AddOnClick([weak, sender] {
-        if (RVEnhanceMenu* self = weak.get())
-          if (engine::ui::Button* s = sender.get()) self->OnClickAddButton(*s);
-      });
-    }
+    for (engine::ui::Button* b : steps->GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true))
+      RVLayout::OnClick(b, w, &RVEnhanceMenu::OnClickAddButton, std::ref(*b));
   return w;
 }
 

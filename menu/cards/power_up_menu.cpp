@@ -29,15 +29,10 @@ RVPowerUpMenu& RVPowerUpMenu::Create(engine::Object& parent) {
 
 RVPowerUpMenu& RVPowerUpMenu::Attach(engine::Object& root) {
   auto& menu = root.AddComponent<RVPowerUpMenu>();
-  engine::Weak<RVPowerUpMenu> weak(&menu);
-  menu._cardButton = RVLayout::FindButton(root, L::kCardButton);
-  menu._circleButton = RVLayout::FindButton(root, L::kCircleButton);
-  if (auto* b = menu._cardButton.get()) b->AddOnClick([weak] {
-      if (RVPowerUpMenu* self = weak.get()) self->OnClickCardButton();
-    });
-  if (auto* b = menu._circleButton.get()) b->AddOnClick([weak] {
-      if (RVPowerUpMenu* self = weak.get()) self->OnClickCircleButton();
-    });
+  menu._cardButton =
+      RVLayout::OnClick(RVLayout::FindButton(root, L::kCardButton), menu, &RVPowerUpMenu::OnClickCardButton);
+  menu._circleButton =
+      RVLayout::OnClick(RVLayout::FindButton(root, L::kCircleButton), menu, &RVPowerUpMenu::OnClickCircleButton);
   return menu;
 }
 

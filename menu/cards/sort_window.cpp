@@ -135,7 +135,6 @@ RVSortWindow& RVSortWindow::Create(engine::Object& parent) {
 
 RVSortWindow& RVSortWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVSortWindow>();
-  engine::Weak<RVSortWindow> weak(&w);
   w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
   w._sortLabel = RVLayout::FindLabel(root, "SortTitle");
   using Handler = void (RVSortWindow::*)(engine::ui::Button&);
@@ -143,13 +142,8 @@ RVSortWindow& RVSortWindow::Attach(engine::Object& root) {
                                    &RVSortWindow::OnClickRankButton,   &RVSortWindow::OnClickActionButton,
                                    &RVSortWindow::OnClickPriorityButton, &RVSortWindow::OnClickSortButton,
                                    &RVSortWindow::OnClickOrderButton};
-  auto bind = [weak](engine::ui::Button& b, Handler h) {
-    engine::Weak<engine::ui::Button> sender(&b);
-    b.AddOnClick([weak, sender, h] {
-      if (RVSortWindow* self = weak.get())
-        if (engine::ui::Button* s = sender.get()) (self->*h)(*s);
-    });
-  };
+  // Each button hands itself to its group's handler.
+  auto bind = [&w](engine::ui::Button& b, Handler h) { RVLayout::OnClick(&b, w, h, std::ref(b)); };
   for (GROUP g : kGroups) {
     for (int i = 0; i < kSizes[Index(g)]; ++i) {
       engine::ui::Button* b = RVLayout::FindButton(root, ButtonName(g, i).c_str());
@@ -162,10 +156,8 @@ RVSortWindow& RVSortWindow::Attach(engine::Object& root) {
         bind(*all, kHandlers[Index(g)]);
       }
   }
-  w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
-  if (engine::ui::Button* close = w._closeButton.get()) close->AddOnClick([weak] {
-      if (RVSortWindow* self = weak.get()) self->OnClickCloseButton();
-    });
+  w._closeButton =
+      RVLayout::OnClick(RVLayout::FindButton(root, RVLayout::kCloseButton), w, &RVSortWindow::OnClickCloseButton);
   return w;
 }
 

@@ -142,15 +142,9 @@ RVDeckEditMenu& RVDeckEditMenu::Attach(engine::Object& root) {
         w._manaGauges[static_cast<std::size_t>(i)] = RVLayout::FindLabel(*m, "Value");
   if (engine::Object* e = root.FindInDescendants(L::kExplain)) w._explain = e->GetComponent<RVLabelPair>();
   if (engine::Object* layer = root.FindInDescendants(L::kExplainLayer)) w._explainFilter = layer->GetComponentInChildren<RVFilter>(true);
-  engine::Weak<RVDeckEditMenu> weak(&w);
-  auto bind = [weak](engine::ui::Button* b, void (RVDeckEditMenu::*h)()) {
-    if (b) b->AddOnClick([weak, h] {
-        if (RVDeckEditMenu* self = weak.get()) (self->*h)();
-      });
-  };
-  bind(w._saveButton.get(), &RVDeckEditMenu::OnClickSaveButton);
-  bind(w._infoChangeButton.get(), &RVDeckEditMenu::OnClickInfoChangeButton);
-  bind(w._sortButton.get(), &RVDeckEditMenu::OnClickSortButton);
+  RVLayout::OnClick(w._saveButton.get(), w, &RVDeckEditMenu::OnClickSaveButton);
+  RVLayout::OnClick(w._infoChangeButton.get(), w, &RVDeckEditMenu::OnClickInfoChangeButton);
+  RVLayout::OnClick(w._sortButton.get(), w, &RVDeckEditMenu::OnClickSortButton);
   return w;
 }
 
@@ -159,17 +153,12 @@ void RVDeckEditMenu::OnFirstFrame() {
   if (auto* l = _deckTitleLabel.get()) m.SetMessage(*l, MSG::MainMenu_DeckEditDeckTitle);
   if (auto* l = _cardTitleLabel.get()) m.SetMessage(*l, MSG::MainMenu_DeckEditCardTitle);
   if (auto* b = _saveButton.get()) m.SetMessage(*b, MSG::MainMenu_DeckEditSave);
-  engine::Weak<RVDeckEditMenu> weak(this);
   if (RVListViewController* list = _deckListViewController.get()) {
-    list->Initialize([weak](const RVArgs& a) {
-      if (RVDeckEditMenu* self = weak.get()) self->DeckCallback(a);
-    });
+    RVLayout::OnRow(list, *this, &RVDeckEditMenu::DeckCallback);
     list->object().transform().localPosition = L::kDeckParked;
   }
   if (RVListViewController* list = _cardListViewController.get()) {
-    list->Initialize([weak](const RVArgs& a) {
-      if (RVDeckEditMenu* self = weak.get()) self->CardCallback(a);
-    });
+    RVLayout::OnRow(list, *this, &RVDeckEditMenu::CardCallback);
     list->object().transform().localPosition = L::kCardParked;
   }
   object().SetActive(false);

@@ -87,10 +87,7 @@ void RVDeckSelectLayout::Build(engine::Object& root) {
     card._image = &art;
     card._button = &button;
     card._touchArea = &area;
-    engine::Weak<RVDeckCard> weak(&card);
-    button.AddOnClick([weak] {
-      if (RVDeckCard* self = weak.get()) self->OnClickButton();
-    });
+    RVLayout::OnClick(&button, card, &RVDeckCard::OnClickButton);
   }
 
   RVHubLook::kMain.Text(root, kNote, kNotePosition, {600, 30}, 20, 3);
@@ -116,10 +113,7 @@ void RVDeckSelectLayout::BuildItem(engine::Object& root) {
   label.object().AddComponent<RVButtonLabel>()._target = &button;
   item._target = &button;
   item._label = &label;
-  engine::Weak<RVDeckSelectItem> weak(&item);
-  button.AddOnClick([weak] {
-    if (RVDeckSelectItem* self = weak.get()) self->OnClickButton();
-  });
+  RVLayout::OnClick(&button, item, &RVDeckSelectItem::OnClickButton);
 }
 
 // ---- the row --------------------------------------------------------------------------------------

@@ -51,10 +51,7 @@ void RVShuffleCardLayout::Build(engine::Object& root) {
   badge.transform().localPosition = kNewPosition;
   card._new = &RVHubLook::kDraw.Sprite(badge, RVDrawArt::kNew, kNewSize, kBaseDepth + 8);
   badge.SetActive(false);
-  engine::Weak<RVShuffleCard> weak(&card);
-  button.AddOnClick([weak] {
-    if (RVShuffleCard* self = weak.get()) self->OnClickButton();
-  });
+  RVLayout::OnClick(&button, card, &RVShuffleCard::OnClickButton);
 }
 
 const RVcardDBDataCommand* RVShuffleCard::row() const {

@@ -53,10 +53,7 @@ void RVStageInfoItem::Build(engine::Object& root) {
   image.SetActive(false);
   item._image = &art;
   item._lvLabel = &RVHubLook::kMain.Text(root, "Lv", {0, -34, 0}, {88, 26}, 20, 6);
-  engine::Weak<RVStageInfoItem> weak(&item);
-  button.AddOnClick([weak] {
-    if (RVStageInfoItem* self = weak.get()) self->OnClickButton();
-  });
+  RVLayout::OnClick(&button, item, &RVStageInfoItem::OnClickButton);
 }
 
 void RVStageInfoItem::Initialize(engine::ui::ScrollView* scrollView, RVCallback<RVArgs> callback, RVArgs args) {

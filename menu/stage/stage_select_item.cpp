@@ -37,10 +37,7 @@ Item& Tablet(engine::Object& root) {
   auto& item = root.AddComponent<Item>();
   item._target = &button;
   item._clearMark = &mark;
-  engine::Weak<Item> weak(&item);
-  button.AddOnClick([weak] {
-    if (Item* self = weak.get()) self->OnClickButton();
-  });
+  RVLayout::OnClick(&button, item, &Item::OnClickButton);
   return item;
 }
 
