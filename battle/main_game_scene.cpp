@@ -44,12 +44,6 @@ constexpr const char* kGameOverKey = "gameOver";
 constexpr const char* kGameClearTemplate = "GameClear";
 constexpr const char* kGameOverTemplate = "GameOver";
 
-engine::Object& AddPanel(engine::Object& root, const char* name, int depth) {
-  engine::Object& o = root.AddChild(name);
-  o.AddComponent<engine::ui::Panel>().depth = depth;
-  return o;
-}
-
 void PlaySe(SOUND id) {
   if (RVSoundManager* sound = RVSoundManager::instance()) sound->PlaySeOneShot(id);
 }
@@ -84,7 +78,7 @@ void RVBuildMainGameScene(engine::World& world) {
   world.Instantiate(RVHudLayout::kTemplate, &root);
 
   // The header's buttons, left of the mana gauges.
-  engine::Object& buttons = AddPanel(root, L::kButtonPanel, L::kButtonPanelDepth);
+  engine::Object& buttons = RVLayout::Layer(root, L::kButtonPanel, L::kButtonPanelDepth);
   auto round = [&buttons](const char* name, engine::Vec3 at, const char* sprite) {
     return &RVBattleLook::kUi.Button(buttons, name, at, sprite, L::kRoundButtonSize,
                                      {.caption = false, .sliced = false});
@@ -102,14 +96,14 @@ void RVBuildMainGameScene(engine::World& world) {
 
   // The result sequences' panel with its overlay pool, and the guide (the game over's and the
   // tutorial's).
-  engine::Object& front = AddPanel(root, L::kFrontPanel, L::kFrontPanelDepth);
+  engine::Object& front = RVLayout::Layer(root, L::kFrontPanel, L::kFrontPanelDepth);
   scene._frontPanel = front.GetComponent<engine::ui::Panel>();
   front.AddChild(L::kFilter).AddComponent<RVFilter>();
   scene._nyarlathotep = RVGuide::Create(front);
   if (RVGuide* guide = scene._nyarlathotep.get()) guide->SetFromAndTo(L::kGuideHidden, L::kGuideShown);
 
   // The battle's own windows over everything else of the scene.
-  engine::Object& windows = AddPanel(root, L::kWindowPanel, L::kWindowPanelDepth);
+  engine::Object& windows = RVLayout::Layer(root, L::kWindowPanel, L::kWindowPanelDepth);
   windows.AddChild(L::kFilter).AddComponent<RVFilter>();
   scene._pauseWindow = &RVPauseWindow::Create(windows);
   RVMainGameConfirmWindow& confirm = RVMainGameConfirmWindow::Create(windows);

@@ -1,7 +1,6 @@
 #include "framework/layout.h"
 
 #include "engine/gfx/atlas.h"
-#include "engine/ui/panel.h"
 #include "engine/ui/touch_area.h"
 #include "engine/ui/widget.h"
 #include "framework/message_manager.h"
@@ -9,6 +8,18 @@
 engine::Object& RVLayout::Child(engine::Object& parent, const std::string& name, engine::Vec3 position) {
   engine::Object& o = parent.AddChild(name);
   o.transform().localPosition = position;
+  return o;
+}
+
+engine::ui::Panel& RVLayout::Panel(engine::Object& o, int depth) {
+  auto& panel = o.AddComponent<engine::ui::Panel>();
+  panel.depth = depth;
+  return panel;
+}
+
+engine::Object& RVLayout::Layer(engine::Object& parent, const std::string& name, int depth) {
+  engine::Object& o = parent.AddChild(name);
+  Panel(o, depth);
   return o;
 }
 
@@ -155,8 +166,7 @@ RVLabelTrio& RVLayout::Trio(engine::Object& parent, const std::string& name, eng
 engine::Object& RVLayout::ScrollView(engine::Object& parent, const std::string& name, engine::Vec3 position,
                                      const RVScrollSpec& spec) {
   engine::Object& o = Child(parent, name, position);
-  auto& panel = o.AddComponent<engine::ui::Panel>();
-  panel.depth = spec.panelDepth;
+  auto& panel = Panel(o, spec.panelDepth);
   panel.clipping = true;
   panel.clipSize = spec.size;
   if (spec.followPanel) o.AddComponent<RVClipPanelFollower>();

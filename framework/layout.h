@@ -25,6 +25,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
@@ -134,6 +135,10 @@ struct RVLayout {
 
   // A child object at `position`.
   static engine::Object& Child(engine::Object& parent, const std::string& name, engine::Vec3 position);
+  // A panel of `depth` on `o`: what lies on it draws in the panel's place among the panels.
+  static engine::ui::Panel& Panel(engine::Object& o, int depth);
+  // A child of its own panel, one layer of a scene.
+  static engine::Object& Layer(engine::Object& parent, const std::string& name, int depth);
 
   // A sprite of the look's atlas on `o`.
   engine::ui::Sprite& Sprite(engine::Object& o, const char* sprite, engine::Vec2 size, int depth,

@@ -16,23 +16,6 @@ namespace {
 
 engine::TemplateRegistration s_layout(RVHeaderLayout::kTemplate, RVHeaderLayout::Build);
 
-
-engine::ui::Label& HeaderLabel(engine::Object& parent, const char* name, engine::Vec3 position, engine::Vec2 size,
-                               int fontSize, engine::ui::Label::Alignment alignment) {
-  engine::Object& o = parent.AddChild(name);
-  o.transform().localPosition = position;
-  auto& label = o.AddComponent<engine::ui::Label>();
-  label.size = size;
-  label.fontSize = fontSize;
-  label.depth = 3;
-  label.alignment = alignment;
-  label.overflow = engine::ui::Label::Overflow::ShrinkContent;
-  label.color = {0.96f, 0.92f, 0.8f, 1};
-  label.effectStyle = engine::ui::Label::Effect::Outline;
-  label.effectColor = {0.08f, 0.04f, 0.12f, 1};
-  return label;
-}
-
 void BuildCounter(engine::Object& params, const char* name, const char* icon, float x) {
   using L = RVHeaderLayout;
   engine::Object& counter = params.AddChild(name);
@@ -40,8 +23,10 @@ void BuildCounter(engine::Object& params, const char* name, const char* icon, fl
   engine::Object& iconObject = counter.AddChild(L::kIcon);
   iconObject.transform().localPosition = L::kIconPosition;
   RVHubLook::kMain.Sprite(iconObject, icon, {30, 30}, 2);
-  HeaderLabel(counter, L::kCaption, L::kCounterCaptionPosition, L::kCounterLabelSize, 14, engine::ui::Label::Alignment::Left);
-  HeaderLabel(counter, L::kValue, L::kCounterValuePosition, L::kCounterLabelSize, 20, engine::ui::Label::Alignment::Left);
+  RVHubLook::kHeader.Text(counter, L::kCaption, L::kCounterCaptionPosition, L::kCounterLabelSize, 14, 3,
+                          engine::ui::Label::Alignment::Left);
+  RVHubLook::kHeader.Text(counter, L::kValue, L::kCounterValuePosition, L::kCounterLabelSize, 20, 3,
+                          engine::ui::Label::Alignment::Left);
 }
 
 RVLabelPair* PairOn(engine::Object* o, const char* caption, const char* value) {
@@ -62,12 +47,13 @@ void ShowNumber(RVLabelPair* pair, std::int32_t n) {
 void RVHeaderLayout::Build(engine::Object& root) {
   root.transform().localPosition = kPosition;
   RVHubLook::kMain.Sprite(root, RVMainMenuArt::kHeaderBar, kSize, 0, /*sliced=*/true);
-  HeaderLabel(root, kTitle, kTitlePosition, kTitleSize, 28, engine::ui::Label::Alignment::Left);
+  RVHubLook::kHeader.Text(root, kTitle, kTitlePosition, kTitleSize, 28, 3, engine::ui::Label::Alignment::Left);
 
   engine::Object& rank = root.AddChild(kRank);
   rank.transform().localPosition = kRankPosition;
-  HeaderLabel(rank, kRankCaption, kRankCaptionPosition, {70, 20}, 14, engine::ui::Label::Alignment::Center);
-  HeaderLabel(rank, kRankValue, kRankValuePosition, {70, 24}, 22, engine::ui::Label::Alignment::Center);
+  RVHubLook::kHeader.Text(rank, kRankCaption, kRankCaptionPosition, {70, 20}, 14, 3,
+                          engine::ui::Label::Alignment::Center);
+  RVHubLook::kHeader.Text(rank, kRankValue, kRankValuePosition, {70, 24}, 22, 3, engine::ui::Label::Alignment::Center);
   engine::Object& gauge = rank.AddChild(kRankGauge);
   gauge.transform().localPosition = kRankGaugePosition;
   RVHubLook::kMain.Sprite(gauge, RVMainMenuArt::kRankGaugeBase, kRankGaugeSize, 1, /*sliced=*/true);

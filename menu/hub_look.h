@@ -39,6 +39,9 @@ struct RVHubLook {
                 .fontSize = kFieldFontSize,
                 .depth = 3},
   };
+  // The header's texts.
+  static constexpr RVLayout kHeader{
+      .atlas = RVMainMenuArt::kAtlas, .textColor = {0.96f, 0.92f, 0.8f, 1}, .edgeColor = {0.08f, 0.04f, 0.12f, 1}};
   // The option, name, password, present, notice, credit and monster preview windows' pictures.
   static constexpr RVLayout kWindows = kMain.From(RVHubWindowsArt::kAtlas);
   // Their captions.

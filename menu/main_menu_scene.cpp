@@ -35,14 +35,6 @@ namespace {
 
 engine::SceneRegistration s_scene(RVMainMenuSceneLayout::kScene, RVBuildMainMenuScene);
 
-
-engine::Object& AddPanel(engine::Object& root, const char* name, int depth) {
-  engine::Object& o = root.AddChild(name);
-  o.AddComponent<engine::ui::Panel>().depth = depth;
-  return o;
-}
-
-
 void SetActive(engine::Object* o, bool active) {
   if (o) o->SetActive(active);
 }
@@ -68,13 +60,13 @@ void RVBuildMainMenuScene(engine::World& world) {
   root.AddComponent<RVItemManager>();
   root.AddChild(L::kCamera).AddComponent<engine::ui::Camera>();
 
-  engine::Object& back = AddPanel(root, L::kBackPanel, L::kBackPanelDepth);
+  engine::Object& back = RVLayout::Layer(root, L::kBackPanel, L::kBackPanelDepth);
   RVHubLook::kMain.Sprite(back.AddChild(L::kBackground), RVMainMenuArt::kBackground, L::kBackgroundSize, 0);
 
-  engine::Object& menus = AddPanel(root, L::kMenuPanel, L::kMenuPanelDepth);
+  engine::Object& menus = RVLayout::Layer(root, L::kMenuPanel, L::kMenuPanelDepth);
   menus.AddChild(L::kFilter).AddComponent<RVFilter>();
 
-  engine::Object& top = AddPanel(root, L::kHeaderPanel, L::kHeaderPanelDepth);
+  engine::Object& top = RVLayout::Layer(root, L::kHeaderPanel, L::kHeaderPanelDepth);
   scene._header = &RVMainMenuHeader::Create(top);
   engine::Object& bar = top.AddChild(L::kHomeBase);
   bar.transform().localPosition = L::kHomeBasePosition;
@@ -110,10 +102,10 @@ void RVBuildMainMenuScene(engine::World& world) {
   scene._infoButton = &info;
   scene._presentButton = &present;
 
-  engine::Object& guides = AddPanel(root, L::kGuidePanel, L::kGuidePanelDepth);
+  engine::Object& guides = RVLayout::Layer(root, L::kGuidePanel, L::kGuidePanelDepth);
   scene._nyarlathotep = RVGuide::Create(guides);
 
-  engine::Object& popups = AddPanel(root, L::kPopupPanel, L::kPopupPanelDepth);
+  engine::Object& popups = RVLayout::Layer(root, L::kPopupPanel, L::kPopupPanelDepth);
   popups.AddChild(L::kFilter).AddComponent<RVFilter>();
 
   for (const Roster::Slot& slot : Roster::kSlots) {

@@ -29,12 +29,6 @@ namespace {
 
 engine::SceneRegistration s_scene(RVTitleSceneLayout::kScene, RVBuildTitleScene);
 
-engine::Object& AddPanel(engine::Object& root, const char* name, int depth) {
-  engine::Object& o = root.AddChild(name);
-  o.AddComponent<engine::ui::Panel>().depth = depth;
-  return o;
-}
-
 template <class T>
 engine::Object* ObjectOf(const engine::Weak<T>& w) {
   T* t = w.get();
@@ -77,7 +71,7 @@ void RVBuildTitleScene(engine::World& world) {
   root.AddChild(L::kCamera).AddComponent<engine::ui::Camera>();
   engine::Weak<RVTitleScene> weak(&scene);
 
-  engine::Object& back = AddPanel(root, L::kBackPanel, L::kBackPanelDepth);
+  engine::Object& back = RVLayout::Layer(root, L::kBackPanel, L::kBackPanelDepth);
   scene._back = &RVTitleLook::kUi.Sprite(back.AddChild(L::kBack), RVTitleArt::kBack, {960, 720}, 0);
   scene._background =
       &RVTitleLook::kUi.Sprite(back.AddChild(L::kBackground), RVTitleArt::kBackground, L::kPictureSize, 1);
@@ -108,7 +102,7 @@ void RVBuildTitleScene(engine::World& world) {
   versionHolder._label = &versionLabel;
   scene._version = &versionHolder;
 
-  engine::Object& popups = AddPanel(root, L::kPopupPanel, L::kPopupPanelDepth);
+  engine::Object& popups = RVLayout::Layer(root, L::kPopupPanel, L::kPopupPanelDepth);
   popups.AddChild(L::kFilter).AddComponent<RVFilter>();
   scene._download = &RVDownload::Create(popups);
   scene._policyWindow = &RVPolicyWindow::Create(popups);
@@ -118,7 +112,7 @@ void RVBuildTitleScene(engine::World& world) {
   scene._noticeWindow = &RVTitleNoticeWindow::Create(popups);
 
   // The logo covers the title until it has faded out; a tap on it is a tap on the title.
-  engine::Object& logos = AddPanel(root, L::kLogoPanel, L::kLogoPanelDepth);
+  engine::Object& logos = RVLayout::Layer(root, L::kLogoPanel, L::kLogoPanelDepth);
   engine::Object& logo = logos.AddChild(L::kLogo);
   RVTitleLook::kUi.Sprite(logo.AddChild(L::kLogoBack), RVTitleArt::kBack, L::kCoverSize, 0);
   TapCatcher(logo, weak, 1);
@@ -129,7 +123,7 @@ void RVBuildTitleScene(engine::World& world) {
   scene._logo = &picture;
   logo.SetActive(false);
 
-  RVScene::AddPartition(AddPanel(root, L::kPartitionPanel, L::kPartitionPanelDepth));
+  RVScene::AddPartition(RVLayout::Layer(root, L::kPartitionPanel, L::kPartitionPanelDepth));
 }
 
 // ---- life cycle -------------------------------------------------------------------------------------

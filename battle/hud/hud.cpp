@@ -22,12 +22,6 @@ namespace {
 
 using L = RVHudLayout;
 
-engine::ui::Panel& AddPanel(engine::Object& o, int depth) {
-  auto& p = o.AddComponent<engine::ui::Panel>();
-  p.depth = depth;
-  return p;
-}
-
 // A button of the HUD's look with a caption (`caption` size 0: none).
 engine::ui::Button& AddButton(engine::Object& o, const char* sprite, engine::Vec2 size, int captionSize, bool sliced) {
   auto& button = RVBattleLook::kHud.Button(o, sprite, size, {.caption = false, .sliced = sliced, .depth = 0});
@@ -40,14 +34,14 @@ engine::ui::Button& AddButton(engine::Object& o, const char* sprite, engine::Vec
 }
 
 void BuildHud(engine::Object& root) {
-  AddPanel(root, L::kHudDepth);
+  RVLayout::Panel(root, L::kHudDepth);
   auto& hud = root.AddComponent<RVGameHUD>();
   RVCardManager::Parts parts;
 
   // --- the header: the mana gauges and the auto button.
   engine::Object& header = root.AddChild(L::kHeader);
   engine::Object& gauges = RVLayout::Child(header, L::kManaGauges, L::kManaGaugesPosition);
-  AddPanel(gauges, L::kGaugesDepth);
+  RVLayout::Panel(gauges, L::kGaugesDepth);
   RVBattleLook::kHud.Sprite(gauges, L::kPlateSprite, L::kManaPlateSize, 0, true);
   for (std::size_t c = 0; c < 4; ++c) {
     engine::Object& slot = RVLayout::Child(gauges, L::kManaLabels[c], L::kManaLabelPositions[c]);
@@ -58,7 +52,7 @@ void BuildHud(engine::Object& root) {
     parts.manaGauges[c] = &label;
   }
   engine::Object& autoButton = RVLayout::Child(header, L::kAutoButton, L::kAutoButtonPosition);
-  AddPanel(autoButton, L::kGaugesDepth);
+  RVLayout::Panel(autoButton, L::kGaugesDepth);
   parts.autoButton = &AddButton(autoButton, L::kButtonSprite, L::kAutoButtonSize, L::kAutoFontSize, true);
 
   // --- the footer: the band, the hand with its texts, the change control.
@@ -66,10 +60,10 @@ void BuildHud(engine::Object& root) {
   RVBattleLook::kHud.Sprite(RVLayout::Child(footer, L::kFooterBase, L::kFooterBasePosition), L::kPlateSprite,
                             L::kFooterBaseSize, 0, true);
   engine::Object& hand = RVLayout::Child(footer, L::kCardManager, L::kHandPosition);
-  AddPanel(hand, L::kHandDepth);
+  RVLayout::Panel(hand, L::kHandDepth);
   auto& cards = hand.AddComponent<RVCardManager>();
   engine::Object& deck = hand.AddChild(L::kCardDeck);
-  parts.cardDeck = &AddPanel(deck, L::kCardDeckDepth);
+  parts.cardDeck = &RVLayout::Panel(deck, L::kCardDeckDepth);
   engine::Object& info = RVLayout::Child(hand, L::kCardInfo, L::kCardInfoPosition);
   RVBattleLook::kHud.Sprite(info, L::kPlateSprite, L::kCardInfoSize, 0, true);
   parts.nameLabel = &RVBattleLook::kHud.Text(RVLayout::Child(info, L::kNameLabel, L::kNamePosition), L::kNameSize,
@@ -80,7 +74,7 @@ void BuildHud(engine::Object& root) {
   parts.descLabel = &desc;
 
   engine::Object& change = RVLayout::Child(footer, L::kChangeBase, L::kChangeBasePosition);
-  AddPanel(change, L::kChangeDepth);
+  RVLayout::Panel(change, L::kChangeDepth);
   parts.changeBase = &change;
   parts.changeButton = &AddButton(RVLayout::Child(change, L::kChangeButton, L::kChangeButtonPosition), L::kChangeSprite,
                                   L::kChangeButtonSize, 0, false);
