@@ -5,8 +5,8 @@
 #include <any>
 
 #include "battle/battle_art.h"
+#include "battle/battle_look.h"
 #include "battle/battle_stage.h"
-#include "battle/battle_ui.h"
 #include "battle/field/actor_manager.h"
 #include "battle/hand/card_manager.h"
 #include "battle/hud/game_field.h"
@@ -44,12 +44,6 @@ constexpr const char* kGameOverKey = "gameOver";
 constexpr const char* kGameClearTemplate = "GameClear";
 constexpr const char* kGameOverTemplate = "GameOver";
 
-engine::Object& AddPanel(engine::Object& root, const char* name, int depth) {
-  engine::Object& o = root.AddChild(name);
-  o.AddComponent<engine::ui::Panel>().depth = depth;
-  return o;
-}
-
 
 void SetTimeScale(float scale) {
   if (RVNetworkManager* clock = RVNetworkManager::instance()) clock->SetTimeScale(scale);
@@ -74,12 +68,6 @@ void RVBuildMainGameScene(engine::World& world) {
   auto& scene = root.AddComponent<RVMainGameScene>();
   root.AddComponent<RVAnimationManager>();
   root.AddChild(L::kCamera).AddComponent<engine::ui::Camera>();
-  engine::Weak<RVMainGameScene> weak(&scene);
-  auto bind = [weak](void (RVMainGameScene::*handler)()) {
-    return [weak, handler] {
-      if (RVMainGameScene* s = weak.get()) (s->*handler)();
-    };
-  };
 
   // The field, then the HUD over it (battle/field, battle/hud).
   if (engine::Object* field = world.Instantiate(RVBattleLayout::kFieldTemplate, &root))
@@ -87,34 +75,36 @@ void RVBuildMainGameScene(engine::World& world) {
   world.Instantiate(RVHudLayout::kTemplate, &root);
 
   // The header's buttons, left of the mana gauges.
-  engine::Object& buttons = AddPanel(root, L::kButtonPanel, L::kButtonPanelDepth);
+  engine::Object& buttons = RVLayout::Layer(root, L::kButtonPanel, L::kButtonPanelDepth);
   auto round = [&buttons](const char* name, engine::Vec3 at, const char* sprite) {
-    return &RVBattleUi::Button(buttons, name, at, sprite, L::kRoundButtonSize, 0, /*sliced=*/false);
+    return &RVBattleLook::kUi.Button(buttons, name, at, sprite, L::kRoundButtonSize,
+                                     {.caption = false, .sliced = false});
   };
   scene._pauseButton = round(L::kPauseButton, L::kPauseButtonPosition, RVBattleArt::kPauseButton);
   scene._boostButton = round(L::kBoostButton, L::kBoostButtonPosition, RVBattleArt::kBoostButton);
   scene._moreBoostButton = round(L::kMoreBoostButton, L::kMoreBoostButtonPosition, RVBattleArt::kMoreBoostButton);
-  scene._optionButton = &RVBattleUi::Button(buttons, L::kOptionButton, L::kOptionButtonPosition, RVBattleArt::kOptionButton,
-                                            L::kOptionButtonSize, L::kOptionFontSize);
-  scene._pauseButton->AddOnClick(bind(&RVMainGameScene::OnClickPauseButton));
-  scene._boostButton->AddOnClick(bind(&RVMainGameScene::OnClickBoostButton));
-  scene._moreBoostButton->AddOnClick(bind(&RVMainGameScene::OnClickMoreBoostButton));
-  scene._optionButton->AddOnClick(bind(&RVMainGameScene::OnClickOptionButton));
+  scene._optionButton =
+      &RVBattleLook::kUi.Button(buttons, L::kOptionButton, L::kOptionButtonPosition, RVBattleArt::kOptionButton,
+                                L::kOptionButtonSize, {.captionFontSize = L::kOptionFontSize});
+  RVLayout::OnClick(scene._pauseButton.get(), scene, &RVMainGameScene::OnClickPauseButton);
+  RVLayout::OnClick(scene._boostButton.get(), scene, &RVMainGameScene::OnClickBoostButton);
+  RVLayout::OnClick(scene._moreBoostButton.get(), scene, &RVMainGameScene::OnClickMoreBoostButton);
+  RVLayout::OnClick(scene._optionButton.get(), scene, &RVMainGameScene::OnClickOptionButton);
 
   // The result sequences' panel with its overlay pool, and the guide (the game over's and the
   // tutorial's).
-  engine::Object& front = AddPanel(root, L::kFrontPanel, L::kFrontPanelDepth);
+  engine::Object& front = RVLayout::Layer(root, L::kFrontPanel, L::kFrontPanelDepth);
   scene._frontPanel = front.GetComponent<engine::ui::Panel>();
   front.AddChild(L::kFilter).AddComponent<RVFilter>();
   scene._nyarlathotep = RVGuide::Create(front);
   if (RVGuide* guide = scene._nyarlathotep.get()) guide->SetFromAndTo(L::kGuideHidden, L::kGuideShown);
 
   // The battle's own windows over everything else of the scene.
-  engine::Object& windows = AddPanel(root, L::kWindowPanel, L::kWindowPanelDepth);
+  engine::Object& windows = RVLayout::Layer(root, L::kWindowPanel, L::kWindowPanelDepth);
   windows.AddChild(L::kFilter).AddComponent<RVFilter>();
   scene._pauseWindow = &RVPauseWindow::Create(windows);
   RVMainGameConfirmWindow& confirm = RVMainGameConfirmWindow::Create(windows);
-  RVBattleUi::ShiftDepth(confirm.object(), L::kConfirmDepth);
+  RVLayout::Raise(confirm.object(), L::kConfirmDepth);
   scene._confirmWindow = &confirm;
   scene._noticeWindow = &RVNoticeWindow<RVMainGameEvent>::Create<RVMainGameNoticeWindow>(windows, L::kNoticeDepth);
   RVScene::AddPartition(root);
@@ -155,10 +145,7 @@ void RVMainGameScene::OnCreate() {
 
 void RVMainGameScene::OnFirstFrame() {
   RVScene::OnFirstFrame();
-  engine::Weak<RVMainGameScene> weak(this);
-  auto callback = [weak](EVENT ev, const RVArgs& args) {
-    if (RVMainGameScene* s = weak.get()) s->EventCallback(ev, args);
-  };
+  auto callback = RVLayout::Bind(*this, &RVMainGameScene::EventCallback);
   if (RVPauseWindow* w = _pauseWindow.get()) w->SetCallback(callback);
   if (RVMainGameConfirmWindow* w = _confirmWindow.get()) w->SetCallback(callback);
   if (RVMainGameNoticeWindow* w = _noticeWindow.get()) w->SetCallback(callback);
@@ -332,11 +319,8 @@ engine::Routine RVMainGameScene::LoadWin() {
   if (!_isNetworkOk) co_return;
   co_await CLoadResult(kGameClearTemplate, RVGameClearLayout::kName);
   co_await engine::WaitFrame{};
-  engine::Weak<RVMainGameScene> weak(this);
   if (RVGameClear* clear = gameClear()) {
-    clear->SetCallback([weak](EVENT ev, const RVArgs& args) {
-      if (RVMainGameScene* s = weak.get()) s->EventCallback(ev, args);
-    });
+    clear->SetCallback(RVLayout::Bind(*this, &RVMainGameScene::EventCallback));
     clear->Begin(result);
   }
   RVGameManager::instance().releaseDisableTouch();
@@ -348,11 +332,8 @@ engine::Routine RVMainGameScene::LoadLose() {
   co_await engine::WaitSeconds{0.5f};
   co_await CLoadResult(kGameOverTemplate, RVGameOverLayout::kName);
   co_await engine::WaitFrame{};
-  engine::Weak<RVMainGameScene> weak(this);
   if (RVGameOver* over = gameOver()) {
-    over->SetCallback([weak](EVENT ev, const RVArgs& args) {
-      if (RVMainGameScene* s = weak.get()) s->EventCallback(ev, args);
-    });
+    over->SetCallback(RVLayout::Bind(*this, &RVMainGameScene::EventCallback));
     over->Begin();
   }
   RVGameManager::instance().releaseDisableTouch();

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "battle/battle_art.h"
+#include "battle/battle_look.h"
 #include "battle/battle_stage.h"
-#include "battle/battle_ui.h"
 #include "battle/hud/hud.h"
 #include "battle/layout.h"
 #include "data/card_table.h"
@@ -62,58 +62,57 @@ void ShowPicture(engine::ui::Sprite& sprite, const RVcardDBDataCommand& card, fl
 void RVPauseWindowLayout::Build(engine::Object& root) {
   using engine::ui::Label;
   root.SetName(kObjectName);
-  RVBattleUi::Frame(root, kSize);
-  RVBattleUi::CloseButton(root, kCloseButtonPosition);
-  RVBattleUi::Pair(root, kStageTitle, kStageTitlePosition, -180, kFontSize + 4, {100, 44}, {380, 56});
-  RVBattleUi::Pair(root, kRankTitle, kRankTitlePosition, 10, kFontSize + 2, {120, 40}, {60, 40});
-  RVBattleUi::Text(root, kManaTitle, kManaTitlePosition, kFontSize, {160, 34}, Label::Alignment::Left);
+  RVBattleLook::kUi.Frame(root, kSize);
+  RVBattleLook::kUi.Button(root, RVLayout::kCloseButton, kCloseButtonPosition, RVBattleArt::kCloseButton,
+                           RVBattleLook::kCloseSize, {.caption = false, .sliced = false});
+  RVBattleLook::kUi.Pair(root, kStageTitle, kStageTitlePosition, -180, kFontSize + 4, {100, 44}, {380, 56},
+                         RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Pair(root, kRankTitle, kRankTitlePosition, 10, kFontSize + 2, {120, 40}, {60, 40},
+                         RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Text(root, kManaTitle, kManaTitlePosition, {160, 34}, kFontSize, RVBattleLook::kTextDepth,
+                         Label::Alignment::Left);
   for (int i = 0; i < 4; ++i) {
-    engine::Object& mana = RVBattleUi::Child(root, kManaParams[i], kManaPositions[static_cast<std::size_t>(i)]);
-    RVBattleUi::Sprite(RVBattleUi::Child(mana, "Icon", {-34, 0, 0}), RVHudLayout::kManaIcons[static_cast<std::size_t>(i)], {36, 36}, 2, false,
-                       RVBattleLayout::kAtlas);
-    RVBattleUi::Text(mana, "Rate", {22, 0, 0}, kFontSize, {76, 32}, Label::Alignment::Left);
+    engine::Object& mana = RVLayout::Child(root, kManaParams[i], kManaPositions[static_cast<std::size_t>(i)]);
+    RVBattleLook::kField.Sprite(RVLayout::Child(mana, "Icon", {-34, 0, 0}),
+                                RVHudLayout::kManaIcons[static_cast<std::size_t>(i)], {36, 36}, 2);
+    RVBattleLook::kUi.Text(mana, "Rate", {22, 0, 0}, {76, 32}, kFontSize, RVBattleLook::kTextDepth,
+                           Label::Alignment::Left);
   }
 
-  engine::Object& list = RVBattleUi::Child(root, kEnemyListBase, kPagePosition);
-  RVBattleUi::Sprite(list, RVBattleArt::kPlate, kPageSize, 1, /*sliced=*/true);
-  RVBattleUi::Text(list, kMainTitle, kMainTitlePosition - kPagePosition, kFontSize, {160, 34}, Label::Alignment::Left);
-  engine::Object& view = RVBattleUi::Child(list, kScrollView, kScrollViewPosition);
-  auto& clip = view.AddComponent<engine::ui::Panel>();
-  clip.clipping = true;
-  clip.clipSize = kScrollViewSize;
-  clip.depth = 1;
-  auto& scroll = view.AddComponent<engine::ui::ScrollView>();
-  scroll.movement = engine::ui::ScrollView::Movement::Horizontal;
-  engine::Object& content = RVBattleUi::Child(view, "Empty", {-kScrollViewSize.x / 2, 0, 0});
-  auto& empty = content.AddComponent<engine::ui::Widget>();
-  empty.pivot = engine::ui::Pivot::Left;
-  empty.size = kScrollViewSize;
-  auto& controller = list.AddComponent<RVListViewController>();
-  controller.ItemTemplate = RVStageInfoItem::kTemplate;
-  controller._scrollView = &scroll;
-  controller._empty = &empty;
-  controller._container = &list.AddChild("Container").AddComponent<RVListItemContainer>();
-  controller._itemBasePos = kRowBasePosition;
-  controller._itemSize = kRowSize;
-  controller._itemSpacing = kRowSpacing;
+  engine::Object& list = RVLayout::Child(root, kEnemyListBase, kPagePosition);
+  RVBattleLook::kUi.Sprite(list, RVBattleArt::kPlate, kPageSize, 1, /*sliced=*/true);
+  RVBattleLook::kUi.Text(list, kMainTitle, kMainTitlePosition - kPagePosition, {160, 34}, kFontSize,
+                         RVBattleLook::kTextDepth, Label::Alignment::Left);
+  engine::Object& view = RVLayout::ScrollView(
+      list, kScrollView, kScrollViewPosition,
+      {.size = kScrollViewSize, .movement = engine::ui::ScrollView::Movement::Horizontal, .panelDepth = 1});
+  RVLayout::List(list, view,
+                 {.rowTemplate = RVStageInfoItem::kTemplate,
+                  .itemSize = kRowSize,
+                  .itemSpacing = kRowSpacing,
+                  .itemBase = kRowBasePosition});
 
-  engine::Object& info = RVBattleUi::Child(root, kEnemyInfoBase, kPagePosition);
-  RVBattleUi::Sprite(info, RVBattleArt::kPlate, kPageSize, 1, /*sliced=*/true);
-  engine::Object& frame = RVBattleUi::Child(info, "PictureFrame", kEnemyImagePosition);
-  RVBattleUi::Sprite(frame, RVBattleArt::kPictureFrame, kPictureFrameSize, 1, /*sliced=*/true);
+  engine::Object& info = RVLayout::Child(root, kEnemyInfoBase, kPagePosition);
+  RVBattleLook::kUi.Sprite(info, RVBattleArt::kPlate, kPageSize, 1, /*sliced=*/true);
+  engine::Object& frame = RVLayout::Child(info, "PictureFrame", kEnemyImagePosition);
+  RVBattleLook::kUi.Sprite(frame, RVBattleArt::kPictureFrame, kPictureFrameSize, 1, /*sliced=*/true);
   auto& framePanel = frame.AddComponent<engine::ui::Panel>();
   framePanel.clipping = true;
   framePanel.clipSize = kPictureFrameSize - engine::Vec2{12, 12};
   framePanel.depth = 2;
   frame.AddChild(kEnemyImage).AddComponent<engine::ui::Sprite>().depth = 2;
-  RVBattleUi::Text(info, kEnemyName, kEnemyNamePosition, kFontSize + 4, {380, 40}, Label::Alignment::Left);
-  RVBattleUi::Text(info, kEnemyLv, kEnemyLvPosition, kFontSize, {150, 32});
-  RVBattleUi::Text(info, kEnemyDesc, kEnemyDescPosition, kFontSize - 2, kEnemyDescSize, Label::Alignment::Left);
-  RVBattleUi::Button(info, kEnemyBackButton, kEnemyBackPosition, RVBattleArt::kSubButton, kSmallButtonSize, kFontSize);
-  RVBattleUi::Button(info, kDescButton, kDescButtonPosition, RVBattleArt::kDescButton, {56, 56}, 0, /*sliced=*/false);
+  RVBattleLook::kUi.Text(info, kEnemyName, kEnemyNamePosition, {380, 40}, kFontSize + 4, RVBattleLook::kTextDepth,
+                         Label::Alignment::Left);
+  RVBattleLook::kUi.Text(info, kEnemyLv, kEnemyLvPosition, {150, 32}, kFontSize, RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Text(info, kEnemyDesc, kEnemyDescPosition, kEnemyDescSize, kFontSize - 2, RVBattleLook::kTextDepth,
+                         Label::Alignment::Left);
+  RVBattleLook::kUi.Button(info, kEnemyBackButton, kEnemyBackPosition, RVBattleArt::kSubButton, kSmallButtonSize,
+                           {.captionFontSize = kFontSize});
+  RVBattleLook::kUi.Button(info, kDescButton, kDescButtonPosition, RVBattleArt::kDescButton, {56, 56},
+                           {.caption = false, .sliced = false});
 
-  RVBattleUi::Button(root, kOkButton, kOkPosition, RVBattleArt::kSubButton, RVBattleUi::kButtonSize);
-  RVBattleUi::Button(root, kAgainButton, kAgainPosition, RVBattleArt::kButton, RVBattleUi::kButtonSize);
+  RVBattleLook::kUi.Button(root, kOkButton, kOkPosition, RVBattleArt::kSubButton, RVBattleLook::kButtonSize);
+  RVBattleLook::kUi.Button(root, kAgainButton, kAgainPosition, RVBattleArt::kButton, RVBattleLook::kButtonSize);
 }
 
 RVPauseWindow& RVPauseWindow::Create(engine::Object& parent) {
@@ -122,30 +121,24 @@ RVPauseWindow& RVPauseWindow::Create(engine::Object& parent) {
   if (const auto* under = parent.GetComponentInParent<engine::ui::Panel>())
     for (engine::ui::Panel* p : root.GetComponentsInChildren<engine::ui::Panel>(/*includeInactive=*/true)) p->depth += under->depth;
   auto& w = root.AddComponent<RVPauseWindow>();
-  w._stageTitleParam = RVBattleUi::Find<RVLabelPair>(root, PL::kStageTitle);
-  w._rankTitleParam = RVBattleUi::Find<RVLabelPair>(root, PL::kRankTitle);
-  w._manaTileLabel = RVBattleUi::Find<engine::ui::Label>(root, PL::kManaTitle);
+  w._stageTitleParam = RVLayout::Find<RVLabelPair>(root, PL::kStageTitle);
+  w._rankTitleParam = RVLayout::Find<RVLabelPair>(root, PL::kRankTitle);
+  w._manaTileLabel = RVLayout::Find<engine::ui::Label>(root, PL::kManaTitle);
   for (int i = 0; i < 4; ++i)
     if (engine::Object* mana = root.FindInDescendants(PL::kManaParams[i]))
-      w._manaParams[static_cast<std::size_t>(i)] = RVBattleUi::Find<engine::ui::Label>(*mana, "Rate");
+      w._manaParams[static_cast<std::size_t>(i)] = RVLayout::Find<engine::ui::Label>(*mana, "Rate");
   w._enemyListBase = root.FindInDescendants(PL::kEnemyListBase);
-  w._listViewController = RVBattleUi::Find<RVListViewController>(root, PL::kEnemyListBase);
-  w._mainTitleLabel = RVBattleUi::Find<engine::ui::Label>(root, PL::kMainTitle);
+  w._listViewController = RVLayout::Find<RVListViewController>(root, PL::kEnemyListBase);
+  w._mainTitleLabel = RVLayout::Find<engine::ui::Label>(root, PL::kMainTitle);
   w._enemyInfoBase = root.FindInDescendants(PL::kEnemyInfoBase);
   if (engine::Object* info = w._enemyInfoBase.get()) {
-    w._enemyImage = RVBattleUi::Find<engine::ui::Sprite>(*info, PL::kEnemyImage);
-    w._enemyNameLabel = RVBattleUi::Find<engine::ui::Label>(*info, PL::kEnemyName);
-    w._enemyDescLabel = RVBattleUi::Find<engine::ui::Label>(*info, PL::kEnemyDesc);
-    w._enemyLvLabel = RVBattleUi::Find<engine::ui::Label>(*info, PL::kEnemyLv);
+    w._enemyImage = RVLayout::Find<engine::ui::Sprite>(*info, PL::kEnemyImage);
+    w._enemyNameLabel = RVLayout::Find<engine::ui::Label>(*info, PL::kEnemyName);
+    w._enemyDescLabel = RVLayout::Find<engine::ui::Label>(*info, PL::kEnemyDesc);
+    w._enemyLvLabel = RVLayout::Find<engine::ui::Label>(*info, PL::kEnemyLv);
   }
-  engine::Weak<RVPauseWindow> weak(&w);
-  auto wire = [&root, weak](const char* name, void (RVPauseWindow::*handler)()) -> engine::ui::Button* {
-    engine::ui::Button* b = RVBattleUi::FindButton(root, name);
-    if (b)
-      b->AddOnClick([weak, handler] {
-        if (RVPauseWindow* p = weak.get()) (p->*handler)();
-      });
-    return b;
+  auto wire = [&root, &w](const char* name, void (RVPauseWindow::*handler)()) {
+    return RVLayout::OnClick(RVLayout::FindButton(root, name), w, handler);
   };
   w._enemyBackButton = wire(PL::kEnemyBackButton, &RVPauseWindow::OnClickEnemyBackButton);
   w._descButton = wire(PL::kDescButton, &RVPauseWindow::OnClickDescButton);
@@ -157,11 +150,7 @@ RVPauseWindow& RVPauseWindow::Create(engine::Object& parent) {
 
 void RVPauseWindow::OnFirstFrame() {
   RVMainGameWindow::OnFirstFrame();
-  engine::Weak<RVPauseWindow> weak(this);
-  if (RVListViewController* list = _listViewController.get())
-    list->Initialize([weak](const RVArgs& args) {
-      if (RVPauseWindow* w = weak.get()) w->Callback(args);
-    });
+  RVLayout::OnRow(_listViewController.get(), *this, &RVPauseWindow::Callback);
   RVMessageManager& m = RVMessageManager::instance();
   if (engine::ui::Label* l = _manaTileLabel.get()) m.SetMessage(*l, MSG::MainGame_OptionMana);
   if (engine::ui::Label* l = _mainTitleLabel.get()) m.SetMessage(*l, MSG::MainGame_OptionEnemy);
@@ -271,27 +260,21 @@ void RVPauseWindow::OnClosed() {
 
 void RVMainGameConfirmLayout::Build(engine::Object& root) {
   root.SetName(kObjectName);
-  RVBattleUi::Frame(root, kSize);
-  RVBattleUi::Text(root, kText, kTextPosition, RVBattleUi::kTextFontSize + 2, kTextSize);
-  RVBattleUi::Button(root, kOkButton, kOkPosition, RVBattleArt::kButton, RVBattleUi::kButtonSize);
-  RVBattleUi::Button(root, kCancelButton, kCancelPosition, RVBattleArt::kSubButton, RVBattleUi::kButtonSize);
+  RVBattleLook::kUi.Frame(root, kSize);
+  RVBattleLook::kUi.Text(root, kText, kTextPosition, kTextSize, RVBattleLook::kTextFontSize + 2,
+                         RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Button(root, kOkButton, kOkPosition, RVBattleArt::kButton, RVBattleLook::kButtonSize);
+  RVBattleLook::kUi.Button(root, kCancelButton, kCancelPosition, RVBattleArt::kSubButton, RVBattleLook::kButtonSize);
 }
 
 RVMainGameConfirmWindow& RVMainGameConfirmWindow::Create(engine::Object& parent) {
   engine::Object& root = *parent.world().Instantiate(CL::kTemplate, &parent);
   auto& w = root.AddComponent<RVMainGameConfirmWindow>();
-  w._textLabel = RVBattleUi::Find<engine::ui::Label>(root, CL::kText);
-  engine::Weak<RVMainGameConfirmWindow> weak(&w);
-  w._okButton = RVBattleUi::FindButton(root, CL::kOkButton);
-  w._cancelButton = RVBattleUi::FindButton(root, CL::kCancelButton);
-  if (engine::ui::Button* b = w._okButton.get())
-    b->AddOnClick([weak] {
-      if (auto* c = weak.get()) c->OnClickOkButton();
-    });
-  if (engine::ui::Button* b = w._cancelButton.get())
-    b->AddOnClick([weak] {
-      if (auto* c = weak.get()) c->OnClickCancelButton();
-    });
+  w._textLabel = RVLayout::Find<engine::ui::Label>(root, CL::kText);
+  w._okButton = RVLayout::FindButton(root, CL::kOkButton);
+  w._cancelButton = RVLayout::FindButton(root, CL::kCancelButton);
+  RVLayout::OnClick(w._okButton.get(), w, &RVMainGameConfirmWindow::OnClickOkButton);
+  RVLayout::OnClick(w._cancelButton.get(), w, &RVMainGameConfirmWindow::OnClickCancelButton);
   return w;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_area.h"
 #include "framework/filter.h"
+#include "framework/layout.h"
 #include "framework/message_manager.h"
 
 namespace {
@@ -74,13 +75,10 @@ std::vector<std::string> WithOff(std::vector<std::string> items) {
 
 void BuildMainGameDebugField(engine::Object& root) {
   auto& field = root.AddComponent<RVMainGameDebugField>();
-  engine::Weak<RVMainGameDebugField> weak(&field);
-  RVMakeDebugButton(root, "WinButton", "Win", {-400, -200, 0}, 9000).AddOnClick([weak] {
-    if (auto* f = weak.get()) f->OnClickWin();
-  });
-  RVMakeDebugButton(root, "LoseButton", "Lose", {-280, -200, 0}, 9000).AddOnClick([weak] {
-    if (auto* f = weak.get()) f->OnClickLose();
-  });
+  RVLayout::OnClick(&RVMakeDebugButton(root, "WinButton", "Win", {-400, -200, 0}, 9000), field,
+                    &RVMainGameDebugField::OnClickWin);
+  RVLayout::OnClick(&RVMakeDebugButton(root, "LoseButton", "Lose", {-280, -200, 0}, 9000), field,
+                    &RVMainGameDebugField::OnClickLose);
 }
 
 engine::TemplateRegistration s_template(RVMainGameDebugField::kTemplate, BuildMainGameDebugField);

@@ -3,6 +3,7 @@
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "framework/game_manager.h"
+#include "framework/layout.h"
 #include "framework/message_manager.h"
 
 namespace {
@@ -24,7 +25,6 @@ engine::ui::Label& AddLabel(engine::Object& parent, const char* name, engine::Ve
 
 void BuildDebugManager(engine::Object& root) {
   auto& manager = root.AddComponent<RVDebugManager>();
-  engine::Weak<RVDebugManager> weak(&manager);
   engine::Object& base = root.AddChild("DebugBase");
   manager._debugBase = &base;
   auto& fps = AddLabel(base, "FPS", {-400, 250, 0}, 18);
@@ -36,14 +36,10 @@ void BuildDebugManager(engine::Object& root) {
   consoleLabel.supportEncoding = false;  // lines are shown as they were logged
   manager._debugConsole = &consoleLabel;
   auto& toggle = RVMakeDebugButton(base, "DebugToggle", "Show", {400, 250, 0}, 9000);
-  toggle.AddOnClick([weak] {
-    if (auto* m = weak.get()) m->OnClickDebugToggle();
-  });
+  RVLayout::OnClick(&toggle, manager, &RVDebugManager::OnClickDebugToggle);
   manager._debugToggle = &toggle;
   auto& button = RVMakeDebugButton(root, "DebugButton", "Debug", {400, -250, 0}, 9000);
-  button.AddOnClick([weak] {
-    if (auto* m = weak.get()) m->OnClickDebugButton();
-  });
+  RVLayout::OnClick(&button, manager, &RVDebugManager::OnClickDebugButton);
   manager._debugButton = &button;
   engine::Object& field = root.AddChild("CommonDebugField");
   manager._commonDebugField = &RVCommonDebugField::Build(field);

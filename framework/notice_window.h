@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_area.h"
+#include "framework/layout.h"
 #include "framework/message_manager.h"
 #include "framework/utility.h"
 #include "framework/window.h"
@@ -109,20 +110,13 @@ class RVNoticeWindow : public RVWindow<T> {
     W& window = root.template AddComponent<W>();
     if (engine::Object* text = root.Find(RVNoticeLayout::kText))
       window._textLabel = text->template GetComponent<engine::ui::Label>();
-    engine::Weak<W> weak(&window);
-    auto wire = [&root](const char* name, auto onClick) -> engine::ui::Button* {
+    auto button = [&root](const char* name) -> engine::ui::Button* {
       engine::Object* o = root.Find(name);
-      engine::ui::Button* button = o ? o->template GetComponent<engine::ui::Button>() : nullptr;
-      if (button) button->AddOnClick(onClick);
-      return button;
+      return o ? o->template GetComponent<engine::ui::Button>() : nullptr;
     };
-    window._okButton = wire(RVNoticeLayout::kOkButton, [weak] {
-      if (W* w = weak.get()) w->OnClickOkButton();
-    });
+    window._okButton = RVLayout::OnClick(button(RVNoticeLayout::kOkButton), window, &W::OnClickOkButton);
     if (withCancel) {
-      window._cancelButton = wire(RVNoticeLayout::kCancelButton, [weak] {
-        if (W* w = weak.get()) w->OnClickCancelButton();
-      });
+      window._cancelButton = RVLayout::OnClick(button(RVNoticeLayout::kCancelButton), window, &W::OnClickCancelButton);
     } else if (engine::Object* cancel = root.Find(RVNoticeLayout::kCancelButton)) {
       cancel->SetActive(false);
       root.world().Destroy(*cancel);

@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "framework/notice_window.h"
 #include "framework/sound_manager.h"
-#include "menu/dialog_layout.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_art.h"
 #include "menu/main_menu_roster.h"
 
@@ -22,13 +22,14 @@ void SetCaption(engine::ui::Button* button, const RVMessageArg& text) {
 }  // namespace
 
 void RVAdLayout::Build(engine::Object& root) {
-  RVDialogLayout::Frame(root, kSize);
-  RVDialogLayout::Title(root, kTitlePosition);
-  RVDialogLayout::Text(root, RVDialogLayout::kText, kTextPosition, kTextSize);
-  RVDialogLayout::Button(root, RVDialogLayout::kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton,
-                         RVDialogLayout::kButtonSize);
-  RVDialogLayout::Button(root, kGetButton, kGetPosition, RVMainMenuArt::kDialogButton, RVDialogLayout::kButtonSize);
-  RVDialogLayout::Button(root, kLookButton, kLookPosition, RVMainMenuArt::kDialogButton, RVDialogLayout::kButtonSize);
+  RVHubLook::kMain.Frame(root, kSize);
+  RVHubLook::kMain.Band(root, kTitlePosition);
+  RVHubLook::kMain.Text(root, RVLayout::kText, kTextPosition, kTextSize, RVHubLook::kTextFontSize,
+                        RVHubLook::kTextDepth);
+  RVHubLook::kMain.Button(root, RVLayout::kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton,
+                          RVHubLook::kButtonSize);
+  RVHubLook::kMain.Button(root, kGetButton, kGetPosition, RVMainMenuArt::kDialogButton, RVHubLook::kButtonSize);
+  RVHubLook::kMain.Button(root, kLookButton, kLookPosition, RVMainMenuArt::kDialogButton, RVHubLook::kButtonSize);
 }
 
 RVMainMenuAdWindow& RVMainMenuAdWindow::Create(engine::Object& parent) {
@@ -37,20 +38,12 @@ RVMainMenuAdWindow& RVMainMenuAdWindow::Create(engine::Object& parent) {
 
 RVMainMenuAdWindow& RVMainMenuAdWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVMainMenuAdWindow>();
-  w._titleLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kTitle);
-  w._textLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kText);
-  w._okButton = RVDialogLayout::FindButton(root, RVDialogLayout::kOkButton);
-  w._getButton = RVDialogLayout::FindButton(root, RVAdLayout::kGetButton);
-  w._lookButton = RVDialogLayout::FindButton(root, RVAdLayout::kLookButton);
-  engine::Weak<RVMainMenuAdWindow> weak(&w);
-  auto wire = [weak](engine::ui::Button* button, RESULT result) {
-    if (button) button->AddOnClick([weak, result] {
-        if (auto* self = weak.get()) self->Answer(result);
-      });
-  };
-  wire(w._okButton.get(), RESULT::Ok);
-  wire(w._getButton.get(), RESULT::Get);
-  wire(w._lookButton.get(), RESULT::Look);
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._textLabel = RVLayout::FindLabel(root, RVLayout::kText);
+  using W = RVMainMenuAdWindow;
+  w._okButton = RVLayout::OnClick(RVLayout::FindButton(root, RVLayout::kOkButton), w, &W::Answer, RESULT::Ok);
+  w._getButton = RVLayout::OnClick(RVLayout::FindButton(root, RVAdLayout::kGetButton), w, &W::Answer, RESULT::Get);
+  w._lookButton = RVLayout::OnClick(RVLayout::FindButton(root, RVAdLayout::kLookButton), w, &W::Answer, RESULT::Look);
   return w;
 }
 

@@ -1,10 +1,10 @@
-#include "menu/hub_common.h"
 #include "menu/confirm_window.h"
 
 #include "engine/core/world.h"
 #include "framework/notice_window.h"
 #include "framework/sound_manager.h"
-#include "menu/dialog_layout.h"
+#include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_art.h"
 #include "menu/main_menu_roster.h"
 #include "menu/save_retry.h"
@@ -21,13 +21,14 @@ RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::ConfirmWindow,
 }  // namespace
 
 void RVConfirmLayout::Build(engine::Object& root) {
-  RVDialogLayout::Frame(root, kSize);
-  RVDialogLayout::Title(root, kTitlePosition);
-  RVDialogLayout::Text(root, RVDialogLayout::kText, kTextPosition, kTextSize);
-  RVDialogLayout::Button(root, RVDialogLayout::kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton,
-                         RVDialogLayout::kButtonSize);
-  RVDialogLayout::Button(root, RVDialogLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
-                         RVDialogLayout::kCloseSize, /*caption=*/false);
+  RVHubLook::kMain.Frame(root, kSize);
+  RVHubLook::kMain.Band(root, kTitlePosition);
+  RVHubLook::kMain.Text(root, RVLayout::kText, kTextPosition, kTextSize, RVHubLook::kTextFontSize,
+                        RVHubLook::kTextDepth);
+  RVHubLook::kMain.Button(root, RVLayout::kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton,
+                          RVHubLook::kButtonSize);
+  RVHubLook::kMain.Button(root, RVLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
+                          RVHubLook::kCloseSize, {.caption = false});
 }
 
 RVMainMenuConfirmWindow& RVMainMenuConfirmWindow::Create(engine::Object& parent) {
@@ -36,17 +37,12 @@ RVMainMenuConfirmWindow& RVMainMenuConfirmWindow::Create(engine::Object& parent)
 
 RVMainMenuConfirmWindow& RVMainMenuConfirmWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVMainMenuConfirmWindow>();
-  w._titleLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kTitle);
-  w._textLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kText);
-  w._okButton = RVDialogLayout::FindButton(root, RVDialogLayout::kOkButton);
-  w._closeButton = RVDialogLayout::FindButton(root, RVDialogLayout::kCloseButton);
-  engine::Weak<RVMainMenuConfirmWindow> weak(&w);
-  if (auto* ok = w._okButton.get()) ok->AddOnClick([weak] {
-      if (auto* self = weak.get()) self->OnClickOkButton();
-    });
-  if (auto* close = w._closeButton.get()) close->AddOnClick([weak] {
-      if (auto* self = weak.get()) self->OnClickCloseButton();
-    });
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._textLabel = RVLayout::FindLabel(root, RVLayout::kText);
+  w._okButton = RVLayout::FindButton(root, RVLayout::kOkButton);
+  w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
+  RVLayout::OnClick(w._okButton.get(), w, &RVMainMenuConfirmWindow::OnClickOkButton);
+  RVLayout::OnClick(w._closeButton.get(), w, &RVMainMenuConfirmWindow::OnClickCloseButton);
   return w;
 }
 

@@ -6,16 +6,14 @@
 #include "engine/ui/touch_area.h"
 #include "framework/message_manager.h"
 #include "framework/url_interaction.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/hub_windows_art.h"
 #include "menu/main_menu_art.h"
-#include "menu/window_parts.h"
 
 namespace {
 
 using L = RVCreditLayout;
-using P = RVWindowParts;
 using Align = engine::ui::Label::Alignment;
 
 engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
@@ -46,16 +44,18 @@ void StaffPage(engine::Object& root, const char* name, int rows) {
   engine::Object& page = Page(root, name);
   for (int i = 0; i < rows; ++i) {
     engine::Object& row = Row(page, i, {0, L::kStaffTop - L::kStaffStep * static_cast<float>(i), 0});
-    P::Caption(row, L::kRowTitle, L::kStaffTitleOffset, L::kStaffLineSize, Align::Center);
-    P::Label(row, L::kRowValue, L::kStaffValueOffset, L::kStaffLineSize, Align::Center, RVDialogLayout::kTextFontSize);
+    RVHubLook::kCaptions.Text(row, L::kRowTitle, L::kStaffTitleOffset, L::kStaffLineSize, RVHubLook::kTextFontSize,
+                              RVHubLook::kTextDepth, Align::Center);
+    RVHubLook::kWindows.Text(row, L::kRowValue, L::kStaffValueOffset, L::kStaffLineSize, RVHubLook::kTextFontSize,
+                             RVHubLook::kTextDepth, Align::Center);
   }
 }
 
 RVLabelPair* PairOn(engine::Object* row) {
   if (!row) return nullptr;
   auto& pair = row->AddComponent<RVLabelPair>();
-  pair._titleLabel = P::FindLabel(*row, L::kRowTitle);
-  pair._valueLabel = P::FindLabel(*row, L::kRowValue);
+  pair._titleLabel = RVLayout::FindLabel(*row, L::kRowTitle);
+  pair._valueLabel = RVLayout::FindLabel(*row, L::kRowValue);
   return &pair;
 }
 
@@ -64,33 +64,38 @@ engine::Object* RowOf(engine::Object* page, int i) { return page ? page->Find(Ro
 }  // namespace
 
 void RVCreditLayout::Build(engine::Object& root) {
-  RVDialogLayout::Frame(root, kSize);
-  RVDialogLayout::Title(root, kTitlePosition);
-  RVDialogLayout::Button(root, RVDialogLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
-                         RVDialogLayout::kCloseSize, /*caption=*/false);
+  RVHubLook::kMain.Frame(root, kSize);
+  RVHubLook::kMain.Band(root, kTitlePosition);
+  RVHubLook::kMain.Button(root, RVLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
+                          RVHubLook::kCloseSize, {.caption = false});
   for (int i = 0; i < 3; ++i) {
-    engine::ui::Button& tab = P::Button(root, kTabNames[i], {kTabSpacing * static_cast<float>(i - 1), kTabRow, 0},
-                                        RVHubWindowsArt::kTab, kTabSize);
-    if (auto* sprite = tab.object().GetComponent<engine::ui::Sprite>()) sprite->type = engine::ui::Sprite::Type::Sliced;
+    RVHubLook::kWindows.Button(root, kTabNames[i], {kTabSpacing * static_cast<float>(i - 1), kTabRow, 0},
+                               RVHubWindowsArt::kTab, kTabSize);
   }
   engine::Object& plate = root.AddChild("PagePlate");
   plate.transform().localPosition = kPagePosition;
-  P::Sprite(plate, RVHubWindowsArt::kInset, {kPageSize.x + 16, kPageSize.y + 16}, 1, /*sliced=*/true);
+  RVHubLook::kWindows.Sprite(plate, RVHubWindowsArt::kInset, {kPageSize.x + 16, kPageSize.y + 16}, 1, /*sliced=*/true);
 
   StaffPage(root, kStaff1Base, RVCreditWindow::kStaff1Rows);
   StaffPage(root, kStaff2Base, RVCreditWindow::kStaff2Rows);
   engine::Object& coop = Page(root, kCoopBase);
   engine::Object& libraries = Row(coop, 0, kCoop0Position);
-  P::Caption(libraries, kRowTitle, kCoopTitleOffset, kStaffLineSize, Align::Center);
-  P::Label(libraries, kRowValue, kCoopValueOffset, kCoopColumnSize, Align::Left, P::kSmallFontSize);
-  P::Label(libraries, kRowUnit, kCoopUnitOffset, kCoopColumnSize, Align::Left, P::kSmallFontSize);
+  RVHubLook::kCaptions.Text(libraries, kRowTitle, kCoopTitleOffset, kStaffLineSize, RVHubLook::kTextFontSize,
+                            RVHubLook::kTextDepth, Align::Center);
+  RVHubLook::kWindows.Text(libraries, kRowValue, kCoopValueOffset, kCoopColumnSize, RVHubLook::kSmallFontSize,
+                           RVHubLook::kTextDepth, Align::Left);
+  RVHubLook::kWindows.Text(libraries, kRowUnit, kCoopUnitOffset, kCoopColumnSize, RVHubLook::kSmallFontSize,
+                           RVHubLook::kTextDepth, Align::Left);
   engine::Object& font = Row(coop, 1, kCoop1Position);
-  P::Caption(font, kRowTitle, kCoop1TitleOffset, kStaffLineSize, Align::Center);
-  P::Label(font, kRowValue, kCoop1ValueOffset, kCoop1ValueSize, Align::Center, P::kSmallFontSize);
+  RVHubLook::kCaptions.Text(font, kRowTitle, kCoop1TitleOffset, kStaffLineSize, RVHubLook::kTextFontSize,
+                            RVHubLook::kTextDepth, Align::Center);
+  RVHubLook::kWindows.Text(font, kRowValue, kCoop1ValueOffset, kCoop1ValueSize, RVHubLook::kSmallFontSize,
+                           RVHubLook::kTextDepth, Align::Center);
 
   // The link page: its text takes the taps, and its links open in the browser.
   engine::Object& comment = Page(root, kCommentBase);
-  engine::ui::Label& link = P::Label(comment, kLinkText, {0, 0, 0}, kLinkSize, Align::Center, RVDialogLayout::kTextFontSize);
+  engine::ui::Label& link = RVHubLook::kWindows.Text(comment, kLinkText, {0, 0, 0}, kLinkSize, RVHubLook::kTextFontSize,
+                                                     RVHubLook::kTextDepth, Align::Center);
   link.object().AddComponent<engine::ui::TouchArea>().fitWidget = true;
   link.object().AddComponent<RVURLInteraction>()._targetLabel = &link;
 }
@@ -101,30 +106,27 @@ RVCreditWindow& RVCreditWindow::Create(engine::Object& parent) {
 
 RVCreditWindow& RVCreditWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVCreditWindow>();
-  w._titleLabel = P::FindLabel(root, RVDialogLayout::kTitle);
-  w._textLabel = P::FindLabel(root, L::kLinkText);
-  w._closeButton = P::FindButton(root, RVDialogLayout::kCloseButton);
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._textLabel = RVLayout::FindLabel(root, L::kLinkText);
+  w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
   w._commentBase = root.FindInDescendants(L::kCommentBase);
-  engine::Weak<RVCreditWindow> weak(&w);
   for (std::size_t i = 0; i < 3; ++i) {
-    engine::ui::Button* tab = P::FindButton(root, kTabNames[i]);
+    engine::ui::Button* tab = RVLayout::FindButton(root, kTabNames[i]);
     w._tabs[i] = tab;
     w._pages[i] = root.FindInDescendants(kPageNames[i]);
-    if (tab) tab->AddOnClick([weak, tab] {
-        if (auto* self = weak.get()) self->OnClickButton(tab);
-      });
+    RVLayout::OnClick(tab, w, &RVCreditWindow::OnClickButton, tab);
   }
   for (int i = 0; i < kStaff1Rows; ++i) w._staff1Params[static_cast<std::size_t>(i)] = PairOn(RowOf(w._pages[0].get(), i));
   for (int i = 0; i < kStaff2Rows; ++i) w._staff2Params[static_cast<std::size_t>(i)] = PairOn(RowOf(w._pages[1].get(), i));
   if (engine::Object* row = RowOf(w._pages[2].get(), 0)) {
     auto& trio = row->AddComponent<RVLabelTrio>();
-    trio._titleLabel = P::FindLabel(*row, L::kRowTitle);
-    trio._valueLabel = P::FindLabel(*row, L::kRowValue);
-    trio._unitLabel = P::FindLabel(*row, L::kRowUnit);
+    trio._titleLabel = RVLayout::FindLabel(*row, L::kRowTitle);
+    trio._valueLabel = RVLayout::FindLabel(*row, L::kRowValue);
+    trio._unitLabel = RVLayout::FindLabel(*row, L::kRowUnit);
     w._coopParam0 = &trio;
   }
   w._coopParam1 = PairOn(RowOf(w._pages[2].get(), 1));
-  P::OnClick(w._closeButton.get(), w, &RVCreditWindow::OnClickCloseButton);
+  RVLayout::OnClick(w._closeButton.get(), w, &RVCreditWindow::OnClickCloseButton);
   return w;
 }
 

@@ -1,4 +1,3 @@
-#include "menu/hub_common.h"
 #include "menu/header.h"
 
 #include "data/main_info.h"
@@ -9,29 +8,13 @@
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
 #include "menu/count_step.h"
-#include "menu/dialog_layout.h"
+#include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_art.h"
 
 namespace {
 
 engine::TemplateRegistration s_layout(RVHeaderLayout::kTemplate, RVHeaderLayout::Build);
-
-
-engine::ui::Label& HeaderLabel(engine::Object& parent, const char* name, engine::Vec3 position, engine::Vec2 size,
-                               int fontSize, engine::ui::Label::Alignment alignment) {
-  engine::Object& o = parent.AddChild(name);
-  o.transform().localPosition = position;
-  auto& label = o.AddComponent<engine::ui::Label>();
-  label.size = size;
-  label.fontSize = fontSize;
-  label.depth = 3;
-  label.alignment = alignment;
-  label.overflow = engine::ui::Label::Overflow::ShrinkContent;
-  label.color = {0.96f, 0.92f, 0.8f, 1};
-  label.effectStyle = engine::ui::Label::Effect::Outline;
-  label.effectColor = {0.08f, 0.04f, 0.12f, 1};
-  return label;
-}
 
 void BuildCounter(engine::Object& params, const char* name, const char* icon, float x) {
   using L = RVHeaderLayout;
@@ -39,9 +22,11 @@ void BuildCounter(engine::Object& params, const char* name, const char* icon, fl
   counter.transform().localPosition = {x, 0, 0};
   engine::Object& iconObject = counter.AddChild(L::kIcon);
   iconObject.transform().localPosition = L::kIconPosition;
-  RVDialogLayout::HubSprite(iconObject, icon, {30, 30}, 2);
-  HeaderLabel(counter, L::kCaption, L::kCounterCaptionPosition, L::kCounterLabelSize, 14, engine::ui::Label::Alignment::Left);
-  HeaderLabel(counter, L::kValue, L::kCounterValuePosition, L::kCounterLabelSize, 20, engine::ui::Label::Alignment::Left);
+  RVHubLook::kMain.Sprite(iconObject, icon, {30, 30}, 2);
+  RVHubLook::kHeader.Text(counter, L::kCaption, L::kCounterCaptionPosition, L::kCounterLabelSize, 14, 3,
+                          engine::ui::Label::Alignment::Left);
+  RVHubLook::kHeader.Text(counter, L::kValue, L::kCounterValuePosition, L::kCounterLabelSize, 20, 3,
+                          engine::ui::Label::Alignment::Left);
 }
 
 RVLabelPair* PairOn(engine::Object* o, const char* caption, const char* value) {
@@ -61,18 +46,19 @@ void ShowNumber(RVLabelPair* pair, std::int32_t n) {
 
 void RVHeaderLayout::Build(engine::Object& root) {
   root.transform().localPosition = kPosition;
-  RVDialogLayout::HubSprite(root, RVMainMenuArt::kHeaderBar, kSize, 0, /*sliced=*/true);
-  HeaderLabel(root, kTitle, kTitlePosition, kTitleSize, 28, engine::ui::Label::Alignment::Left);
+  RVHubLook::kMain.Sprite(root, RVMainMenuArt::kHeaderBar, kSize, 0, /*sliced=*/true);
+  RVHubLook::kHeader.Text(root, kTitle, kTitlePosition, kTitleSize, 28, 3, engine::ui::Label::Alignment::Left);
 
   engine::Object& rank = root.AddChild(kRank);
   rank.transform().localPosition = kRankPosition;
-  HeaderLabel(rank, kRankCaption, kRankCaptionPosition, {70, 20}, 14, engine::ui::Label::Alignment::Center);
-  HeaderLabel(rank, kRankValue, kRankValuePosition, {70, 24}, 22, engine::ui::Label::Alignment::Center);
+  RVHubLook::kHeader.Text(rank, kRankCaption, kRankCaptionPosition, {70, 20}, 14, 3,
+                          engine::ui::Label::Alignment::Center);
+  RVHubLook::kHeader.Text(rank, kRankValue, kRankValuePosition, {70, 24}, 22, 3, engine::ui::Label::Alignment::Center);
   engine::Object& gauge = rank.AddChild(kRankGauge);
   gauge.transform().localPosition = kRankGaugePosition;
-  RVDialogLayout::HubSprite(gauge, RVMainMenuArt::kRankGaugeBase, kRankGaugeSize, 1, /*sliced=*/true);
+  RVHubLook::kMain.Sprite(gauge, RVMainMenuArt::kRankGaugeBase, kRankGaugeSize, 1, /*sliced=*/true);
   engine::Object& fill = gauge.AddChild("Fill");
-  auto& fore = RVDialogLayout::HubSprite(fill, RVMainMenuArt::kRankGaugeFill, kRankGaugeSize, 2);
+  auto& fore = RVHubLook::kMain.Sprite(fill, RVMainMenuArt::kRankGaugeFill, kRankGaugeSize, 2);
   fore.type = engine::ui::Sprite::Type::Filled;
   gauge.AddComponent<engine::ui::ProgressBar>().foreground = &fore;
 

@@ -6,16 +6,14 @@
 #include "data/network_manager.h"
 #include "engine/core/world.h"
 #include "framework/message_manager.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/hub_windows_art.h"
 #include "menu/main_menu_art.h"
-#include "menu/window_parts.h"
 
 namespace {
 
 using L = RVInformationLayout;
-using P = RVWindowParts;
 
 engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
 RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::InformationWindow,
@@ -31,39 +29,34 @@ const std::vector<RVInformation>* Notices() {
 }  // namespace
 
 void RVInformationLayout::Build(engine::Object& root) {
-  RVDialogLayout::Frame(root, kSize);
-  engine::ui::Label& title = RVDialogLayout::Title(root, kTitlePosition);
+  RVHubLook::kMain.Frame(root, kSize);
+  engine::ui::Label& title = RVHubLook::kMain.Band(root, kTitlePosition);
   title.supportEncoding = false;
-  RVDialogLayout::Button(root, RVDialogLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
-                         RVDialogLayout::kCloseSize, /*caption=*/false);
+  RVHubLook::kMain.Button(root, RVLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
+                          RVHubLook::kCloseSize, {.caption = false});
   engine::Object& plate = root.AddChild("BodyPlate");
   plate.transform().localPosition = kBodyPosition;
-  P::Sprite(plate, RVHubWindowsArt::kInset, {kBodySize.x + 16, kBodySize.y + 16}, 1, /*sliced=*/true);
+  RVHubLook::kWindows.Sprite(plate, RVHubWindowsArt::kInset, {kBodySize.x + 16, kBodySize.y + 16}, 1, /*sliced=*/true);
 
-  engine::Object& view = P::ClipView(root, kBody, kBodyPosition, kBodySize);
+  engine::Object& view =
+      RVLayout::ScrollView(root, kBody, kBodyPosition, {.size = kBodySize, .followPanel = true, .dragsBetween = true});
   // The body hangs from the view's top left; it takes the width of its longest line.
-  engine::Object& text = view.AddChild(kBodyText);
-  text.transform().localPosition = {-kBodySize.x / 2 + kBodyMargin, kBodySize.y / 2 - kBodyMargin, 0};
-  auto& body = text.AddComponent<engine::ui::Label>();
-  body.fontSize = RVDialogLayout::kTextFontSize;
-  body.depth = 2;
-  body.color = RVDialogLayout::kTextColor;
-  body.effectStyle = engine::ui::Label::Effect::Outline;
-  body.effectColor = RVDialogLayout::kEdgeColor;
-  body.overflow = engine::ui::Label::Overflow::ResizeFreely;
-  body.alignment = engine::ui::Label::Alignment::Left;
+  engine::ui::Label& body = RVHubLook::kWindows.Literal(
+      view, kBodyText, {-kBodySize.x / 2 + kBodyMargin, kBodySize.y / 2 - kBodyMargin, 0}, {}, RVHubLook::kTextFontSize,
+      RVHubLook::kTextDepth, engine::ui::Label::Alignment::Left);
   body.pivot = engine::ui::Pivot::TopLeft;
-  body.supportEncoding = false;
   engine::Object& empty = view.AddChild(kEmpty);
   empty.transform().localPosition = {0, kBodySize.y / 2, 0};
   auto& spacer = empty.AddComponent<engine::ui::Widget>();
   spacer.pivot = engine::ui::Pivot::Top;
   spacer.size = {kBodySize.x, RVInformationWindow::kMinSpacer};
 
-  P::Literal(root, kCounter, kCounterPosition, kCounterSize, engine::ui::Label::Alignment::Center,
-             RVDialogLayout::kTextFontSize);
-  P::Button(root, kLeftButton, kLeftPosition, RVHubWindowsArt::kPageLeft, kArrowSize, /*caption=*/false);
-  P::Button(root, kRightButton, kRightPosition, RVHubWindowsArt::kPageRight, kArrowSize, /*caption=*/false);
+  RVHubLook::kWindows.Literal(root, kCounter, kCounterPosition, kCounterSize, RVHubLook::kTextFontSize,
+                              RVHubLook::kTextDepth, engine::ui::Label::Alignment::Center);
+  RVHubLook::kWindows.Button(root, kLeftButton, kLeftPosition, RVHubWindowsArt::kPageLeft, kArrowSize,
+                             {.caption = false, .sliced = false});
+  RVHubLook::kWindows.Button(root, kRightButton, kRightPosition, RVHubWindowsArt::kPageRight, kArrowSize,
+                             {.caption = false, .sliced = false});
 }
 
 RVInformationWindow::PageMetrics RVInformationWindow::Metrics(engine::Vec2 printed) {
@@ -77,17 +70,17 @@ RVInformationWindow& RVInformationWindow::Create(engine::Object& parent) {
 
 RVInformationWindow& RVInformationWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVInformationWindow>();
-  w._titleLabel = P::FindLabel(root, RVDialogLayout::kTitle);
-  w._textLabel = P::FindLabel(root, L::kBodyText);
-  w._numLabel = P::FindLabel(root, L::kCounter);
-  w._empty = P::Find<engine::ui::Widget>(root, L::kEmpty);
-  w._scrollView = P::Find<engine::ui::ScrollView>(root, L::kBody);
-  w._leftButton = P::FindButton(root, L::kLeftButton);
-  w._rightButton = P::FindButton(root, L::kRightButton);
-  w._closeButton = P::FindButton(root, RVDialogLayout::kCloseButton);
-  P::OnClick(w._leftButton.get(), w, &RVInformationWindow::OnClickLeftButton);
-  P::OnClick(w._rightButton.get(), w, &RVInformationWindow::OnClickRightButton);
-  P::OnClick(w._closeButton.get(), w, &RVInformationWindow::OnClickCloseButton);
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._textLabel = RVLayout::FindLabel(root, L::kBodyText);
+  w._numLabel = RVLayout::FindLabel(root, L::kCounter);
+  w._empty = RVLayout::Find<engine::ui::Widget>(root, L::kEmpty);
+  w._scrollView = RVLayout::Find<engine::ui::ScrollView>(root, L::kBody);
+  w._leftButton = RVLayout::FindButton(root, L::kLeftButton);
+  w._rightButton = RVLayout::FindButton(root, L::kRightButton);
+  w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
+  RVLayout::OnClick(w._leftButton.get(), w, &RVInformationWindow::OnClickLeftButton);
+  RVLayout::OnClick(w._rightButton.get(), w, &RVInformationWindow::OnClickRightButton);
+  RVLayout::OnClick(w._closeButton.get(), w, &RVInformationWindow::OnClickCloseButton);
   return w;
 }
 

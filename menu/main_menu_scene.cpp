@@ -1,4 +1,3 @@
-#include "menu/hub_common.h"
 #include "menu/main_menu_scene.h"
 
 #include <any>
@@ -23,9 +22,10 @@
 #include "menu/ad_window.h"
 #include "menu/cards/item_manager.h"
 #include "menu/confirm_window.h"
-#include "menu/dialog_layout.h"
 #include "menu/guide/guide_api.h"
 #include "menu/header.h"
+#include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_art.h"
 #include "menu/notice_window.h"
 #include "menu/payment_window.h"
@@ -34,14 +34,6 @@
 namespace {
 
 engine::SceneRegistration s_scene(RVMainMenuSceneLayout::kScene, RVBuildMainMenuScene);
-
-
-engine::Object& AddPanel(engine::Object& root, const char* name, int depth) {
-  engine::Object& o = root.AddChild(name);
-  o.AddComponent<engine::ui::Panel>().depth = depth;
-  return o;
-}
-
 
 void SetActive(engine::Object* o, bool active) {
   if (o) o->SetActive(active);
@@ -67,59 +59,53 @@ void RVBuildMainMenuScene(engine::World& world) {
   // The card lists' filter and sort and the monster atlases' queue, for this visit of the hub.
   root.AddComponent<RVItemManager>();
   root.AddChild(L::kCamera).AddComponent<engine::ui::Camera>();
-  engine::Weak<RVMainMenuScene> weak(&scene);
-  auto bind = [weak](void (RVMainMenuScene::*handler)()) {
-    return [weak, handler] {
-      if (RVMainMenuScene* s = weak.get()) (s->*handler)();
-    };
-  };
 
-  engine::Object& back = AddPanel(root, L::kBackPanel, L::kBackPanelDepth);
-  RVDialogLayout::HubSprite(back.AddChild(L::kBackground), RVMainMenuArt::kBackground, L::kBackgroundSize, 0);
+  engine::Object& back = RVLayout::Layer(root, L::kBackPanel, L::kBackPanelDepth);
+  RVHubLook::kMain.Sprite(back.AddChild(L::kBackground), RVMainMenuArt::kBackground, L::kBackgroundSize, 0);
 
-  engine::Object& menus = AddPanel(root, L::kMenuPanel, L::kMenuPanelDepth);
+  engine::Object& menus = RVLayout::Layer(root, L::kMenuPanel, L::kMenuPanelDepth);
   menus.AddChild(L::kFilter).AddComponent<RVFilter>();
 
-  engine::Object& top = AddPanel(root, L::kHeaderPanel, L::kHeaderPanelDepth);
+  engine::Object& top = RVLayout::Layer(root, L::kHeaderPanel, L::kHeaderPanelDepth);
   scene._header = &RVMainMenuHeader::Create(top);
   engine::Object& bar = top.AddChild(L::kHomeBase);
   bar.transform().localPosition = L::kHomeBasePosition;
-  RVDialogLayout::HubSprite(bar, RVMainMenuArt::kHomeBar, L::kHomeBaseSize, 0, /*sliced=*/true);
+  RVHubLook::kMain.Sprite(bar, RVMainMenuArt::kHomeBar, L::kHomeBaseSize, 0, /*sliced=*/true);
   auto& pair = bar.AddComponent<RVLabelPair>();
-  auto& backButton = RVDialogLayout::Button(bar, L::kBackButton, L::kBackButtonPosition, RVMainMenuArt::kBackButton,
-                                            L::kHomeButtonSize, true, /*sliced=*/false);
-  auto& topButton = RVDialogLayout::Button(bar, L::kTopButton, L::kTopButtonPosition, RVMainMenuArt::kTopButton,
-                                           L::kHomeButtonSize, true, /*sliced=*/false);
+  auto& backButton = RVHubLook::kMain.Button(bar, L::kBackButton, L::kBackButtonPosition, RVMainMenuArt::kBackButton,
+                                             L::kHomeButtonSize, {.sliced = false});
+  auto& topButton = RVHubLook::kMain.Button(bar, L::kTopButton, L::kTopButtonPosition, RVMainMenuArt::kTopButton,
+                                            L::kHomeButtonSize, {.sliced = false});
   for (engine::ui::Button* b : {&backButton, &topButton}) {
-    if (auto* caption = RVDialogLayout::FindLabel(b->object(), RVDialogLayout::kCaption)) {
+    if (auto* caption = RVLayout::FindLabel(b->object(), RVLayout::kCaption)) {
       caption->object().transform().localPosition = {18, 0, 0};
       caption->size = {L::kHomeButtonSize.x - 60, L::kHomeButtonSize.y - 10};
     }
   }
-  pair._titleLabel = RVDialogLayout::FindLabel(backButton.object(), RVDialogLayout::kCaption);
-  pair._valueLabel = RVDialogLayout::FindLabel(topButton.object(), RVDialogLayout::kCaption);
-  backButton.AddOnClick(bind(&RVMainMenuScene::OnClickBackButton));
-  topButton.AddOnClick(bind(&RVMainMenuScene::OnClickTopButton));
+  pair._titleLabel = RVLayout::FindLabel(backButton.object(), RVLayout::kCaption);
+  pair._valueLabel = RVLayout::FindLabel(topButton.object(), RVLayout::kCaption);
+  RVLayout::OnClick(&backButton, scene, &RVMainMenuScene::OnClickBackButton);
+  RVLayout::OnClick(&topButton, scene, &RVMainMenuScene::OnClickTopButton);
   scene._homeBase = &pair;
 
-  auto& info = RVDialogLayout::Button(top, L::kInfoButton, L::kInfoButtonPosition, RVMainMenuArt::kInfoButton,
-                                      L::kRoundButtonSize, /*caption=*/false, /*sliced=*/false);
-  auto& present = RVDialogLayout::Button(top, L::kPresentButton, L::kPresentButtonPosition,
-                                         RVMainMenuArt::kPresentButton, L::kRoundButtonSize, /*caption=*/false,
-                                         /*sliced=*/false);
+  auto& info = RVHubLook::kMain.Button(top, L::kInfoButton, L::kInfoButtonPosition, RVMainMenuArt::kInfoButton,
+                                       L::kRoundButtonSize, {.caption = false, .sliced = false});
+  auto& present =
+      RVHubLook::kMain.Button(top, L::kPresentButton, L::kPresentButtonPosition, RVMainMenuArt::kPresentButton,
+                              L::kRoundButtonSize, {.caption = false, .sliced = false});
   engine::Object& badge = present.object().AddChild(L::kPresentIcon);
   badge.transform().localPosition = L::kPresentIconPosition;
-  scene._presentIcon = &RVDialogLayout::HubSprite(badge, RVMainMenuArt::kPresentBadge, L::kPresentIconSize, 3);
+  scene._presentIcon = &RVHubLook::kMain.Sprite(badge, RVMainMenuArt::kPresentBadge, L::kPresentIconSize, 3);
   badge.SetActive(false);  // shown by the top menu when presents wait
-  info.AddOnClick(bind(&RVMainMenuScene::OnClickInfoButton));
-  present.AddOnClick(bind(&RVMainMenuScene::OnClickPresentButton));
+  RVLayout::OnClick(&info, scene, &RVMainMenuScene::OnClickInfoButton);
+  RVLayout::OnClick(&present, scene, &RVMainMenuScene::OnClickPresentButton);
   scene._infoButton = &info;
   scene._presentButton = &present;
 
-  engine::Object& guides = AddPanel(root, L::kGuidePanel, L::kGuidePanelDepth);
+  engine::Object& guides = RVLayout::Layer(root, L::kGuidePanel, L::kGuidePanelDepth);
   scene._nyarlathotep = RVGuide::Create(guides);
 
-  engine::Object& popups = AddPanel(root, L::kPopupPanel, L::kPopupPanelDepth);
+  engine::Object& popups = RVLayout::Layer(root, L::kPopupPanel, L::kPopupPanelDepth);
   popups.AddChild(L::kFilter).AddComponent<RVFilter>();
 
   for (const Roster::Slot& slot : Roster::kSlots) {
@@ -172,12 +158,9 @@ void RVMainMenuScene::OnCreate() {
 
 void RVMainMenuScene::OnFirstFrame() {
   RVScene::OnFirstFrame();
-  engine::Weak<RVMainMenuScene> weak(this);
   for (auto& w : _roster)
     if (RVMainMenuCallbacker* window = w.get())
-      window->SetCallback([weak](EVENT ev, const RVArgs& args) {
-        if (RVMainMenuScene* s = weak.get()) s->EventCallback(ev, args);
-      });
+      window->SetCallback(RVLayout::Bind(*this, &RVMainMenuScene::EventCallback));
   if (RVLabelPair* bar = _homeBase.get()) {
     RVMessageManager& messages = RVMessageManager::instance();
     if (bar->titleLabel()) messages.SetMessage(*bar->titleLabel(), MSG::MainMenu_Back);

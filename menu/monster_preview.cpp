@@ -9,15 +9,13 @@
 #include "framework/animation_manager.h"
 #include "framework/game_manager.h"
 #include "menu/cards/item_manager.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/hub_windows_art.h"
-#include "menu/window_parts.h"
 
 namespace {
 
 using L = RVAreaLayout;
-using P = RVWindowParts;
 namespace Art = RVHubWindowsArt;
 
 engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
@@ -28,7 +26,7 @@ RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::AreaWindow,
 
 engine::ui::Sprite& Overlay(engine::Object& model, const char* name, const char* sprite, engine::Vec2 size) {
   engine::Object& o = model.AddChild(name);
-  auto& s = P::Sprite(o, sprite, size, 3);
+  auto& s = RVHubLook::kWindows.Sprite(o, sprite, size, 3);
   o.SetActive(false);
   return s;
 }
@@ -38,7 +36,7 @@ float Trunc(float v) { return std::trunc(v); }
 }  // namespace
 
 void RVAreaLayout::Build(engine::Object& root) {
-  RVDialogLayout::Frame(root, kSize);
+  RVHubLook::kMain.Frame(root, kSize);
   // The small field, cut to its window: a walker leaves at one side and comes back at the other.
   engine::Object& view = root.AddChild(kView);
   view.transform().localPosition = kViewPosition;
@@ -50,7 +48,7 @@ void RVAreaLayout::Build(engine::Object& root) {
   field.transform().localPosition = kFieldPosition;
   engine::Object& ground = field.AddChild(kGround);
   ground.transform().localPosition = kGroundPosition;
-  P::Sprite(ground, Art::kAreaField, kGroundSize, 1);
+  RVHubLook::kWindows.Sprite(ground, Art::kAreaField, kGroundSize, 1);
 
   engine::Object& model = field.AddChild(kModel);
   engine::Object& image = model.AddChild(kImage);
@@ -69,7 +67,8 @@ void RVAreaLayout::Build(engine::Object& root) {
   m._viewRange = &Overlay(model, kViewRange, Art::kViewRange, {64, kViewRangeHeight});
   m._actionableLine = &Overlay(model, kActionableLine, Art::kActionableLine, {2, 64});
 
-  engine::ui::Button& action = P::Button(root, kActionButton, kActionPosition, Art::kMovePlay, kActionSize, /*caption=*/false);
+  engine::ui::Button& action = RVHubLook::kWindows.Button(root, kActionButton, kActionPosition, Art::kMovePlay,
+                                                          kActionSize, {.caption = false, .sliced = false});
   if (auto* s = action.object().GetComponent<engine::ui::Sprite>()) s->depth = 5;
 }
 
@@ -190,7 +189,7 @@ RVAreaWindow& RVAreaWindow::Create(engine::Object& parent) {
 RVAreaWindow& RVAreaWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVAreaWindow>();
   w._gameField = root.FindInDescendants(L::kGameField);
-  w._model = P::Find<RVModel>(root, L::kModel);
+  w._model = RVLayout::Find<RVModel>(root, L::kModel);
   // The walking monster's atlas joins the hub's queue, which releases the oldest one.
   if (RVModel* m = w._model.get()) {
     m->atlasCache = [](const std::string& atlasName) {
@@ -198,8 +197,8 @@ RVAreaWindow& RVAreaWindow::Attach(engine::Object& root) {
       return items ? items->PushAtlas(atlasName) : std::string();
     };
   }
-  w._actionButton = P::FindButton(root, L::kActionButton);
-  P::OnClick(w._actionButton.get(), w, &RVAreaWindow::OnClickActionButton);
+  w._actionButton = RVLayout::FindButton(root, L::kActionButton);
+  RVLayout::OnClick(w._actionButton.get(), w, &RVAreaWindow::OnClickActionButton);
   return w;
 }
 

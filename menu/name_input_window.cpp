@@ -5,16 +5,14 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "framework/message_manager.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_art.h"
 #include "menu/save_retry.h"
-#include "menu/window_parts.h"
 
 namespace {
 
 using L = RVNameInputLayout;
-using P = RVWindowParts;
 
 engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
 RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::NameInputWindow,
@@ -46,16 +44,18 @@ bool IsDeckSlot(int deckIndex) { return deckIndex >= 0 && deckIndex < RVConst::d
 }  // namespace
 
 void RVNameInputLayout::Build(engine::Object& root) {
-  RVDialogLayout::Frame(root, kSize);
-  RVDialogLayout::Title(root, kTitlePosition);
-  RVDialogLayout::Button(root, RVDialogLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
-                         RVDialogLayout::kCloseSize, /*caption=*/false);
-  RVDialogLayout::Text(root, RVDialogLayout::kText, kTextPosition, kTextSize);
-  P::Caption(root, kNameCaption, kCaptionPosition, kCaptionSize);
-  engine::ui::InputField& field = P::Field(root, kNameInput, kFieldPosition, kFieldSize);
+  RVHubLook::kMain.Frame(root, kSize);
+  RVHubLook::kMain.Band(root, kTitlePosition);
+  RVHubLook::kMain.Button(root, RVLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
+                          RVHubLook::kCloseSize, {.caption = false});
+  RVHubLook::kMain.Text(root, RVLayout::kText, kTextPosition, kTextSize, RVHubLook::kTextFontSize,
+                        RVHubLook::kTextDepth);
+  RVHubLook::kCaptions.Text(root, kNameCaption, kCaptionPosition, kCaptionSize, RVHubLook::kTextFontSize,
+                            RVHubLook::kTextDepth, engine::ui::Label::Alignment::Left);
+  engine::ui::InputField& field = RVHubLook::kWindows.Field(root, kNameInput, kFieldPosition, kFieldSize);
   field.characterLimit = RVMainInfo::kNameLength;
-  RVDialogLayout::Button(root, RVDialogLayout::kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton,
-                         RVDialogLayout::kButtonSize);
+  RVHubLook::kMain.Button(root, RVLayout::kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton,
+                          RVHubLook::kButtonSize);
 }
 
 RVNameInputWindow& RVNameInputWindow::Create(engine::Object& parent) {
@@ -64,20 +64,17 @@ RVNameInputWindow& RVNameInputWindow::Create(engine::Object& parent) {
 
 RVNameInputWindow& RVNameInputWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVNameInputWindow>();
-  w._titleLabel = P::FindLabel(root, RVDialogLayout::kTitle);
-  w._textLabel = P::FindLabel(root, RVDialogLayout::kText);
-  w._nameLabel = P::FindLabel(root, L::kNameCaption);
-  w._nameInput = P::Find<engine::ui::InputField>(root, L::kNameInput);
-  w._okButton = P::FindButton(root, RVDialogLayout::kOkButton);
-  w._closeButton = P::FindButton(root, RVDialogLayout::kCloseButton);
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._textLabel = RVLayout::FindLabel(root, RVLayout::kText);
+  w._nameLabel = RVLayout::FindLabel(root, L::kNameCaption);
+  w._nameInput = RVLayout::Find<engine::ui::InputField>(root, L::kNameInput);
+  w._okButton = RVLayout::FindButton(root, RVLayout::kOkButton);
+  w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
   if (auto* field = w._nameInput.get()) {
-    engine::Weak<RVNameInputWindow> weak(&w);
-    field->AddOnChange([weak] {
-      if (auto* self = weak.get()) self->OnChangeNameInput();
-    });
+    RVLayout::OnChange(field, w, &RVNameInputWindow::OnChangeNameInput);
   }
-  P::OnClick(w._okButton.get(), w, &RVNameInputWindow::OnClickOkButton);
-  P::OnClick(w._closeButton.get(), w, &RVNameInputWindow::OnClickCloseButton);
+  RVLayout::OnClick(w._okButton.get(), w, &RVNameInputWindow::OnClickOkButton);
+  RVLayout::OnClick(w._closeButton.get(), w, &RVNameInputWindow::OnClickCloseButton);
   return w;
 }
 

@@ -5,16 +5,14 @@
 #include "engine/core/world.h"
 #include "framework/message_manager.h"
 #include "framework/sound_manager.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/hub_windows_art.h"
 #include "menu/main_menu_art.h"
-#include "menu/window_parts.h"
 
 namespace {
 
 using L = RVOptionLayout;
-using P = RVWindowParts;
 using Align = engine::ui::Label::Alignment;
 
 engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
@@ -26,9 +24,11 @@ RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::OptionWindow,
 void VolumeRow(engine::Object& root, float y, const char* icon, const char* caption, const char* slider) {
   engine::Object& i = root.AddChild(std::string(caption) + "Icon");
   i.transform().localPosition = {L::kIconX, y, 0};
-  P::Sprite(i, icon, L::kIconSize, 2);
-  P::Caption(root, caption, {L::kCaptionX, y, 0}, L::kCaptionSize);
-  P::Slider(root, slider, {L::kSliderX, y, 0}, L::kSliderLength);
+  RVHubLook::kWindows.Sprite(i, icon, L::kIconSize, 2);
+  RVHubLook::kCaptions.Text(root, caption, {L::kCaptionX, y, 0}, L::kCaptionSize, RVHubLook::kTextFontSize,
+                            RVHubLook::kTextDepth, engine::ui::Label::Alignment::Left);
+  RVHubLook::kWindows.Slider(root, slider, {L::kSliderX, y, 0}, L::kSliderLength, RVHubWindowsArt::kSliderTrack,
+                             RVHubWindowsArt::kSliderFill, RVHubWindowsArt::kSliderThumb);
 }
 
 RVNetworkManager* Network() { return RVNetworkManager::instance(); }
@@ -36,18 +36,20 @@ RVNetworkManager* Network() { return RVNetworkManager::instance(); }
 }  // namespace
 
 void RVOptionLayout::Build(engine::Object& root) {
-  RVDialogLayout::Frame(root, kSize);
-  RVDialogLayout::Title(root, kTitlePosition);
-  RVDialogLayout::Button(root, RVDialogLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
-                         RVDialogLayout::kCloseSize, /*caption=*/false);
+  RVHubLook::kMain.Frame(root, kSize);
+  RVHubLook::kMain.Band(root, kTitlePosition);
+  RVHubLook::kMain.Button(root, RVLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
+                          RVHubLook::kCloseSize, {.caption = false});
   VolumeRow(root, kBgmRow, RVHubWindowsArt::kIconMusic, kBgmCaption, kBgmSlider);
   VolumeRow(root, kSeRow, RVHubWindowsArt::kIconEffect, kSeCaption, kSeSlider);
-  P::Caption(root, kNameCaption, {kCaptionX - 56, kNameRow, 0}, kCaptionSize);
-  P::Literal(root, kName, kNamePosition, kNameSize, Align::Left, RVDialogLayout::kTextFontSize);
-  RVDialogLayout::Button(root, kNameButton, kNameButtonPosition, RVMainMenuArt::kDialogButton, kNameButtonSize);
-  RVDialogLayout::Button(root, kCreditButton, kCreditPosition, RVMainMenuArt::kDialogButton, kWideButtonSize);
-  RVDialogLayout::Button(root, kCommentButton, kCommentPosition, RVMainMenuArt::kDialogButton, kWideButtonSize);
-  RVDialogLayout::Button(root, kPasswordButton, kPasswordPosition, RVMainMenuArt::kDialogButton, kWideButtonSize);
+  RVHubLook::kCaptions.Text(root, kNameCaption, {kCaptionX - 56, kNameRow, 0}, kCaptionSize, RVHubLook::kTextFontSize,
+                            RVHubLook::kTextDepth, engine::ui::Label::Alignment::Left);
+  RVHubLook::kWindows.Literal(root, kName, kNamePosition, kNameSize, RVHubLook::kTextFontSize, RVHubLook::kTextDepth,
+                              Align::Left);
+  RVHubLook::kMain.Button(root, kNameButton, kNameButtonPosition, RVMainMenuArt::kDialogButton, kNameButtonSize);
+  RVHubLook::kMain.Button(root, kCreditButton, kCreditPosition, RVMainMenuArt::kDialogButton, kWideButtonSize);
+  RVHubLook::kMain.Button(root, kCommentButton, kCommentPosition, RVMainMenuArt::kDialogButton, kWideButtonSize);
+  RVHubLook::kMain.Button(root, kPasswordButton, kPasswordPosition, RVMainMenuArt::kDialogButton, kWideButtonSize);
 }
 
 RVOptionWindow& RVOptionWindow::Create(engine::Object& parent) {
@@ -56,36 +58,29 @@ RVOptionWindow& RVOptionWindow::Create(engine::Object& parent) {
 
 RVOptionWindow& RVOptionWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVOptionWindow>();
-  w._titleLabel = P::FindLabel(root, RVDialogLayout::kTitle);
-  w._bgmTitleLabel = P::FindLabel(root, L::kBgmCaption);
-  w._seTitleLabel = P::FindLabel(root, L::kSeCaption);
-  w._accountTitleLabel = P::FindLabel(root, L::kNameCaption);
-  w._accountNameLabel = P::FindLabel(root, L::kName);
-  w._bgmSlider = P::Find<engine::ui::Slider>(root, L::kBgmSlider);
-  w._seSlider = P::Find<engine::ui::Slider>(root, L::kSeSlider);
-  w._accountNameButton = P::FindButton(root, L::kNameButton);
-  w._passwordButton = P::FindButton(root, L::kPasswordButton);
-  w._creditButton = P::FindButton(root, L::kCreditButton);
-  w._commentButton = P::FindButton(root, L::kCommentButton);
-  w._closeButton = P::FindButton(root, RVDialogLayout::kCloseButton);
-  engine::Weak<RVOptionWindow> weak(&w);
-  if (auto* s = w._bgmSlider.get()) s->AddOnChange([weak] {
-      if (auto* self = weak.get()) self->OnValueChangeBGMVolume();
-    });
-  if (auto* s = w._seSlider.get()) s->AddOnChange([weak] {
-      if (auto* self = weak.get()) self->OnValueChangeSEVolume();
-    });
-  P::OnClick(w._accountNameButton.get(), w, &RVOptionWindow::OnClickNameButton);
-  P::OnClick(w._passwordButton.get(), w, &RVOptionWindow::OnClickPasswordButton);
-  P::OnClick(w._creditButton.get(), w, &RVOptionWindow::OnClickCreditButton);
-  P::OnClick(w._commentButton.get(), w, &RVOptionWindow::OnClickCommentButton);
-  P::OnClick(w._closeButton.get(), w, &RVOptionWindow::OnClickCloseButton);
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._bgmTitleLabel = RVLayout::FindLabel(root, L::kBgmCaption);
+  w._seTitleLabel = RVLayout::FindLabel(root, L::kSeCaption);
+  w._accountTitleLabel = RVLayout::FindLabel(root, L::kNameCaption);
+  w._accountNameLabel = RVLayout::FindLabel(root, L::kName);
+  w._bgmSlider = RVLayout::Find<engine::ui::Slider>(root, L::kBgmSlider);
+  w._seSlider = RVLayout::Find<engine::ui::Slider>(root, L::kSeSlider);
+  w._accountNameButton = RVLayout::FindButton(root, L::kNameButton);
+  w._passwordButton = RVLayout::FindButton(root, L::kPasswordButton);
+  w._creditButton = RVLayout::FindButton(root, L::kCreditButton);
+  w._commentButton = RVLayout::FindButton(root, L::kCommentButton);
+  w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
+  RVLayout::OnChange(w._bgmSlider.get(), w, &RVOptionWindow::OnValueChangeBGMVolume);
+  RVLayout::OnChange(w._seSlider.get(), w, &RVOptionWindow::OnValueChangeSEVolume);
+  RVLayout::OnClick(w._accountNameButton.get(), w, &RVOptionWindow::OnClickNameButton);
+  RVLayout::OnClick(w._passwordButton.get(), w, &RVOptionWindow::OnClickPasswordButton);
+  RVLayout::OnClick(w._creditButton.get(), w, &RVOptionWindow::OnClickCreditButton);
+  RVLayout::OnClick(w._commentButton.get(), w, &RVOptionWindow::OnClickCommentButton);
+  RVLayout::OnClick(w._closeButton.get(), w, &RVOptionWindow::OnClickCloseButton);
   return w;
 }
 
-engine::ui::Button* RVOptionWindow::button(const char* name) const {
-  return P::FindButton(object(), name);
-}
+engine::ui::Button* RVOptionWindow::button(const char* name) const { return RVLayout::FindButton(object(), name); }
 
 void RVOptionWindow::OnFirstFrame() {
   RVOptionWindowBase::OnFirstFrame();

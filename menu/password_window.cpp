@@ -7,16 +7,14 @@
 #include "engine/core/world.h"
 #include "engine/ui/tween.h"
 #include "framework/message_manager.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_art.h"
 #include "menu/save_retry.h"
-#include "menu/window_parts.h"
 
 namespace {
 
 using L = RVPasswordLayout;
-using P = RVWindowParts;
 using Align = engine::ui::Label::Alignment;
 
 engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
@@ -28,39 +26,43 @@ RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::PasswordWindow,
 void Row(engine::Object& base, const char* name, engine::Vec3 position) {
   engine::Object& row = base.AddChild(name);
   row.transform().localPosition = position;
-  P::Caption(row, L::kRowTitle, L::kRowTitlePosition, L::kRowTitleSize);
-  P::Literal(row, L::kRowValue, L::kRowValuePosition, L::kRowValueSize, Align::Left, RVDialogLayout::kTextFontSize);
+  RVHubLook::kCaptions.Text(row, L::kRowTitle, L::kRowTitlePosition, L::kRowTitleSize, RVHubLook::kTextFontSize,
+                            RVHubLook::kTextDepth, engine::ui::Label::Alignment::Left);
+  RVHubLook::kWindows.Literal(row, L::kRowValue, L::kRowValuePosition, L::kRowValueSize, RVHubLook::kTextFontSize,
+                              RVHubLook::kTextDepth, Align::Left);
 }
 
 RVLabelPair* PairOn(engine::Object& root, const char* name) {
   engine::Object* row = root.FindInDescendants(name);
   if (!row) return nullptr;
   auto& pair = row->AddComponent<RVLabelPair>();
-  pair._titleLabel = P::FindLabel(*row, L::kRowTitle);
-  pair._valueLabel = P::FindLabel(*row, L::kRowValue);
+  pair._titleLabel = RVLayout::FindLabel(*row, L::kRowTitle);
+  pair._valueLabel = RVLayout::FindLabel(*row, L::kRowValue);
   return &pair;
 }
 
 }  // namespace
 
 void RVPasswordLayout::Build(engine::Object& root) {
-  RVDialogLayout::Frame(root, kSize);
-  RVDialogLayout::Title(root, kTitlePosition);
-  RVDialogLayout::Button(root, RVDialogLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
-                         RVDialogLayout::kCloseSize, /*caption=*/false);
+  RVHubLook::kMain.Frame(root, kSize);
+  RVHubLook::kMain.Band(root, kTitlePosition);
+  RVHubLook::kMain.Button(root, RVLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
+                          RVHubLook::kCloseSize, {.caption = false});
   engine::Object& input = root.AddChild(kInputBase);
-  RVDialogLayout::Text(input, kInputText, kInputTextPosition, kTextSize);
-  engine::ui::InputField& field = P::Field(input, kInput, kFieldPosition, kFieldSize);
+  RVHubLook::kMain.Text(input, kInputText, kInputTextPosition, kTextSize, RVHubLook::kTextFontSize,
+                        RVHubLook::kTextDepth);
+  engine::ui::InputField& field = RVHubLook::kWindows.Field(input, kInput, kFieldPosition, kFieldSize);
   field.inputType = engine::ui::InputField::InputType::Password;
   field.maskCharacter = RVPasswordWindow::kMaskCharacter;
   field.characterLimit = RVPasswordWindow::kMaxLength;
   engine::Object& confirm = root.AddChild(kConfirmBase);
-  RVDialogLayout::Text(confirm, kConfirmText, kConfirmTextPosition, kTextSize);
+  RVHubLook::kMain.Text(confirm, kConfirmText, kConfirmTextPosition, kTextSize, RVHubLook::kTextFontSize,
+                        RVHubLook::kTextDepth);
   Row(confirm, kUserIdRow, kUserIdPosition);
   Row(confirm, kPasswordRow, kPasswordPosition);
   confirm.SetActive(false);
-  RVDialogLayout::Button(root, RVDialogLayout::kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton,
-                         RVDialogLayout::kButtonSize);
+  RVHubLook::kMain.Button(root, RVLayout::kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton,
+                          RVHubLook::kButtonSize);
 }
 
 RVPasswordWindow& RVPasswordWindow::Create(engine::Object& parent) {
@@ -69,24 +71,21 @@ RVPasswordWindow& RVPasswordWindow::Create(engine::Object& parent) {
 
 RVPasswordWindow& RVPasswordWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVPasswordWindow>();
-  w._titleLabel = P::FindLabel(root, RVDialogLayout::kTitle);
-  w._inputTextLabel = P::FindLabel(root, L::kInputText);
-  w._confirmTextLabel = P::FindLabel(root, L::kConfirmText);
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._inputTextLabel = RVLayout::FindLabel(root, L::kInputText);
+  w._confirmTextLabel = RVLayout::FindLabel(root, L::kConfirmText);
   w._inputBase = root.FindInDescendants(L::kInputBase);
   w._confirmBase = root.FindInDescendants(L::kConfirmBase);
-  w._input = P::Find<engine::ui::InputField>(root, L::kInput);
+  w._input = RVLayout::Find<engine::ui::InputField>(root, L::kInput);
   w._userIdParam = PairOn(root, L::kUserIdRow);
   w._passwordParam = PairOn(root, L::kPasswordRow);
-  w._okButton = P::FindButton(root, RVDialogLayout::kOkButton);
-  w._closeButton = P::FindButton(root, RVDialogLayout::kCloseButton);
+  w._okButton = RVLayout::FindButton(root, RVLayout::kOkButton);
+  w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
   if (auto* field = w._input.get()) {
-    engine::Weak<RVPasswordWindow> weak(&w);
-    field->AddOnChange([weak] {
-      if (auto* self = weak.get()) self->OnChangeInput();
-    });
+    RVLayout::OnChange(field, w, &RVPasswordWindow::OnChangeInput);
   }
-  P::OnClick(w._okButton.get(), w, &RVPasswordWindow::OnClickOkButton);
-  P::OnClick(w._closeButton.get(), w, &RVPasswordWindow::OnClickCloseButton);
+  RVLayout::OnClick(w._okButton.get(), w, &RVPasswordWindow::OnClickOkButton);
+  RVLayout::OnClick(w._closeButton.get(), w, &RVPasswordWindow::OnClickCloseButton);
   return w;
 }
 

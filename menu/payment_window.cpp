@@ -1,4 +1,3 @@
-#include "menu/hub_common.h"
 #include "menu/payment_window.h"
 
 #include "data/main_info.h"
@@ -8,7 +7,8 @@
 #include "framework/notice_window.h"
 #include "framework/sound_manager.h"
 #include "menu/count_step.h"
-#include "menu/dialog_layout.h"
+#include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_art.h"
 #include "menu/main_menu_roster.h"
 #include "menu/save_retry.h"
@@ -26,22 +26,24 @@ RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::PaymentWindow,
 }  // namespace
 
 void RVPaymentLayout::Build(engine::Object& root) {
-  RVDialogLayout::Frame(root, kSize);
-  RVDialogLayout::Title(root, kTitlePosition);
-  RVDialogLayout::Text(root, RVDialogLayout::kText, kTextPosition, kTextSize);
+  RVHubLook::kMain.Frame(root, kSize);
+  RVHubLook::kMain.Band(root, kTitlePosition);
+  RVHubLook::kMain.Text(root, RVLayout::kText, kTextPosition, kTextSize, RVHubLook::kTextFontSize,
+                        RVHubLook::kTextDepth);
   engine::Object& plate = root.AddChild(kCurrency);
   plate.transform().localPosition = kCurrencyPosition;
-  RVDialogLayout::HubSprite(plate, RVMainMenuArt::kCurrencyPlate, kCurrencySize, 1, /*sliced=*/true);
-  auto& title = RVDialogLayout::Text(plate, kCurrencyTitle, {-100, 0, 0}, {220, 40});
+  RVHubLook::kMain.Sprite(plate, RVMainMenuArt::kCurrencyPlate, kCurrencySize, 1, /*sliced=*/true);
+  auto& title = RVHubLook::kMain.Text(plate, kCurrencyTitle, {-100, 0, 0}, {220, 40}, RVHubLook::kTextFontSize,
+                                      RVHubLook::kTextDepth);
   title.alignment = engine::ui::Label::Alignment::Left;
-  auto& value = RVDialogLayout::Text(plate, kCurrencyValue, {110, 0, 0}, {140, 40}, 28);
+  auto& value = RVHubLook::kMain.Text(plate, kCurrencyValue, {110, 0, 0}, {140, 40}, 28, RVHubLook::kTextDepth);
   value.alignment = engine::ui::Label::Alignment::Right;
-  auto& unit = RVDialogLayout::Text(plate, kCurrencyUnit, {194, 0, 0}, {40, 40}, 20);
+  auto& unit = RVHubLook::kMain.Text(plate, kCurrencyUnit, {194, 0, 0}, {40, 40}, 20, RVHubLook::kTextDepth);
   unit.alignment = engine::ui::Label::Alignment::Left;
-  RVDialogLayout::Button(root, RVDialogLayout::kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton,
-                         RVDialogLayout::kButtonSize);
-  RVDialogLayout::Button(root, RVDialogLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
-                         RVDialogLayout::kCloseSize, /*caption=*/false);
+  RVHubLook::kMain.Button(root, RVLayout::kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton,
+                          RVHubLook::kButtonSize);
+  RVHubLook::kMain.Button(root, RVLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
+                          RVHubLook::kCloseSize, {.caption = false});
 }
 
 RVMainMenuPaymentWindow& RVMainMenuPaymentWindow::Create(engine::Object& parent) {
@@ -50,24 +52,19 @@ RVMainMenuPaymentWindow& RVMainMenuPaymentWindow::Create(engine::Object& parent)
 
 RVMainMenuPaymentWindow& RVMainMenuPaymentWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVMainMenuPaymentWindow>();
-  w._titleLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kTitle);
-  w._textLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kText);
-  w._okButton = RVDialogLayout::FindButton(root, RVDialogLayout::kOkButton);
-  w._closeButton = RVDialogLayout::FindButton(root, RVDialogLayout::kCloseButton);
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._textLabel = RVLayout::FindLabel(root, RVLayout::kText);
+  w._okButton = RVLayout::FindButton(root, RVLayout::kOkButton);
+  w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
   if (engine::Object* plate = root.FindInDescendants(RVPaymentLayout::kCurrency)) {
     auto& trio = plate->AddComponent<RVLabelTrio>();
-    trio._titleLabel = RVDialogLayout::FindLabel(*plate, RVPaymentLayout::kCurrencyTitle);
-    trio._valueLabel = RVDialogLayout::FindLabel(*plate, RVPaymentLayout::kCurrencyValue);
-    trio._unitLabel = RVDialogLayout::FindLabel(*plate, RVPaymentLayout::kCurrencyUnit);
+    trio._titleLabel = RVLayout::FindLabel(*plate, RVPaymentLayout::kCurrencyTitle);
+    trio._valueLabel = RVLayout::FindLabel(*plate, RVPaymentLayout::kCurrencyValue);
+    trio._unitLabel = RVLayout::FindLabel(*plate, RVPaymentLayout::kCurrencyUnit);
     w._diamondParam = &trio;
   }
-  engine::Weak<RVMainMenuPaymentWindow> weak(&w);
-  if (auto* ok = w._okButton.get()) ok->AddOnClick([weak] {
-      if (auto* self = weak.get()) self->OnClickOkButton();
-    });
-  if (auto* close = w._closeButton.get()) close->AddOnClick([weak] {
-      if (auto* self = weak.get()) self->OnClickCloseButton();
-    });
+  RVLayout::OnClick(w._okButton.get(), w, &RVMainMenuPaymentWindow::OnClickOkButton);
+  RVLayout::OnClick(w._closeButton.get(), w, &RVMainMenuPaymentWindow::OnClickCloseButton);
   return w;
 }
 

@@ -7,19 +7,17 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/touch_area.h"
 #include "framework/message_manager.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/hub_windows_art.h"
 #include "menu/main_menu_args.h"
 #include "menu/main_menu_art.h"
 #include "menu/save_retry.h"
-#include "menu/window_parts.h"
 
 namespace {
 
 using L = RVPresentLayout;
 using IL = RVPresentItemLayout;
-using P = RVWindowParts;
 using Align = engine::ui::Label::Alignment;
 namespace Art = RVHubWindowsArt;
 
@@ -76,62 +74,50 @@ void LogSkipped(int index, PRESENT_TYPE type, std::int32_t num) {
 // ---- layouts ------------------------------------------------------------------------------------
 
 void RVPresentLayout::Build(engine::Object& root) {
-  RVDialogLayout::Frame(root, kSize);
-  RVDialogLayout::Title(root, kTitlePosition);
-  RVDialogLayout::Button(root, RVDialogLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
-                         RVDialogLayout::kCloseSize, /*caption=*/false);
+  RVHubLook::kMain.Frame(root, kSize);
+  RVHubLook::kMain.Band(root, kTitlePosition);
+  RVHubLook::kMain.Button(root, RVLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
+                          RVHubLook::kCloseSize, {.caption = false});
   engine::Object& plate = root.AddChild("ListPlate");
   plate.transform().localPosition = kListPosition;
-  P::Sprite(plate, Art::kInset, {kListSize.x + 16, kListSize.y + 16}, 1, /*sliced=*/true);
+  RVHubLook::kWindows.Sprite(plate, Art::kInset, {kListSize.x + 16, kListSize.y + 16}, 1, /*sliced=*/true);
 
-  engine::Object& view = P::ClipView(root, kList, kListPosition, kListSize);
-  engine::Object& empty = view.AddChild(kEmpty);
-  empty.transform().localPosition = {0, kListSize.y / 2, 0};
-  auto& spacer = empty.AddComponent<engine::ui::Widget>();
-  spacer.pivot = engine::ui::Pivot::Top;
-  spacer.size = kListSize;
-  auto& list = view.AddComponent<RVListViewController>();
-  list.ItemTemplate = kItemTemplate;
-  list._scrollView = view.GetComponent<engine::ui::ScrollView>();
-  list._empty = &spacer;
-  list._container = &root.AddChild(kRows).AddComponent<RVListItemContainer>();
-  list._itemBasePos = kItemBase;
-  list._itemSize = kItemSize;
-  list._itemSpacing = kItemSpacing;
+  engine::Object& view =
+      RVLayout::ScrollView(root, kList, kListPosition, {.size = kListSize, .followPanel = true, .dragsBetween = true});
+  RVLayout::List(
+      view, view,
+      {.rowTemplate = kItemTemplate, .itemSize = kItemSize, .itemSpacing = kItemSpacing, .itemBase = kItemBase});
 
-  RVDialogLayout::Button(root, kBatchButton, kBatchPosition, RVMainMenuArt::kDialogOkButton, kFooterButtonSize);
-  engine::ui::Button& flip = P::Button(root, kSwitchButton, kSwitchPosition, Art::kHistoryButton, kFooterButtonSize);
-  if (auto* caption = RVDialogLayout::FindLabel(flip.object(), RVDialogLayout::kCaption)) caption->size = kSwitchCaptionSize;
+  RVHubLook::kMain.Button(root, kBatchButton, kBatchPosition, RVMainMenuArt::kDialogOkButton, kFooterButtonSize);
+  RVHubLook::kWindows.Button(root, kSwitchButton, kSwitchPosition, Art::kHistoryButton, kFooterButtonSize,
+                             {.sliced = false, .captionSize = kSwitchCaptionSize});
 }
 
 void RVPresentItemLayout::Build(engine::Object& root) {
-  P::Sprite(root, Art::kPresentBase, RVPresentLayout::kItemSize, 2, /*sliced=*/true);
+  RVHubLook::kWindows.Sprite(root, Art::kPresentBase, RVPresentLayout::kItemSize, 2, /*sliced=*/true);
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
   root.AddComponent<engine::ui::ScrollDragRelay>();
-  P::Label(root, kName, kNamePosition, kNameSize, Align::Left, RVDialogLayout::kTextFontSize);
-  P::Literal(root, kDesc, kDescPosition, kDescSize, Align::Left, P::kSmallFontSize);
-  P::Caption(root, kLimitValue, kLimitValuePosition, kLimitSize, Align::Center).fontSize = P::kSmallFontSize;
-  P::Label(root, kLimitText, kLimitTextPosition, kLimitSize, Align::Center, P::kSmallFontSize);
-  engine::Object& get = root.AddChild(kGetButton);
-  get.transform().localPosition = kGetPosition;
-  P::Sprite(get, Art::kPresentGetButton, kGetSize, 3, /*sliced=*/true);
-  get.AddComponent<engine::ui::TouchArea>().fitWidget = true;
-  get.AddComponent<engine::ui::Button>();
-  get.AddComponent<engine::ui::ScrollDragRelay>();
-  P::Label(get, RVDialogLayout::kCaption, {0, 0, 0}, {kGetSize.x - 20, kGetSize.y - 14}, Align::Center,
-           RVDialogLayout::kCaptionFontSize)
-      .depth = 4;
+  RVHubLook::kWindows.Text(root, kName, kNamePosition, kNameSize, RVHubLook::kTextFontSize, RVHubLook::kTextDepth,
+                           Align::Left);
+  RVHubLook::kWindows.Literal(root, kDesc, kDescPosition, kDescSize, RVHubLook::kSmallFontSize, RVHubLook::kTextDepth,
+                              Align::Left);
+  RVHubLook::kCaptions.Text(root, kLimitValue, kLimitValuePosition, kLimitSize, RVHubLook::kSmallFontSize,
+                            RVHubLook::kTextDepth, Align::Center);
+  RVHubLook::kWindows.Text(root, kLimitText, kLimitTextPosition, kLimitSize, RVHubLook::kSmallFontSize,
+                           RVHubLook::kTextDepth, Align::Center);
+  auto& get = RVHubLook::kWindows.Button(root, kGetButton, kGetPosition, Art::kPresentGetButton, kGetSize,
+                                         {.caption = false, .depth = 3});
+  get.object().AddComponent<engine::ui::ScrollDragRelay>();
+  RVHubLook::kWindows.Text(get.object(), RVLayout::kCaption, {0, 0, 0}, {kGetSize.x - 20, kGetSize.y - 14},
+                           RVHubLook::kCaptionFontSize, 4);
   auto& item = root.AddComponent<RVPresentItem>();
   item._base = root.GetComponent<engine::ui::Sprite>();
-  item._nameLabel = P::FindLabel(root, kName);
-  item._descLabel = P::FindLabel(root, kDesc);
-  item._limitValueLabel = P::FindLabel(root, kLimitValue);
-  item._limitTextLabel = P::FindLabel(root, kLimitText);
-  item._getButton = get.GetComponent<engine::ui::Button>();
-  engine::Weak<RVPresentItem> weak(&item);
-  item._getButton->AddOnClick([weak] {
-    if (auto* self = weak.get()) self->OnClickButton();
-  });
+  item._nameLabel = RVLayout::FindLabel(root, kName);
+  item._descLabel = RVLayout::FindLabel(root, kDesc);
+  item._limitValueLabel = RVLayout::FindLabel(root, kLimitValue);
+  item._limitTextLabel = RVLayout::FindLabel(root, kLimitText);
+  item._getButton = &get;
+  RVLayout::OnClick(item._getButton.get(), item, &RVPresentItem::OnClickButton);
 }
 
 // ---- the row ------------------------------------------------------------------------------------
@@ -153,7 +139,7 @@ void RVPresentItem::Initialize(engine::ui::ScrollView* scrollView, RVCallback<RV
     if (_isGet) SetSprites(*get, Art::kPresentGetButton, Art::kPresentGetButtonA, Art::kPresentGetButtonI);
     else SetSprites(*get, Art::kPresentAlreadyIcon, Art::kPresentAlreadyIcon, Art::kPresentAlreadyIcon);
     // The received mark is a picture of its own: no caption over it.
-    if (auto* caption = RVDialogLayout::FindLabel(get->object(), RVDialogLayout::kCaption)) {
+    if (auto* caption = RVLayout::FindLabel(get->object(), RVLayout::kCaption)) {
       caption->object().SetActive(_isGet);
       m.SetMessage(*caption, _isGet ? MSG::MainMenu_PresentGet : MSG::MainMenu_PresentAlready);
     }
@@ -188,24 +174,21 @@ RVPresentWindow& RVPresentWindow::Create(engine::Object& parent) {
 
 RVPresentWindow& RVPresentWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVPresentWindow>();
-  w._titleLabel = P::FindLabel(root, RVDialogLayout::kTitle);
-  w._batchButton = P::FindButton(root, L::kBatchButton);
-  w._switchButton = P::FindButton(root, L::kSwitchButton);
-  w._closeButton = P::FindButton(root, RVDialogLayout::kCloseButton);
-  w._listViewController = P::Find<RVListViewController>(root, L::kList);
-  P::OnClick(w._batchButton.get(), w, &RVPresentWindow::OnClickBatchButton);
-  P::OnClick(w._switchButton.get(), w, &RVPresentWindow::OnClickSwitchButton);
-  P::OnClick(w._closeButton.get(), w, &RVPresentWindow::OnClickCloseButton);
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._batchButton = RVLayout::FindButton(root, L::kBatchButton);
+  w._switchButton = RVLayout::FindButton(root, L::kSwitchButton);
+  w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
+  w._listViewController = RVLayout::Find<RVListViewController>(root, L::kList);
+  RVLayout::OnClick(w._batchButton.get(), w, &RVPresentWindow::OnClickBatchButton);
+  RVLayout::OnClick(w._switchButton.get(), w, &RVPresentWindow::OnClickSwitchButton);
+  RVLayout::OnClick(w._closeButton.get(), w, &RVPresentWindow::OnClickCloseButton);
   return w;
 }
 
 void RVPresentWindow::OnFirstFrame() {
   RVPresentWindowBase::OnFirstFrame();
   if (RVListViewController* list = _listViewController.get()) {
-    engine::Weak<RVPresentWindow> weak(this);
-    list->Initialize([weak](const RVArgs& args) {
-      if (auto* self = weak.get()) self->Callback(args);
-    });
+    RVLayout::OnRow(list, *this, &RVPresentWindow::Callback);
   }
   if (auto* b = _batchButton.get()) RVMessageManager::instance().SetMessage(*b, MSG::MainMenu_PresentBatch);
 }
@@ -246,7 +229,7 @@ void RVPresentWindow::Setup(bool isHistory) {
   if (engine::ui::Button* flip = _switchButton.get()) {
     if (isHistory) SetSprites(*flip, Art::kBoxButton, Art::kBoxButtonA, Art::kBoxButtonI);
     else SetSprites(*flip, Art::kHistoryButton, Art::kHistoryButtonA, Art::kHistoryButtonI);
-    if (auto* caption = RVDialogLayout::FindLabel(flip->object(), RVDialogLayout::kCaption)) {
+    if (auto* caption = RVLayout::FindLabel(flip->object(), RVLayout::kCaption)) {
       caption->object().transform().localPosition = isHistory ? L::kSwitchCaptionToBox : L::kSwitchCaptionToHistory;
       m.SetMessage(*caption, isHistory ? MSG::MainMenu_PresentTitle : MSG::MainMenu_PresentHistory);
     }

@@ -27,8 +27,6 @@ struct RVPresentLayout {
   static constexpr const char* kTemplate = "Layout/MainMenuPresentWindow";
   static constexpr const char* kItemTemplate = "Layout/MainMenuPresentItem";
   static constexpr const char* kList = "List";
-  static constexpr const char* kEmpty = "Empty";
-  static constexpr const char* kRows = "Rows";
   static constexpr const char* kBatchButton = "BatchButton";
   static constexpr const char* kSwitchButton = "SwitchButton";
 

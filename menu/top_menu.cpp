@@ -1,4 +1,3 @@
-#include "menu/hub_common.h"
 #include "menu/top_menu.h"
 
 #include "data/main_info.h"
@@ -13,7 +12,8 @@
 #include "framework/message_manager.h"
 #include "framework/notice_window.h"
 #include "framework/sound_manager.h"
-#include "menu/dialog_layout.h"
+#include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_art.h"
 #include "menu/main_menu_roster.h"
 #include "menu/save_retry.h"
@@ -46,11 +46,11 @@ bool Clear(const RVMainInfo& info, TUTORIAL_ID id) { return info.IsTutorialClear
 
 void RVTopMenuLayout::Build(engine::Object& root) {
   root.transform().localPosition = kFrom;
-  RVDialogLayout::HubSprite(root, RVMainMenuArt::kMenuPlate, kPlateSize, 0, /*sliced=*/true);
+  RVHubLook::kMain.Sprite(root, RVMainMenuArt::kMenuPlate, kPlateSize, 0, /*sliced=*/true);
   float y = kButtonTop;
   for (const ButtonRow& row : kButtons) {
     engine::ui::Button& button =
-        RVDialogLayout::Button(root, row.name, {0, y, 0}, row.sprite, kButtonSize, true, /*sliced=*/false);
+        RVHubLook::kMain.Button(root, row.name, {0, y, 0}, row.sprite, kButtonSize, {.sliced = false});
     if (auto* caption = RVButtonCaption(button)) {
       caption->object().transform().localPosition = kCaptionPosition;
       caption->fontSize = 28;
@@ -66,17 +66,13 @@ RVMainMenu& RVMainMenu::Create(engine::Object& parent) {
 
 RVMainMenu& RVMainMenu::Attach(engine::Object& root) {
   auto& menu = root.AddComponent<RVMainMenu>();
-  engine::Weak<RVMainMenu> weak(&menu);
   using Handler = void (RVMainMenu::*)();
   constexpr Handler kHandlers[] = {&RVMainMenu::OnClickWarButton, &RVMainMenu::OnClickCollectionButton,
                                    &RVMainMenu::OnClickPowerUpButton, &RVMainMenu::OnClickCardGetButton,
                                    &RVMainMenu::OnClickOptionButton};
   for (int i = 0; i < 5; ++i) {
-    engine::ui::Button* button = RVDialogLayout::FindButton(root, kButtons[i].name);
-    menu._buttons[static_cast<std::size_t>(i)] = button;
-    if (button) button->AddOnClick([weak, handler = kHandlers[i]] {
-        if (RVMainMenu* self = weak.get()) (self->*handler)();
-      });
+    menu._buttons[static_cast<std::size_t>(i)] =
+        RVLayout::OnClick(RVLayout::FindButton(root, kButtons[i].name), menu, kHandlers[i]);
   }
   return menu;
 }

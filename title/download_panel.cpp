@@ -8,39 +8,31 @@
 #include "engine/core/world.h"
 #include "framework/message_manager.h"
 #include "title/title_art.h"
-#include "title/title_layout.h"
+#include "title/title_look.h"
 
 namespace {
 
 engine::TemplateRegistration s_layout(RVDownloadLayout::kTemplate, RVDownloadLayout::Build);
 
+// Without a size: the label takes its text's, and the dots' step reads its printed width.
 engine::ui::Label& PanelLabel(engine::Object& parent, const char* name, engine::Vec3 position, int fontSize) {
-  engine::Object& o = parent.AddChild(name);
-  o.transform().localPosition = position;
-  auto& label = RVTitleLayout::EdgedLabel(o, {0, 0}, fontSize, 4);
-  label.overflow = engine::ui::Label::Overflow::ResizeFreely;  // the dots' step reads its printed width
-  return label;
-}
-
-template <class T>
-T* Find(engine::Object& root, const char* name) {
-  engine::Object* o = root.FindInDescendants(name);
-  return o ? o->GetComponent<T>() : nullptr;
+  return RVTitleLook::kUi.Text(parent, name, position, {}, fontSize, 4);
 }
 
 }  // namespace
 
 void RVDownloadLayout::Build(engine::Object& root) {
-  RVTitleLayout::TitleSprite(root.AddChild(kPlate), RVTitleArt::kDownloadPlate, kPlateSize, 0, /*sliced=*/true);
+  RVTitleLook::kUi.Sprite(root.AddChild(kPlate), RVTitleArt::kDownloadPlate, kPlateSize, 0, /*sliced=*/true);
   PanelLabel(root, kMainLabel, kMainPosition, kMainFontSize);
   auto& sub = PanelLabel(root, kSubLabel, kSubPosition, kSubFontSize);
   sub.color = {1, 0.86f, 0.55f, 1};
 
   engine::Object& bar = root.AddChild(kProgressBar);
   bar.transform().localPosition = kBarPosition;
-  RVTitleLayout::TitleSprite(bar, RVTitleArt::kDownloadBarBase, kBarSize, 1, /*sliced=*/true);
+  RVTitleLook::kUi.Sprite(bar, RVTitleArt::kDownloadBarBase, kBarSize, 1, /*sliced=*/true);
   engine::Object& fill = bar.AddChild(kProgressFill);
-  auto& fillSprite = RVTitleLayout::TitleSprite(fill, RVTitleArt::kDownloadBarFill, {kBarSize.x - 8, kBarSize.y - 8}, 2, /*sliced=*/false);
+  auto& fillSprite = RVTitleLook::kUi.Sprite(fill, RVTitleArt::kDownloadBarFill, {kBarSize.x - 8, kBarSize.y - 8}, 2,
+                                             /*sliced=*/false);
   fillSprite.type = engine::ui::Sprite::Type::Filled;
   auto& progress = bar.AddComponent<engine::ui::ProgressBar>();
   progress.foreground = &fillSprite;
@@ -50,7 +42,7 @@ void RVDownloadLayout::Build(engine::Object& root) {
 
   engine::Object& guide = root.AddChild(kCharacter);
   guide.transform().localPosition = kCharacterStart;
-  RVTitleLayout::TitleSprite(guide, RVTitleArt::kDownloadChar00, kCharacterSize, 3, /*sliced=*/false);
+  RVTitleLook::kUi.Sprite(guide, RVTitleArt::kDownloadChar00, kCharacterSize, 3, /*sliced=*/false);
   auto& walk = guide.AddComponent<engine::ui::SpriteAnimation>();
   walk.SetNamePrefix(RVTitleArt::kDownloadCharPrefix);
   walk.framesPerSecond = kCharacterFramesPerSecond;
@@ -62,12 +54,12 @@ RVDownload& RVDownload::Create(engine::Object& parent) {
   engine::Object& root = *parent.world().Instantiate(RVDownloadLayout::kTemplate, &parent);
   root.SetName(RVDownloadLayout::kObjectName);
   auto& panel = root.AddComponent<RVDownload>();
-  panel._mainLabel = Find<engine::ui::Label>(root, RVDownloadLayout::kMainLabel);
-  panel._subLabel = Find<engine::ui::Label>(root, RVDownloadLayout::kSubLabel);
-  panel._progressLabel = Find<engine::ui::Label>(root, RVDownloadLayout::kProgressLabel);
-  panel._progressBar = Find<engine::ui::ProgressBar>(root, RVDownloadLayout::kProgressBar);
-  panel._nyarlathotep = Find<engine::ui::Sprite>(root, RVDownloadLayout::kCharacter);
-  panel._animation = Find<engine::ui::SpriteAnimation>(root, RVDownloadLayout::kCharacter);
+  panel._mainLabel = RVLayout::Find<engine::ui::Label>(root, RVDownloadLayout::kMainLabel);
+  panel._subLabel = RVLayout::Find<engine::ui::Label>(root, RVDownloadLayout::kSubLabel);
+  panel._progressLabel = RVLayout::Find<engine::ui::Label>(root, RVDownloadLayout::kProgressLabel);
+  panel._progressBar = RVLayout::Find<engine::ui::ProgressBar>(root, RVDownloadLayout::kProgressBar);
+  panel._nyarlathotep = RVLayout::Find<engine::ui::Sprite>(root, RVDownloadLayout::kCharacter);
+  panel._animation = RVLayout::Find<engine::ui::SpriteAnimation>(root, RVDownloadLayout::kCharacter);
   return panel;
 }
 

@@ -23,18 +23,12 @@
 #include "framework/sound_manager.h"
 #include "title/download_panel.h"
 #include "title/title_art.h"
-#include "title/title_layout.h"
+#include "title/title_look.h"
 #include "title/title_windows.h"
 
 namespace {
 
 engine::SceneRegistration s_scene(RVTitleSceneLayout::kScene, RVBuildTitleScene);
-
-engine::Object& AddPanel(engine::Object& root, const char* name, int depth) {
-  engine::Object& o = root.AddChild(name);
-  o.AddComponent<engine::ui::Panel>().depth = depth;
-  return o;
-}
 
 template <class T>
 engine::Object* ObjectOf(const engine::Weak<T>& w) {
@@ -75,23 +69,22 @@ void RVBuildTitleScene(engine::World& world) {
   root.AddChild(L::kCamera).AddComponent<engine::ui::Camera>();
   engine::Weak<RVTitleScene> weak(&scene);
 
-  engine::Object& back = AddPanel(root, L::kBackPanel, L::kBackPanelDepth);
-  scene._back = &RVTitleLayout::TitleSprite(back.AddChild(L::kBack), RVTitleArt::kBack, {960, 720}, 0);
-  scene._background = &RVTitleLayout::TitleSprite(back.AddChild(L::kBackground), RVTitleArt::kBackground, L::kPictureSize, 1);
-  auto& frame = RVTitleLayout::TitleSprite(back.AddChild(L::kFrame), RVTitleArt::kFrame, L::kPictureSize, 2, /*sliced=*/true);
+  engine::Object& back = RVLayout::Layer(root, L::kBackPanel, L::kBackPanelDepth);
+  scene._back = &RVTitleLook::kUi.Sprite(back.AddChild(L::kBack), RVTitleArt::kBack, {960, 720}, 0);
+  scene._background =
+      &RVTitleLook::kUi.Sprite(back.AddChild(L::kBackground), RVTitleArt::kBackground, L::kPictureSize, 1);
+  auto& frame =
+      RVTitleLook::kUi.Sprite(back.AddChild(L::kFrame), RVTitleArt::kFrame, L::kPictureSize, 2, /*sliced=*/true);
   frame.fillCenter = false;
   scene._frame = &frame;
   // Under everything else of the screen: what no button or window takes is a tap on the title.
   TapCatcher(back.AddChild(L::kTapArea), weak, -1);
   engine::Object& icon = back.AddChild(L::kIcon);
   icon.transform().localPosition = L::kIconPosition;
-  scene._icon = &RVTitleLayout::TitleSprite(icon, RVTitleArt::kTapIcon, L::kIconSize, 3);
-  auto& takeover = RVTitleLayout::Button(back, L::kTakeoverButton, L::kTakeoverPosition, RVTitleArt::kTakeoverButton,
-                                         L::kTakeoverSize);
-  if (auto* caption = RVButtonCaption(takeover)) caption->fontSize = L::kTakeoverFontSize;
-  takeover.AddOnClick([weak] {
-    if (RVTitleScene* s = weak.get()) s->OnClickTakeoverButton();
-  });
+  scene._icon = &RVTitleLook::kUi.Sprite(icon, RVTitleArt::kTapIcon, L::kIconSize, 3);
+  auto& takeover = RVTitleLook::kUi.Button(back, L::kTakeoverButton, L::kTakeoverPosition, RVTitleArt::kTakeoverButton,
+                                           L::kTakeoverSize, {.captionFontSize = L::kTakeoverFontSize});
+  RVLayout::OnClick(&takeover, scene, &RVTitleScene::OnClickTakeoverButton);
   scene._takeoverButton = &takeover;
   engine::Object& version = back.AddChild(L::kVersion);
   version.transform().localPosition = L::kVersionPosition;
@@ -102,12 +95,12 @@ void RVBuildTitleScene(engine::World& world) {
   versionLabel.alignment = engine::ui::Label::Alignment::Right;
   versionLabel.depth = 3;
   versionLabel.effectStyle = engine::ui::Label::Effect::Outline;
-  versionLabel.effectColor = RVTitleLayout::kEdgeColor;
+  versionLabel.effectColor = RVTitleLook::kEdgeColor;
   auto& versionHolder = version.AddComponent<RVLabelIcon>();
   versionHolder._label = &versionLabel;
   scene._version = &versionHolder;
 
-  engine::Object& popups = AddPanel(root, L::kPopupPanel, L::kPopupPanelDepth);
+  engine::Object& popups = RVLayout::Layer(root, L::kPopupPanel, L::kPopupPanelDepth);
   popups.AddChild(L::kFilter).AddComponent<RVFilter>();
   scene._download = &RVDownload::Create(popups);
   scene._policyWindow = &RVPolicyWindow::Create(popups);
@@ -117,9 +110,9 @@ void RVBuildTitleScene(engine::World& world) {
   scene._noticeWindow = &RVTitleNoticeWindow::Create(popups);
 
   // The logo covers the title until it has faded out; a tap on it is a tap on the title.
-  engine::Object& logos = AddPanel(root, L::kLogoPanel, L::kLogoPanelDepth);
+  engine::Object& logos = RVLayout::Layer(root, L::kLogoPanel, L::kLogoPanelDepth);
   engine::Object& logo = logos.AddChild(L::kLogo);
-  RVTitleLayout::TitleSprite(logo.AddChild(L::kLogoBack), RVTitleArt::kBack, L::kCoverSize, 0);
+  RVTitleLook::kUi.Sprite(logo.AddChild(L::kLogoBack), RVTitleArt::kBack, L::kCoverSize, 0);
   TapCatcher(logo, weak, 1);
   auto& picture = logo.AddChild(L::kLogoPicture).AddComponent<engine::ui::Picture>();
   picture.SetTexture(RVTitleArt::kLogoTexture);
@@ -128,7 +121,7 @@ void RVBuildTitleScene(engine::World& world) {
   scene._logo = &picture;
   logo.SetActive(false);
 
-  RVScene::AddPartition(AddPanel(root, L::kPartitionPanel, L::kPartitionPanelDepth));
+  RVScene::AddPartition(RVLayout::Layer(root, L::kPartitionPanel, L::kPartitionPanelDepth));
 }
 
 // ---- life cycle -------------------------------------------------------------------------------------
@@ -146,10 +139,7 @@ void RVTitleScene::OnCreate() {
 
 void RVTitleScene::OnFirstFrame() {
   RVScene::OnFirstFrame();
-  engine::Weak<RVTitleScene> weak(this);
-  auto callback = [weak](EVENT ev, const RVArgs& args) {
-    if (RVTitleScene* s = weak.get()) s->EventCallback(ev, args);
-  };
+  auto callback = RVLayout::Bind(*this, &RVTitleScene::EventCallback);
   for (RVTitleCallbacker* w : std::initializer_list<RVTitleCallbacker*>{
            _takeoverWindow.get(), _initializeWindow.get(), _confirmWindow.get(), _noticeWindow.get(), _policyWindow.get()})
     if (w) w->SetCallback(callback);

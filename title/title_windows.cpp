@@ -11,11 +11,9 @@
 #include "framework/sound_manager.h"
 #include "framework/utility.h"
 #include "title/title_art.h"
-#include "title/title_layout.h"
+#include "title/title_look.h"
 
 namespace {
-
-using L = RVTitleLayout;
 
 engine::TemplateRegistration s_policy(RVPolicyLayout::kTemplate, RVPolicyLayout::Build);
 engine::TemplateRegistration s_initialize(RVInitializeLayout::kTemplate, RVInitializeLayout::Build);
@@ -27,31 +25,8 @@ engine::TemplateRegistration s_confirm(RVTitleConfirmLayout::kTemplate, RVTitleC
 template <class W>
 W& Attach(engine::Object& parent, const char* layout) {
   engine::Object& root = *parent.world().Instantiate(layout, &parent);
-  // The whole window moves up by its band, keeping the order of its own widgets.
-  for (engine::ui::Widget* w : root.GetComponentsInChildren<engine::ui::Widget>(/*includeInactive=*/true))
-    w->depth += RVTitleWindowDepth::kWindow;
+  RVLayout::Raise(root, RVTitleWindowDepth::kWindow);
   return root.AddComponent<W>();
-}
-
-// Binds a button's click to a handler of its window, for as long as the window lives.
-template <class W>
-engine::ui::Button* Wire(engine::Object& root, const char* name, W& window, void (W::*handler)()) {
-  engine::ui::Button* button = L::FindButton(root, name);
-  engine::Weak<W> weak(&window);
-  if (button) button->AddOnClick([weak, handler] {
-      if (W* w = weak.get()) (w->*handler)();
-    });
-  return button;
-}
-
-template <class W>
-engine::ui::InputField* WireInput(engine::Object& root, const char* name, W& window, void (W::*handler)()) {
-  engine::ui::InputField* field = L::FindInput(root, name);
-  engine::Weak<W> weak(&window);
-  if (field) field->AddOnChange([weak, handler] {
-      if (W* w = weak.get()) (w->*handler)();
-    });
-  return field;
 }
 
 void SetText(const engine::Weak<engine::ui::Label>& label, MSG id) {
@@ -73,47 +48,58 @@ void GiveFont(engine::ui::InputField* field) {
 // ---- layouts ----------------------------------------------------------------------------------------
 
 void RVPolicyLayout::Build(engine::Object& root) {
-  L::Frame(root, kSize);
-  L::Band(root, kTitlePosition);
+  RVTitleLook::kUi.Frame(root, kSize);
+  RVTitleLook::kUi.Band(root, kTitlePosition);
   engine::Object& plate = root.AddChild(kTextPlate);
   plate.transform().localPosition = kTextPosition;
-  L::TitleSprite(plate, RVTitleArt::kTextPlate, kTextPlateSize, 1, /*sliced=*/true);
-  L::Text(plate, L::kText, {0, 0, 0}, kTextSize);
-  L::Button(root, L::kOkButton, kOkPosition, RVTitleArt::kOkButton, L::kButtonSize);
-  L::Button(root, L::kCancelButton, kCancelPosition, RVTitleArt::kButton, L::kButtonSize);
+  RVTitleLook::kUi.Sprite(plate, RVTitleArt::kTextPlate, kTextPlateSize, 1, /*sliced=*/true);
+  RVTitleLook::kUi.Text(plate, RVLayout::kText, {0, 0, 0}, kTextSize, RVTitleLook::kTextFontSize,
+                        RVTitleLook::kTextDepth);
+  RVTitleLook::kUi.Button(root, RVLayout::kOkButton, kOkPosition, RVTitleArt::kOkButton, RVTitleLook::kButtonSize);
+  RVTitleLook::kUi.Button(root, RVLayout::kCancelButton, kCancelPosition, RVTitleArt::kButton,
+                          RVTitleLook::kButtonSize);
 }
 
 void RVInitializeLayout::Build(engine::Object& root) {
-  L::Frame(root, kSize);
-  L::Band(root, kTitlePosition);
-  L::Text(root, L::kText, kTextPosition, kTextSize);
-  L::Text(root, kSubText, kSubTextPosition, kSubTextSize, kSubTextFontSize);
-  L::Text(root, kNameCaption, kNameCaptionPosition, kCaptionSize);
-  L::Input(root, kNameInput, kNameInputPosition).characterLimit = kNameLimit;
-  L::Button(root, L::kOkButton, kOkPosition, RVTitleArt::kOkButton, L::kButtonSize);
-  L::Button(root, L::kCloseButton, kClosePosition, RVTitleArt::kCloseButton, L::kCloseSize, /*caption=*/false);
+  RVTitleLook::kUi.Frame(root, kSize);
+  RVTitleLook::kUi.Band(root, kTitlePosition);
+  RVTitleLook::kUi.Text(root, RVLayout::kText, kTextPosition, kTextSize, RVTitleLook::kTextFontSize,
+                        RVTitleLook::kTextDepth);
+  RVTitleLook::kUi.Text(root, kSubText, kSubTextPosition, kSubTextSize, kSubTextFontSize, RVTitleLook::kTextDepth);
+  RVTitleLook::kUi.Text(root, kNameCaption, kNameCaptionPosition, kCaptionSize, RVTitleLook::kTextFontSize,
+                        RVTitleLook::kTextDepth);
+  RVTitleLook::kUi.Field(root, kNameInput, kNameInputPosition, RVTitleLook::kInputSize).characterLimit = kNameLimit;
+  RVTitleLook::kUi.Button(root, RVLayout::kOkButton, kOkPosition, RVTitleArt::kOkButton, RVTitleLook::kButtonSize);
+  RVTitleLook::kUi.Button(root, RVLayout::kCloseButton, kClosePosition, RVTitleArt::kCloseButton,
+                          RVTitleLook::kCloseSize, {.caption = false, .sliced = false});
 }
 
 void RVTakeoverLayout::Build(engine::Object& root) {
-  L::Frame(root, kSize);
-  L::Band(root, kTitlePosition);
-  L::Text(root, L::kText, kTextPosition, kTextSize);
-  L::Text(root, kUserIdCaption, kUserIdCaptionPosition, kCaptionSize);
-  L::Text(root, kPasswordCaption, kPasswordCaptionPosition, kCaptionSize);
-  L::Input(root, kUserIdInput, kUserIdInputPosition, kInputSize).characterLimit = kUserIdLimit;
-  auto& password = L::Input(root, kPasswordInput, kPasswordInputPosition, kInputSize);
+  RVTitleLook::kUi.Frame(root, kSize);
+  RVTitleLook::kUi.Band(root, kTitlePosition);
+  RVTitleLook::kUi.Text(root, RVLayout::kText, kTextPosition, kTextSize, RVTitleLook::kTextFontSize,
+                        RVTitleLook::kTextDepth);
+  RVTitleLook::kUi.Text(root, kUserIdCaption, kUserIdCaptionPosition, kCaptionSize, RVTitleLook::kTextFontSize,
+                        RVTitleLook::kTextDepth);
+  RVTitleLook::kUi.Text(root, kPasswordCaption, kPasswordCaptionPosition, kCaptionSize, RVTitleLook::kTextFontSize,
+                        RVTitleLook::kTextDepth);
+  RVTitleLook::kUi.Field(root, kUserIdInput, kUserIdInputPosition, kInputSize).characterLimit = kUserIdLimit;
+  auto& password = RVTitleLook::kUi.Field(root, kPasswordInput, kPasswordInputPosition, kInputSize);
   password.characterLimit = kPasswordLimit;
   password.inputType = engine::ui::InputField::InputType::Password;
-  L::Button(root, L::kOkButton, kOkPosition, RVTitleArt::kOkButton, L::kButtonSize);
-  L::Button(root, L::kCloseButton, kClosePosition, RVTitleArt::kCloseButton, L::kCloseSize, /*caption=*/false);
+  RVTitleLook::kUi.Button(root, RVLayout::kOkButton, kOkPosition, RVTitleArt::kOkButton, RVTitleLook::kButtonSize);
+  RVTitleLook::kUi.Button(root, RVLayout::kCloseButton, kClosePosition, RVTitleArt::kCloseButton,
+                          RVTitleLook::kCloseSize, {.caption = false, .sliced = false});
 }
 
 void RVTitleConfirmLayout::Build(engine::Object& root) {
-  L::Frame(root, kSize);
-  L::Band(root, kTitlePosition);
-  L::Text(root, L::kText, kTextPosition, kTextSize);
-  L::Button(root, L::kOkButton, kOkPosition, RVTitleArt::kOkButton, L::kButtonSize);
-  L::Button(root, L::kCloseButton, kClosePosition, RVTitleArt::kCloseButton, L::kCloseSize, /*caption=*/false);
+  RVTitleLook::kUi.Frame(root, kSize);
+  RVTitleLook::kUi.Band(root, kTitlePosition);
+  RVTitleLook::kUi.Text(root, RVLayout::kText, kTextPosition, kTextSize, RVTitleLook::kTextFontSize,
+                        RVTitleLook::kTextDepth);
+  RVTitleLook::kUi.Button(root, RVLayout::kOkButton, kOkPosition, RVTitleArt::kOkButton, RVTitleLook::kButtonSize);
+  RVTitleLook::kUi.Button(root, RVLayout::kCloseButton, kClosePosition, RVTitleArt::kCloseButton,
+                          RVTitleLook::kCloseSize, {.caption = false, .sliced = false});
 }
 
 // ---- the policy ---------------------------------------------------------------------------------------
@@ -121,10 +107,11 @@ void RVTitleConfirmLayout::Build(engine::Object& root) {
 RVPolicyWindow& RVPolicyWindow::Create(engine::Object& parent) {
   auto& w = Attach<RVPolicyWindow>(parent, RVPolicyLayout::kTemplate);
   engine::Object& root = w.object();
-  w._titleLabel = L::FindLabel(root, L::kTitle);
-  w._textLabel = L::FindLabel(root, L::kText);
-  w._okButton = Wire(root, L::kOkButton, w, &RVPolicyWindow::OnClickOkButton);
-  w._cancelButton = Wire(root, L::kCancelButton, w, &RVPolicyWindow::OnClickCancelButton);
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._textLabel = RVLayout::FindLabel(root, RVLayout::kText);
+  w._okButton = RVLayout::OnClick(RVLayout::FindButton(root, RVLayout::kOkButton), w, &RVPolicyWindow::OnClickOkButton);
+  w._cancelButton =
+      RVLayout::OnClick(RVLayout::FindButton(root, RVLayout::kCancelButton), w, &RVPolicyWindow::OnClickCancelButton);
   return w;
 }
 
@@ -153,13 +140,16 @@ void RVPolicyWindow::OnClickCancelButton() {
 RVInitializeWindow& RVInitializeWindow::Create(engine::Object& parent) {
   auto& w = Attach<RVInitializeWindow>(parent, RVInitializeLayout::kTemplate);
   engine::Object& root = w.object();
-  w._titleLabel = L::FindLabel(root, L::kTitle);
-  w._textLabel = L::FindLabel(root, L::kText);
-  w._subLabel = L::FindLabel(root, RVInitializeLayout::kSubText);
-  w._nameLabel = L::FindLabel(root, RVInitializeLayout::kNameCaption);
-  w._nameInput = WireInput(root, RVInitializeLayout::kNameInput, w, &RVInitializeWindow::OnChangeNameInput);
-  w._okButton = Wire(root, L::kOkButton, w, &RVInitializeWindow::OnClickOkButton);
-  w._closeButton = Wire(root, L::kCloseButton, w, &RVInitializeWindow::OnClickCloseButton);
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._textLabel = RVLayout::FindLabel(root, RVLayout::kText);
+  w._subLabel = RVLayout::FindLabel(root, RVInitializeLayout::kSubText);
+  w._nameLabel = RVLayout::FindLabel(root, RVInitializeLayout::kNameCaption);
+  w._nameInput = RVLayout::OnChange(RVLayout::Find<engine::ui::InputField>(root, RVInitializeLayout::kNameInput), w,
+                                    &RVInitializeWindow::OnChangeNameInput);
+  w._okButton =
+      RVLayout::OnClick(RVLayout::FindButton(root, RVLayout::kOkButton), w, &RVInitializeWindow::OnClickOkButton);
+  w._closeButton =
+      RVLayout::OnClick(RVLayout::FindButton(root, RVLayout::kCloseButton), w, &RVInitializeWindow::OnClickCloseButton);
   return w;
 }
 
@@ -200,14 +190,18 @@ void RVInitializeWindow::OnClickCloseButton() {
 RVTakeoverWindow& RVTakeoverWindow::Create(engine::Object& parent) {
   auto& w = Attach<RVTakeoverWindow>(parent, RVTakeoverLayout::kTemplate);
   engine::Object& root = w.object();
-  w._titleLabel = L::FindLabel(root, L::kTitle);
-  w._textLabel = L::FindLabel(root, L::kText);
-  w._userIdTitleLabel = L::FindLabel(root, RVTakeoverLayout::kUserIdCaption);
-  w._passwordTitleLabel = L::FindLabel(root, RVTakeoverLayout::kPasswordCaption);
-  w._userIdInput = WireInput(root, RVTakeoverLayout::kUserIdInput, w, &RVTakeoverWindow::OnChangeUserIdInput);
-  w._passwordInput = WireInput(root, RVTakeoverLayout::kPasswordInput, w, &RVTakeoverWindow::OnChangePasswordInput);
-  w._okButton = Wire(root, L::kOkButton, w, &RVTakeoverWindow::OnClickOkButton);
-  w._closeButton = Wire(root, L::kCloseButton, w, &RVTakeoverWindow::OnClickCloseButton);
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._textLabel = RVLayout::FindLabel(root, RVLayout::kText);
+  w._userIdTitleLabel = RVLayout::FindLabel(root, RVTakeoverLayout::kUserIdCaption);
+  w._passwordTitleLabel = RVLayout::FindLabel(root, RVTakeoverLayout::kPasswordCaption);
+  w._userIdInput = RVLayout::OnChange(RVLayout::Find<engine::ui::InputField>(root, RVTakeoverLayout::kUserIdInput), w,
+                                      &RVTakeoverWindow::OnChangeUserIdInput);
+  w._passwordInput = RVLayout::OnChange(RVLayout::Find<engine::ui::InputField>(root, RVTakeoverLayout::kPasswordInput),
+                                        w, &RVTakeoverWindow::OnChangePasswordInput);
+  w._okButton =
+      RVLayout::OnClick(RVLayout::FindButton(root, RVLayout::kOkButton), w, &RVTakeoverWindow::OnClickOkButton);
+  w._closeButton =
+      RVLayout::OnClick(RVLayout::FindButton(root, RVLayout::kCloseButton), w, &RVTakeoverWindow::OnClickCloseButton);
   return w;
 }
 
@@ -322,10 +316,12 @@ engine::Routine RVTakeoverWindow::CLookUp(std::shared_ptr<std::shared_ptr<RVMain
 RVTitleConfirmWindow& RVTitleConfirmWindow::Create(engine::Object& parent) {
   auto& w = Attach<RVTitleConfirmWindow>(parent, RVTitleConfirmLayout::kTemplate);
   engine::Object& root = w.object();
-  w._titleLabel = L::FindLabel(root, L::kTitle);
-  w._textLabel = L::FindLabel(root, L::kText);
-  w._okButton = Wire(root, L::kOkButton, w, &RVTitleConfirmWindow::OnClickOkButton);
-  w._closeButton = Wire(root, L::kCloseButton, w, &RVTitleConfirmWindow::OnClickCloseButton);
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._textLabel = RVLayout::FindLabel(root, RVLayout::kText);
+  w._okButton =
+      RVLayout::OnClick(RVLayout::FindButton(root, RVLayout::kOkButton), w, &RVTitleConfirmWindow::OnClickOkButton);
+  w._closeButton = RVLayout::OnClick(RVLayout::FindButton(root, RVLayout::kCloseButton), w,
+                                     &RVTitleConfirmWindow::OnClickCloseButton);
   return w;
 }
 

@@ -1,6 +1,7 @@
 // The battle field's object templates: the field itself (background, the actor registry with the
 // two summon circles and their HP bars, the effect panel) and the battler, projectile, mana orb
 // and hit effect the registry makes. Every place and name comes from battle/layout.h.
+#include "battle/battle_look.h"
 #include "battle/field/actor_manager.h"
 #include "battle/field/battler.h"
 #include "battle/field/effect_pool.h"
@@ -20,21 +21,6 @@ namespace {
 
 using L = RVBattleLayout;
 
-engine::ui::Sprite& AddSprite(engine::Object& o, const char* sprite, engine::Vec2 size, int depth = 0) {
-  auto& s = o.AddComponent<engine::ui::Sprite>();
-  s.SetAtlas(engine::gfx::Atlas::Load(L::kAtlas));
-  s.spriteName = sprite;
-  s.size = size;
-  s.depth = depth;
-  return s;
-}
-
-engine::ui::Panel& AddPanel(engine::Object& o, int depth) {
-  auto& p = o.AddComponent<engine::ui::Panel>();
-  p.depth = depth;
-  return p;
-}
-
 // A sprite driven by an animation row: the picture, its frame stepper and the row player.
 RVAnimationController& AddAnimated(engine::Object& o, engine::ui::Sprite*& sprite, int depth) {
   sprite = &o.AddComponent<engine::ui::Sprite>();
@@ -48,19 +34,20 @@ RVAnimationController& AddAnimated(engine::Object& o, engine::ui::Sprite*& sprit
 RVSummonCircle& BuildCircle(engine::Object& parent, bool isPlayer) {
   engine::Object& o = parent.AddChild(isPlayer ? L::kPlayerCircleName : L::kEnemyCircleName);
   o.transform().localPosition = isPlayer ? L::kPlayerCirclePosition : L::kEnemyCirclePosition;
-  AddPanel(o, L::kCircleDepth);
+  RVLayout::Panel(o, L::kCircleDepth);
   auto& circle = o.AddComponent<RVSummonCircle>();
   engine::Object& area = o.AddChild("HitArea");
-  circle.SetHitArea(&AddSprite(area, isPlayer ? L::kPlayerCircleSprite : L::kEnemyCircleSprite,
-                               {2 * L::kCircleRadius, L::kCircleRadius}));
+  circle.SetHitArea(&RVBattleLook::kField.Sprite(area, isPlayer ? L::kPlayerCircleSprite : L::kEnemyCircleSprite,
+                                                 {2 * L::kCircleRadius, L::kCircleRadius}, 0));
 
   engine::Object& gauge = o.AddChild("HpGauge");
   gauge.transform().localPosition = L::kCircleGaugeOffset;
-  AddPanel(gauge, L::kCircleGaugeDepth);
-  auto& frame = AddSprite(gauge.AddChild("Frame"), L::kCircleGaugeFrame, L::kCircleGaugeSize, 0);
+  RVLayout::Panel(gauge, L::kCircleGaugeDepth);
+  auto& frame = RVBattleLook::kField.Sprite(gauge.AddChild("Frame"), L::kCircleGaugeFrame, L::kCircleGaugeSize, 0);
   frame.type = engine::ui::Sprite::Type::Sliced;
-  auto& fill = AddSprite(gauge.AddChild("Fill"), isPlayer ? L::kPlayerCircleGaugeFill : L::kEnemyCircleGaugeFill,
-                         {L::kCircleGaugeSize.x - 8, L::kCircleGaugeSize.y - 8}, 1);
+  auto& fill = RVBattleLook::kField.Sprite(gauge.AddChild("Fill"),
+                                           isPlayer ? L::kPlayerCircleGaugeFill : L::kEnemyCircleGaugeFill,
+                                           {L::kCircleGaugeSize.x - 8, L::kCircleGaugeSize.y - 8}, 1);
   fill.type = engine::ui::Sprite::Type::Filled;
   auto& bar = gauge.AddComponent<engine::ui::ProgressBar>();
   bar.foreground = &fill;
@@ -75,7 +62,7 @@ void BuildField(engine::Object& root) {
   root.transform().localScale = {L::kFieldScale, L::kFieldScale, 1};
   root.AddComponent<RVGameField>();
   engine::Object& background = root.AddChild("Background");
-  AddPanel(background, L::kBackgroundDepth);
+  RVLayout::Panel(background, L::kBackgroundDepth);
   auto& picture = background.AddComponent<engine::ui::Picture>();
   picture.SetTexture(L::kBackground);
   picture.size = L::kFieldSize;
@@ -85,24 +72,24 @@ void BuildField(engine::Object& root) {
   RVSummonCircle& player = BuildCircle(actors, true);
   RVSummonCircle& enemy = BuildCircle(actors, false);
   engine::Object& effects = root.AddChild(L::kEffectPanelName);
-  AddPanel(effects, L::kEffectDepth);
+  RVLayout::Panel(effects, L::kEffectDepth);
   registry.SetParts(&player, &enemy, &effects);
 }
 
 void BuildBattler(engine::Object& root) {
   RVBattler::Parts parts;
-  parts.panel = &AddPanel(root, L::kActorDepth);
+  parts.panel = &RVLayout::Panel(root, L::kActorDepth);
   auto& battler = root.AddComponent<RVBattler>();
-  parts.hitArea = &AddSprite(root.AddChild("HitArea"), L::kGroundShadow, {0, 0});
+  parts.hitArea = &RVBattleLook::kField.Sprite(root.AddChild("HitArea"), L::kGroundShadow, {0, 0}, 0);
   // The range aids are hidden; a developer turns them on to see what a battler reaches.
   engine::Object& range = root.AddChild("ActionRange");
-  parts.actionRange = &AddSprite(range, L::kRangeEllipse, {0, 0});
+  parts.actionRange = &RVBattleLook::kField.Sprite(range, L::kRangeEllipse, {0, 0}, 0);
   range.SetActive(false);
   engine::Object& view = root.AddChild("ViewRange");
-  parts.viewRange = &AddSprite(view, L::kRangeBand, {0, L::kViewBandHeight});
+  parts.viewRange = &RVBattleLook::kField.Sprite(view, L::kRangeBand, {0, L::kViewBandHeight}, 0);
   view.SetActive(false);
   engine::Object& line = root.AddChild("ActionableLine");
-  parts.actionableLine = &AddSprite(line, L::kRangeLine, {2, 2});
+  parts.actionableLine = &RVBattleLook::kField.Sprite(line, L::kRangeLine, {2, 2}, 0);
   line.SetActive(false);
   engine::Object& shadow = root.AddChild("Shadow");
   parts.shadow = &shadow.AddComponent<engine::ui::Sprite>();
@@ -117,7 +104,7 @@ void BuildBattler(engine::Object& root) {
 }
 
 void BuildProjectile(engine::Object& root) {
-  auto& panel = AddPanel(root, L::kActorDepth);
+  auto& panel = RVLayout::Panel(root, L::kActorDepth);
   auto& projectile = root.AddComponent<RVProjectile>();
   engine::ui::Sprite* sprite = nullptr;
   RVAnimationController& controller = AddAnimated(root.AddChild("Image"), sprite, 0);
@@ -126,10 +113,10 @@ void BuildProjectile(engine::Object& root) {
 }
 
 void BuildMana(engine::Object& root) {
-  auto& panel = AddPanel(root, L::kManaFallDepth);
+  auto& panel = RVLayout::Panel(root, L::kManaFallDepth);
   auto& orb = root.AddComponent<RVMana>();
   orb.SetPanel(&panel);
-  orb.SetImage(&AddSprite(root.AddChild("Image"), L::kManaSprites[0], {0, 0}));
+  orb.SetImage(&RVBattleLook::kField.Sprite(root.AddChild("Image"), L::kManaSprites[0], {0, 0}, 0));
 }
 
 void BuildEffect(engine::Object& root) {

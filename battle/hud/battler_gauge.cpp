@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/battle_look.h"
 #include "battle/field/battler.h"
 #include "battle/hud/hud.h"
 #include "battle/layout.h"
@@ -41,13 +42,8 @@ RVBattlerGauge& RVBattlerGauge::Build(engine::Object& gauge, RVBattler& battler)
   parts.fill->type = engine::ui::Sprite::Type::Filled;
   parts.slider = &gauge.AddComponent<engine::ui::ProgressBar>();
   parts.slider->foreground = parts.fill;
-  engine::Object& count = gauge.AddChild("Count");
-  count.transform().localPosition = L::kGaugeLabelPosition;
-  parts.label = &count.AddComponent<engine::ui::Label>();
-  parts.label->fontSize = L::kGaugeFontSize;
-  parts.label->effectStyle = engine::ui::Label::Effect::Outline;
-  parts.label->effectColor = engine::Color::black();
-  RVMessageManager::instance().ApplyFont(*parts.label);
+  parts.label = &RVBattleLook::kHud.Text(RVLayout::Child(gauge, "Count", L::kGaugeLabelPosition), {}, L::kGaugeFontSize,
+                                         0, engine::ui::Label::Alignment::Automatic);
   engine::Object& icon = gauge.AddChild("State");
   icon.transform().localPosition = L::kGaugeIconPosition;
   parts.state = &icon.AddComponent<engine::ui::Sprite>();

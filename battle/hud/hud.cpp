@@ -2,7 +2,7 @@
 // and place comes from RVHudLayout (battle/hud/hud.h).
 #include "battle/hud/hud.h"
 
-#include "battle/battle_ui.h"
+#include "battle/battle_look.h"
 #include "battle/field/mana_orb.h"
 #include "battle/hand/battle_card.h"
 #include "battle/hand/card_manager.h"
@@ -22,96 +22,66 @@ namespace {
 
 using L = RVHudLayout;
 
-engine::ui::Sprite& AddSprite(engine::Object& o, const char* atlas, const char* sprite, engine::Vec2 size, int depth,
-                              bool sliced = false) {
-  return RVBattleUi::Sprite(o, sprite, size, depth, sliced, atlas);
-}
-
-engine::Object& Child(engine::Object& parent, const char* name, engine::Vec3 at) {
-  engine::Object& o = parent.AddChild(name);
-  o.transform().localPosition = at;
-  return o;
-}
-
-engine::ui::Panel& AddPanel(engine::Object& o, int depth) {
-  auto& p = o.AddComponent<engine::ui::Panel>();
-  p.depth = depth;
-  return p;
-}
-
-engine::ui::Label& AddLabel(engine::Object& o, int fontSize, int depth, engine::Vec2 size = {0, 0}) {
-  auto& l = o.AddComponent<engine::ui::Label>();
-  l.fontSize = fontSize;
-  l.depth = depth;
-  l.effectStyle = engine::ui::Label::Effect::Outline;
-  l.effectColor = engine::Color::black();
-  l.alignment = engine::ui::Label::Alignment::Center;
-  if (size.x > 0) {
-    l.size = size;
-    l.overflow = engine::ui::Label::Overflow::ShrinkContent;
-  }
-  RVMessageManager::instance().ApplyFont(l);
-  return l;
-}
-
 // A button of the HUD's look with a caption (`caption` size 0: none).
 engine::ui::Button& AddButton(engine::Object& o, const char* sprite, engine::Vec2 size, int captionSize, bool sliced) {
-  AddSprite(o, L::kAtlas, sprite, size, 0, sliced);
-  o.AddComponent<engine::ui::TouchArea>().fitWidget = true;
-  auto& button = o.AddComponent<engine::ui::Button>();
+  auto& button = RVBattleLook::kHud.Button(o, sprite, size, {.caption = false, .sliced = sliced, .depth = 0});
   if (captionSize > 0) {
-    engine::Object& caption = o.AddChild("Label");
-    AddLabel(caption, captionSize, 1);
+    engine::Object& caption = o.AddChild(RVLayout::kCaption);
+    RVBattleLook::kHud.Text(caption, {}, captionSize, 1);
     caption.AddComponent<RVButtonInteraction>()._target = &button;
   }
   return button;
 }
 
 void BuildHud(engine::Object& root) {
-  AddPanel(root, L::kHudDepth);
+  RVLayout::Panel(root, L::kHudDepth);
   auto& hud = root.AddComponent<RVGameHUD>();
   RVCardManager::Parts parts;
 
   // --- the header: the mana gauges and the auto button.
   engine::Object& header = root.AddChild(L::kHeader);
-  engine::Object& gauges = Child(header, L::kManaGauges, L::kManaGaugesPosition);
-  AddPanel(gauges, L::kGaugesDepth);
-  AddSprite(gauges, L::kAtlas, L::kPlateSprite, L::kManaPlateSize, 0, true);
+  engine::Object& gauges = RVLayout::Child(header, L::kManaGauges, L::kManaGaugesPosition);
+  RVLayout::Panel(gauges, L::kGaugesDepth);
+  RVBattleLook::kHud.Sprite(gauges, L::kPlateSprite, L::kManaPlateSize, 0, true);
   for (std::size_t c = 0; c < 4; ++c) {
-    engine::Object& slot = Child(gauges, L::kManaLabels[c], L::kManaLabelPositions[c]);
-    AddSprite(slot, L::kAtlas, L::kManaIcons[c], L::kManaIconSize, 1);
+    engine::Object& slot = RVLayout::Child(gauges, L::kManaLabels[c], L::kManaLabelPositions[c]);
+    RVBattleLook::kHud.Sprite(slot, L::kManaIcons[c], L::kManaIconSize, 1);
     engine::Object& number = slot.AddChild("Num");
-    engine::ui::Label& label = AddLabel(number, L::kManaFontSize, 2);
+    engine::ui::Label& label = RVBattleLook::kHud.Text(number, {}, L::kManaFontSize, 2);
     label.effectColor = RVCardManager::kBaseColor[c];
     parts.manaGauges[c] = &label;
   }
-  engine::Object& autoButton = Child(header, L::kAutoButton, L::kAutoButtonPosition);
-  AddPanel(autoButton, L::kGaugesDepth);
+  engine::Object& autoButton = RVLayout::Child(header, L::kAutoButton, L::kAutoButtonPosition);
+  RVLayout::Panel(autoButton, L::kGaugesDepth);
   parts.autoButton = &AddButton(autoButton, L::kButtonSprite, L::kAutoButtonSize, L::kAutoFontSize, true);
 
   // --- the footer: the band, the hand with its texts, the change control.
   engine::Object& footer = root.AddChild(L::kFooter);
-  AddSprite(Child(footer, L::kFooterBase, L::kFooterBasePosition), L::kAtlas, L::kPlateSprite, L::kFooterBaseSize, 0, true);
-  engine::Object& hand = Child(footer, L::kCardManager, L::kHandPosition);
-  AddPanel(hand, L::kHandDepth);
+  RVBattleLook::kHud.Sprite(RVLayout::Child(footer, L::kFooterBase, L::kFooterBasePosition), L::kPlateSprite,
+                            L::kFooterBaseSize, 0, true);
+  engine::Object& hand = RVLayout::Child(footer, L::kCardManager, L::kHandPosition);
+  RVLayout::Panel(hand, L::kHandDepth);
   auto& cards = hand.AddComponent<RVCardManager>();
   engine::Object& deck = hand.AddChild(L::kCardDeck);
-  parts.cardDeck = &AddPanel(deck, L::kCardDeckDepth);
-  engine::Object& info = Child(hand, L::kCardInfo, L::kCardInfoPosition);
-  AddSprite(info, L::kAtlas, L::kPlateSprite, L::kCardInfoSize, 0, true);
-  parts.nameLabel = &AddLabel(Child(info, L::kNameLabel, L::kNamePosition), L::kNameFontSize, 1, L::kNameSize);
-  engine::ui::Label& desc = AddLabel(Child(info, L::kDescLabel, L::kDescPosition), L::kDescFontSize, 1, L::kDescSize);
+  parts.cardDeck = &RVLayout::Panel(deck, L::kCardDeckDepth);
+  engine::Object& info = RVLayout::Child(hand, L::kCardInfo, L::kCardInfoPosition);
+  RVBattleLook::kHud.Sprite(info, L::kPlateSprite, L::kCardInfoSize, 0, true);
+  parts.nameLabel = &RVBattleLook::kHud.Text(RVLayout::Child(info, L::kNameLabel, L::kNamePosition), L::kNameSize,
+                                             L::kNameFontSize, 1);
+  engine::ui::Label& desc = RVBattleLook::kHud.Text(RVLayout::Child(info, L::kDescLabel, L::kDescPosition),
+                                                    L::kDescSize, L::kDescFontSize, 1);
   desc.effectStyle = engine::ui::Label::Effect::None;
   parts.descLabel = &desc;
 
-  engine::Object& change = Child(footer, L::kChangeBase, L::kChangeBasePosition);
-  AddPanel(change, L::kChangeDepth);
+  engine::Object& change = RVLayout::Child(footer, L::kChangeBase, L::kChangeBasePosition);
+  RVLayout::Panel(change, L::kChangeDepth);
   parts.changeBase = &change;
-  parts.changeButton = &AddButton(Child(change, L::kChangeButton, L::kChangeButtonPosition), L::kChangeSprite,
+  parts.changeButton = &AddButton(RVLayout::Child(change, L::kChangeButton, L::kChangeButtonPosition), L::kChangeSprite,
                                   L::kChangeButtonSize, 0, false);
   for (std::size_t c = 0; c < 4; ++c)
     parts.changeManas[c] =
-        &AddSprite(Child(change, L::kChangeManas[c], L::kChangeManaPositions[c]), L::kAtlas, L::kManaIcons[c], L::kChangeManaSize, 1);
+        &RVBattleLook::kHud.Sprite(RVLayout::Child(change, L::kChangeManas[c], L::kChangeManaPositions[c]),
+                                   L::kManaIcons[c], L::kChangeManaSize, 1);
 
   cards.SetParts(parts);
   hud.SetParts(&header, &footer, &gauges);
@@ -127,7 +97,8 @@ void BuildCard(engine::Object& root) {
   RVBattleCard::Parts parts;
   parts.cardBase = &face;
   engine::Object& select = root.AddChild("Select");
-  parts.select = &AddSprite(select, L::kAtlas, L::kSelectSprite, L::kCardSelectSize, RVBattleCard::cDepthBase - 1, true);
+  parts.select =
+      &RVBattleLook::kHud.Sprite(select, L::kSelectSprite, L::kCardSelectSize, RVBattleCard::cDepthBase - 1, true);
   select.SetActive(false);
   engine::Object& shadow = root.AddChild("Shadow");
   parts.shadow = &shadow.AddComponent<engine::ui::Sprite>();
@@ -143,11 +114,11 @@ void BuildCard(engine::Object& root) {
                          Guide{"ViewRange", RVBattleLayout::kRangeBand, &parts.viewRange},
                          Guide{"ActionableLine", RVBattleLayout::kRangeLine, &parts.actionableLine}}) {
     engine::Object& o = root.AddChild(g.name);
-    *g.part = &AddSprite(o, L::kAtlas, g.sprite, {0, 0}, RVBattleCard::kGuideDepth);
+    *g.part = &RVBattleLook::kHud.Sprite(o, g.sprite, {0, 0}, RVBattleCard::kGuideDepth);
     o.SetActive(false);
   }
-  engine::Object& over = Child(root, "Over", L::kOverPosition);
-  parts.over = &AddLabel(over, L::kOverFontSize, RVBattleCard::kOverDepth);
+  engine::Object& over = RVLayout::Child(root, "Over", L::kOverPosition);
+  parts.over = &RVBattleLook::kHud.Text(over, {}, L::kOverFontSize, RVBattleCard::kOverDepth);
   parts.over->color = {1, 0.35f, 0.3f, 1};
   over.SetActive(false);
   card.SetParts(parts);

@@ -10,17 +10,19 @@ engine::TemplateRegistration s_layout(RVAdOfferLayout::kTemplate, RVAdOfferLayou
 
 void RVAdOfferLayout::Build(engine::Object& root) {
   using engine::ui::Label;
-  RVBattleUi::Frame(root, kSize);
-  RVBattleUi::Title(root, kTitlePosition, kTitleWidth);
-  RVBattleUi::CloseButton(root, kCloseButtonPosition);
-  RVBattleUi::Text(root, kText, kTextPosition, RVBattleUi::kTextFontSize, kTextSize);
-  engine::Object& check = RVBattleUi::Child(root, kCheck, kCheckPosition);
-  RVBattleUi::Sprite(check, RVBattleArt::kCheckBox, kCheckSize, 2);
+  RVBattleLook::kUi.Frame(root, kSize);
+  RVBattleLook::kUi.Band(root, kTitlePosition, kTitleWidth);
+  RVBattleLook::kUi.Button(root, RVLayout::kCloseButton, kCloseButtonPosition, RVBattleArt::kCloseButton,
+                           RVBattleLook::kCloseSize, {.caption = false, .sliced = false});
+  RVBattleLook::kUi.Text(root, kText, kTextPosition, kTextSize, RVBattleLook::kTextFontSize, RVBattleLook::kTextDepth);
+  engine::Object& check = RVLayout::Child(root, kCheck, kCheckPosition);
+  RVBattleLook::kUi.Sprite(check, RVBattleArt::kCheckBox, kCheckSize, 2);
   check.AddComponent<engine::ui::TouchArea>().fitWidget = true;
   engine::Object& mark = check.AddChild("Mark");
   auto& toggle = check.AddComponent<engine::ui::Toggle>();
-  toggle.checkmark = &RVBattleUi::Sprite(mark, RVBattleArt::kCheckMark, kCheckSize, 3);
+  toggle.checkmark = &RVBattleLook::kUi.Sprite(mark, RVBattleArt::kCheckMark, kCheckSize, 3);
   toggle.optionCanBeNone = true;
-  RVBattleUi::Text(root, kCheckLabel, kCheckLabelPosition, RVBattleUi::kTextFontSize - 2, {360, 36}, Label::Alignment::Left);
-  RVBattleUi::Button(root, kOkButton, kOkPosition, RVBattleArt::kButton, {260, 64});
+  RVBattleLook::kUi.Text(root, kCheckLabel, kCheckLabelPosition, {360, 36}, RVBattleLook::kTextFontSize - 2,
+                         RVBattleLook::kTextDepth, Label::Alignment::Left);
+  RVBattleLook::kUi.Button(root, kOkButton, kOkPosition, RVBattleArt::kButton, {260, 64});
 }

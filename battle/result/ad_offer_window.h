@@ -4,7 +4,7 @@
 // the close button with Back; the check box "do not offer again" is stored in the settings and
 // saved whichever button closes the window, so the next time the ad plays without the offer.
 // RVGameClearAdWindow and RVGameOverAdWindow fill in their texts, events and setting.
-#include "battle/battle_ui.h"
+#include "battle/battle_look.h"
 #include "battle/main_game_types.h"
 #include "data/network_manager.h"
 #include "data/system_data.h"
@@ -77,25 +77,15 @@ class RVAdOfferWindow : public RVWindow<T> {
     using L = RVAdOfferLayout;
     engine::Object& root = *parent.world().Instantiate(L::kTemplate, &parent);
     W& w = root.template AddComponent<W>();
-    w._titleLabel = RVBattleUi::Find<engine::ui::Label>(root, RVBattleUi::kTitle);
-    w._textLabel = RVBattleUi::Find<engine::ui::Label>(root, L::kText);
-    w._checkLabel = RVBattleUi::Find<engine::ui::Label>(root, L::kCheckLabel);
-    w._checkToggle = RVBattleUi::Find<engine::ui::Toggle>(root, L::kCheck);
-    w._okButton = RVBattleUi::FindButton(root, L::kOkButton);
-    w._closeButton = RVBattleUi::FindButton(root, "CloseButton");
-    engine::Weak<W> weak(&w);
-    if (engine::ui::Button* b = w._okButton.get())
-      b->AddOnClick([weak] {
-        if (W* x = weak.get()) x->OnClickOkButton();
-      });
-    if (engine::ui::Button* b = w._closeButton.get())
-      b->AddOnClick([weak] {
-        if (W* x = weak.get()) x->OnClickCloseButton();
-      });
-    if (engine::ui::Toggle* t = w._checkToggle.get())
-      t->AddOnChange([weak] {
-        if (W* x = weak.get()) x->OnCheckChanged();
-      });
+    w._titleLabel = RVLayout::Find<engine::ui::Label>(root, RVLayout::kTitle);
+    w._textLabel = RVLayout::Find<engine::ui::Label>(root, L::kText);
+    w._checkLabel = RVLayout::Find<engine::ui::Label>(root, L::kCheckLabel);
+    w._checkToggle = RVLayout::Find<engine::ui::Toggle>(root, L::kCheck);
+    w._okButton = RVLayout::FindButton(root, L::kOkButton);
+    w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
+    RVLayout::OnClick(w._okButton.get(), w, &W::OnClickOkButton);
+    RVLayout::OnClick(w._closeButton.get(), w, &W::OnClickCloseButton);
+    RVLayout::OnChange(w._checkToggle.get(), w, &W::OnCheckChanged);
     return w;
   }
 

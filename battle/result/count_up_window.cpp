@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle_art.h"
-#include "battle/battle_ui.h"
+#include "battle/battle_look.h"
 #include "engine/core/world.h"
 
 namespace {
@@ -145,13 +145,16 @@ namespace {
 RVLabelTrio& Trio(engine::Object& parent, const char* name, engine::Vec3 position, const char* icon) {
   using L = RVResultWindowLayout;
   using engine::ui::Label;
-  engine::Object& row = RVBattleUi::Child(parent, name, position);
-  RVBattleUi::Sprite(row, RVBattleArt::kPlate, {560, 42}, 1, /*sliced=*/true);
-  if (icon) RVBattleUi::Sprite(RVBattleUi::Child(row, "Icon", {-250, 0, 0}), icon, {34, 34}, 2);
+  engine::Object& row = RVLayout::Child(parent, name, position);
+  RVBattleLook::kUi.Sprite(row, RVBattleArt::kPlate, {560, 42}, 1, /*sliced=*/true);
+  if (icon) RVBattleLook::kUi.Sprite(RVLayout::Child(row, "Icon", {-250, 0, 0}), icon, {34, 34}, 2);
   auto& trio = row.AddComponent<RVLabelTrio>();
-  trio._titleLabel = &RVBattleUi::Text(row, "TitleLabel", {-130, 0, 0}, L::kFontSize, {200, 34}, Label::Alignment::Left);
-  trio._valueLabel = &RVBattleUi::Text(row, "ValueLabel", {110, 0, 0}, L::kFontSize + 2, {180, 34}, Label::Alignment::Right);
-  trio._unitLabel = &RVBattleUi::Text(row, "UnitLabel", {240, 0, 0}, L::kFontSize - 4, {60, 30}, Label::Alignment::Left);
+  trio._titleLabel = &RVBattleLook::kUi.Text(row, "TitleLabel", {-130, 0, 0}, {200, 34}, L::kFontSize,
+                                             RVBattleLook::kTextDepth, Label::Alignment::Left);
+  trio._valueLabel = &RVBattleLook::kUi.Text(row, "ValueLabel", {110, 0, 0}, {180, 34}, L::kFontSize + 2,
+                                             RVBattleLook::kTextDepth, Label::Alignment::Right);
+  trio._unitLabel = &RVBattleLook::kUi.Text(row, "UnitLabel", {240, 0, 0}, {60, 30}, L::kFontSize - 4,
+                                            RVBattleLook::kTextDepth, Label::Alignment::Left);
   return trio;
 }
 
@@ -159,27 +162,33 @@ RVLabelTrio& Trio(engine::Object& parent, const char* name, engine::Vec3 positio
 
 void RVResultWindowLayout::Build(engine::Object& root) {
   using engine::ui::Label;
-  RVBattleUi::Frame(root, kSize);
-  RVBattleUi::Pair(root, kStageTitle, kStageTitlePosition, -150, kFontSize + 2, {90, 40}, {360, 52});
-  RVBattleUi::Pair(root, kRankTitle, kRankTitlePosition, 20, kFontSize, {110, 36}, {60, 36});
-  RVBattleUi::Text(root, kBonusTitle, kBonusTitlePosition, kFontSize, {400, 34});
+  RVBattleLook::kUi.Frame(root, kSize);
+  RVBattleLook::kUi.Pair(root, kStageTitle, kStageTitlePosition, -150, kFontSize + 2, {90, 40}, {360, 52},
+                         RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Pair(root, kRankTitle, kRankTitlePosition, 20, kFontSize, {110, 36}, {60, 36},
+                         RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Text(root, kBonusTitle, kBonusTitlePosition, {400, 34}, kFontSize, RVBattleLook::kTextDepth);
   for (int i = 0; i < 3; ++i) {
-    engine::Object& holder = RVBattleUi::Child(root, kBonusNames[i], kBonusPositions[static_cast<std::size_t>(i)]);
+    engine::Object& holder = RVLayout::Child(root, kBonusNames[i], kBonusPositions[static_cast<std::size_t>(i)]);
     auto& pair = holder.AddComponent<RVLabelIcon>();
-    pair._icon = &RVBattleUi::Sprite(RVBattleUi::Child(holder, "Icon", {-88, 0, 0}), "BonusIconN", {40, 40}, 2, false,
-                                     RVBattleArt::kUiAtlas);
-    pair._label = &RVBattleUi::Text(holder, "Label", {20, 0, 0}, kFontSize - 2, {170, 34}, Label::Alignment::Left);
+    pair._icon = &RVBattleLook::kShared.Sprite(RVLayout::Child(holder, "Icon", {-88, 0, 0}), "BonusIconN", {40, 40}, 2);
+    pair._label = &RVBattleLook::kUi.Text(holder, "Label", {20, 0, 0}, {170, 34}, kFontSize - 2,
+                                          RVBattleLook::kTextDepth, Label::Alignment::Left);
   }
-  RVBattleUi::Text(root, kGetTitle, kGetTitlePosition, kFontSize, {400, 34});
+  RVBattleLook::kUi.Text(root, kGetTitle, kGetTitlePosition, {400, 34}, kFontSize, RVBattleLook::kTextDepth);
   Trio(root, kCrumb, kCrumbPosition, RVBattleArt::kIconCrumb);
   Trio(root, kPowder, kPowderPosition, RVBattleArt::kIconPowder);
   // The diamond line: base x bonus = total.
-  RVBattleUi::Pair(root, kDiamondBase, kDiamondBasePosition, 0, kFontSize - 2, {96, 34}, {48, 34});
-  RVBattleUi::Pair(root, kDiamondBonus, kDiamondBonusPosition, 0, kFontSize - 2, {96, 34}, {40, 34});
-  engine::Object& sign = RVBattleUi::Child(root, kDiamondSign, kDiamondSignPosition);
+  RVBattleLook::kUi.Pair(root, kDiamondBase, kDiamondBasePosition, 0, kFontSize - 2, {96, 34}, {48, 34},
+                         RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Pair(root, kDiamondBonus, kDiamondBonusPosition, 0, kFontSize - 2, {96, 34}, {40, 34},
+                         RVBattleLook::kTextDepth);
+  engine::Object& sign = RVLayout::Child(root, kDiamondSign, kDiamondSignPosition);
   auto& signs = sign.AddComponent<RVLabelPair>();
-  signs._titleLabel = &RVBattleUi::Text(sign, "Cross", {kCrossX, 0, 0}, kFontSize, {30, 34});
-  signs._valueLabel = &RVBattleUi::Text(sign, "Equal", {kEqualX, 0, 0}, kFontSize, {30, 34});
+  signs._titleLabel =
+      &RVBattleLook::kUi.Text(sign, "Cross", {kCrossX, 0, 0}, {30, 34}, kFontSize, RVBattleLook::kTextDepth);
+  signs._valueLabel =
+      &RVBattleLook::kUi.Text(sign, "Equal", {kEqualX, 0, 0}, {30, 34}, kFontSize, RVBattleLook::kTextDepth);
   // The total's row is narrower than the others: its parts closer together.
   RVLabelTrio& total = Trio(root, kDiamond, kDiamondPosition, RVBattleArt::kIconDiamond);
   total.object().GetComponent<engine::ui::Sprite>()->size = {400, 42};
@@ -189,6 +198,6 @@ void RVResultWindowLayout::Build(engine::Object& root) {
   total.valueLabel()->object().transform().localPosition = {60, 0, 0};
   total.valueLabel()->size = {120, 34};
   total.unitLabel()->object().transform().localPosition = {150, 0, 0};
-  RVBattleUi::Button(root, kAdButton, kAdPosition, RVBattleArt::kSubButton, RVBattleUi::kButtonSize);
-  RVBattleUi::Button(root, kNextButton, kNextPosition, RVBattleArt::kButton, RVBattleUi::kButtonSize);
+  RVBattleLook::kUi.Button(root, kAdButton, kAdPosition, RVBattleArt::kSubButton, RVBattleLook::kButtonSize);
+  RVBattleLook::kUi.Button(root, kNextButton, kNextPosition, RVBattleArt::kButton, RVBattleLook::kButtonSize);
 }

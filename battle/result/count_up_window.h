@@ -21,8 +21,8 @@
 #include <memory>
 #include <string>
 
+#include "battle/battle_look.h"
 #include "battle/battle_stage.h"
-#include "battle/battle_ui.h"
 #include "battle/rewards.h"
 #include "data/stage_table.h"
 #include "engine/core/handle.h"
@@ -218,32 +218,27 @@ class RVResultWindow : public RVWindow<T> {
  protected:
   void Find(engine::Object& root, bool withAd) {
     using L = RVResultWindowLayout;
-    _stageTitleParam = RVBattleUi::Find<RVLabelPair>(root, L::kStageTitle);
-    _rankTitleParam = RVBattleUi::Find<RVLabelPair>(root, L::kRankTitle);
-    _bonusTitleLabel = RVBattleUi::Find<engine::ui::Label>(root, L::kBonusTitle);
-    for (int i = 0; i < 3; ++i) _bonusParams[static_cast<std::size_t>(i)] = RVBattleUi::Find<RVLabelIcon>(root, L::kBonusNames[i]);
-    _getTitleLabel = RVBattleUi::Find<engine::ui::Label>(root, L::kGetTitle);
-    _getCrumbParam = RVBattleUi::Find<RVLabelTrio>(root, L::kCrumb);
-    _getPowderParam = RVBattleUi::Find<RVLabelTrio>(root, L::kPowder);
-    _getDiamondParam = RVBattleUi::Find<RVLabelTrio>(root, L::kDiamond);
-    _getDiamondBase = RVBattleUi::Find<RVLabelPair>(root, L::kDiamondBase);
-    _getDiamondBonus = RVBattleUi::Find<RVLabelPair>(root, L::kDiamondBonus);
-    _getDiamondSign = RVBattleUi::Find<RVLabelPair>(root, L::kDiamondSign);
-    engine::Weak<RVResultWindow> weak(this);
-    if (engine::ui::Button* next = RVBattleUi::Find<engine::ui::Button>(root, L::kNextButton)) {
+    _stageTitleParam = RVLayout::Find<RVLabelPair>(root, L::kStageTitle);
+    _rankTitleParam = RVLayout::Find<RVLabelPair>(root, L::kRankTitle);
+    _bonusTitleLabel = RVLayout::Find<engine::ui::Label>(root, L::kBonusTitle);
+    for (int i = 0; i < 3; ++i)
+      _bonusParams[static_cast<std::size_t>(i)] = RVLayout::Find<RVLabelIcon>(root, L::kBonusNames[i]);
+    _getTitleLabel = RVLayout::Find<engine::ui::Label>(root, L::kGetTitle);
+    _getCrumbParam = RVLayout::Find<RVLabelTrio>(root, L::kCrumb);
+    _getPowderParam = RVLayout::Find<RVLabelTrio>(root, L::kPowder);
+    _getDiamondParam = RVLayout::Find<RVLabelTrio>(root, L::kDiamond);
+    _getDiamondBase = RVLayout::Find<RVLabelPair>(root, L::kDiamondBase);
+    _getDiamondBonus = RVLayout::Find<RVLabelPair>(root, L::kDiamondBonus);
+    _getDiamondSign = RVLayout::Find<RVLabelPair>(root, L::kDiamondSign);
+    if (engine::ui::Button* next = RVLayout::Find<engine::ui::Button>(root, L::kNextButton)) {
       _nextButton = next;
-      next->AddOnClick([weak] {
-        if (RVResultWindow* w = weak.get()) w->OnClickNextButton();
-      });
+      RVLayout::OnClick(next, *this, &RVResultWindow::OnClickNextButton);
       if (!withAd) next->object().transform().localPosition = L::kNextAlonePosition;
     }
     if (engine::Object* ad = root.FindInDescendants(L::kAdButton)) {
       if (withAd) {
         _adButton = ad->template GetComponent<engine::ui::Button>();
-        if (engine::ui::Button* b = _adButton.get())
-          b->AddOnClick([weak] {
-            if (RVResultWindow* w = weak.get()) w->OnClickAdButton();
-          });
+        RVLayout::OnClick(_adButton.get(), *this, &RVResultWindow::OnClickAdButton);
       } else {
         ad->SetActive(false);
         root.world().Destroy(*ad);

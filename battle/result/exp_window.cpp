@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/battle_art.h"
+#include "battle/battle_look.h"
 #include "battle/battle_stage.h"
-#include "battle/battle_ui.h"
 #include "data/stage_table.h"
 #include "engine/core/world.h"
 #include "engine/ui/tween.h"
@@ -37,49 +37,51 @@ engine::Routine CScale(engine::Object& o, float scale, float seconds) {
 void RVExpWindowLayout::Build(engine::Object& root) {
   using engine::ui::Label;
   root.SetName(kObjectName);
-  RVBattleUi::Frame(root, kSize);
-  RVBattleUi::Pair(root, kStageTitle, kStageTitlePosition, -150, kFontSize + 2, {90, 40}, {340, 52});
-  RVBattleUi::Pair(root, kRankTitle, kRankTitlePosition, 20, kFontSize, {110, 36}, {60, 36});
-  RVBattleUi::Title(root, kTitlePosition, kTitleWidth);
-  RVBattleUi::Text(root, kText, kTextPosition, kFontSize, {260, 36}, Label::Alignment::Left);
-  RVBattleUi::Text(root, kValue, kValuePosition, kFontSize + 4, {260, 40}, Label::Alignment::Right);
-  RVBattleUi::Pair(root, kRankParam, kRankParamPosition, 0, kFontSize, {100, 36}, {70, 40});
-  engine::Object& gauge = RVBattleUi::Child(root, kRankGauge, kRankGaugePosition);
-  RVBattleUi::Sprite(gauge, RVBattleArt::kExpGaugeBase, kRankGaugeSize, 1, /*sliced=*/true);
+  RVBattleLook::kUi.Frame(root, kSize);
+  RVBattleLook::kUi.Pair(root, kStageTitle, kStageTitlePosition, -150, kFontSize + 2, {90, 40}, {340, 52},
+                         RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Pair(root, kRankTitle, kRankTitlePosition, 20, kFontSize, {110, 36}, {60, 36},
+                         RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Band(root, kTitlePosition, kTitleWidth);
+  RVBattleLook::kUi.Text(root, kText, kTextPosition, {260, 36}, kFontSize, RVBattleLook::kTextDepth,
+                         Label::Alignment::Left);
+  RVBattleLook::kUi.Text(root, kValue, kValuePosition, {260, 40}, kFontSize + 4, RVBattleLook::kTextDepth,
+                         Label::Alignment::Right);
+  RVBattleLook::kUi.Pair(root, kRankParam, kRankParamPosition, 0, kFontSize, {100, 36}, {70, 40},
+                         RVBattleLook::kTextDepth);
+  engine::Object& gauge = RVLayout::Child(root, kRankGauge, kRankGaugePosition);
+  RVBattleLook::kUi.Sprite(gauge, RVBattleArt::kExpGaugeBase, kRankGaugeSize, 1, /*sliced=*/true);
   engine::Object& fill = gauge.AddChild("Fill");
-  engine::ui::Sprite& bar = RVBattleUi::Sprite(fill, RVBattleArt::kExpGaugeFill, kRankGaugeSize - engine::Vec2{12, 12}, 2);
+  engine::ui::Sprite& bar =
+      RVBattleLook::kUi.Sprite(fill, RVBattleArt::kExpGaugeFill, kRankGaugeSize - engine::Vec2{12, 12}, 2);
   bar.type = engine::ui::Sprite::Type::Filled;
   bar.fillDirection = engine::ui::Sprite::FillDirection::Horizontal;
   gauge.AddComponent<engine::ui::ProgressBar>().foreground = &bar;
   // The burst stands over the rank's value.
-  engine::Object& effect = RVBattleUi::Child(root, kRankEffect, kRankParamPosition + engine::Vec3{35, 0, 0});
-  RVBattleUi::Sprite(effect, (std::string(RVBattleArt::kRankUpEffectPrefix) + "00").c_str(), kRankEffectSize, 5);
+  engine::Object& effect = RVLayout::Child(root, kRankEffect, kRankParamPosition + engine::Vec3{35, 0, 0});
+  RVBattleLook::kUi.Sprite(effect, (std::string(RVBattleArt::kRankUpEffectPrefix) + "00").c_str(), kRankEffectSize, 5);
   auto& animation = effect.AddComponent<RVSpriteAnimation>();
   animation.SetNamePrefix(RVBattleArt::kRankUpEffectPrefix);
   animation.SetNetworkTime(false);
   animation.SetFramesPerSecond(kEffectFramesPerSecond);
   animation.SetLoop(false);
   animation.SetSnap(false);
-  RVBattleUi::Button(root, kNextButton, kNextPosition, RVBattleArt::kButton, RVBattleUi::kButtonSize);
+  RVBattleLook::kUi.Button(root, kNextButton, kNextPosition, RVBattleArt::kButton, RVBattleLook::kButtonSize);
 }
 
 RVExpWindow& RVExpWindow::Create(engine::Object& parent) {
   engine::Object& root = *parent.world().Instantiate(EL::kTemplate, &parent);
   auto& w = root.AddComponent<RVExpWindow>();
-  w._stageTitleParam = RVBattleUi::Find<RVLabelPair>(root, EL::kStageTitle);
-  w._rankTitleParam = RVBattleUi::Find<RVLabelPair>(root, EL::kRankTitle);
-  w._mainTitleLabel = RVBattleUi::Find<engine::ui::Label>(root, RVBattleUi::kTitle);
-  w._textLabel = RVBattleUi::Find<engine::ui::Label>(root, EL::kText);
-  w._valueLabel = RVBattleUi::Find<engine::ui::Label>(root, EL::kValue);
-  w._rankGauge = RVBattleUi::Find<engine::ui::ProgressBar>(root, EL::kRankGauge);
-  w._rankParam = RVBattleUi::Find<RVLabelPair>(root, EL::kRankParam);
-  w._rankEffect = RVBattleUi::Find<RVSpriteAnimation>(root, EL::kRankEffect);
-  w._nextButton = RVBattleUi::FindButton(root, EL::kNextButton);
-  engine::Weak<RVExpWindow> weak(&w);
-  if (engine::ui::Button* b = w._nextButton.get())
-    b->AddOnClick([weak] {
-      if (RVExpWindow* e = weak.get()) e->OnClickNextButton();
-    });
+  w._stageTitleParam = RVLayout::Find<RVLabelPair>(root, EL::kStageTitle);
+  w._rankTitleParam = RVLayout::Find<RVLabelPair>(root, EL::kRankTitle);
+  w._mainTitleLabel = RVLayout::Find<engine::ui::Label>(root, RVLayout::kTitle);
+  w._textLabel = RVLayout::Find<engine::ui::Label>(root, EL::kText);
+  w._valueLabel = RVLayout::Find<engine::ui::Label>(root, EL::kValue);
+  w._rankGauge = RVLayout::Find<engine::ui::ProgressBar>(root, EL::kRankGauge);
+  w._rankParam = RVLayout::Find<RVLabelPair>(root, EL::kRankParam);
+  w._rankEffect = RVLayout::Find<RVSpriteAnimation>(root, EL::kRankEffect);
+  w._nextButton = RVLayout::FindButton(root, EL::kNextButton);
+  RVLayout::OnClick(w._nextButton.get(), w, &RVExpWindow::OnClickNextButton);
   return w;
 }
 
@@ -200,29 +202,25 @@ void RVExpWindow::OnClickNextButton() {
 
 void RVRankUpWindowLayout::Build(engine::Object& root) {
   root.SetName(kObjectName);
-  RVBattleUi::Frame(root, kSize);
-  RVBattleUi::Title(root, kTitlePosition, kTitleWidth);
-  RVBattleUi::Text(root, kText, kTextPosition, kFontSize + 2, {540, 40});
-  RVBattleUi::Text(root, kPowerUp, kPowerUpPosition, kFontSize, {540, 36});
-  RVBattleUi::Text(root, kDiamond, kDiamondPosition, kFontSize, {540, 36});
-  RVBattleUi::Text(root, kSub, kSubPosition, kFontSize - 4, {540, 34});
-  RVBattleUi::Button(root, kBackButton, kBackPosition, RVBattleArt::kButton, RVBattleUi::kButtonSize);
+  RVBattleLook::kUi.Frame(root, kSize);
+  RVBattleLook::kUi.Band(root, kTitlePosition, kTitleWidth);
+  RVBattleLook::kUi.Text(root, kText, kTextPosition, {540, 40}, kFontSize + 2, RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Text(root, kPowerUp, kPowerUpPosition, {540, 36}, kFontSize, RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Text(root, kDiamond, kDiamondPosition, {540, 36}, kFontSize, RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Text(root, kSub, kSubPosition, {540, 34}, kFontSize - 4, RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Button(root, kBackButton, kBackPosition, RVBattleArt::kButton, RVBattleLook::kButtonSize);
 }
 
 RVRankUpWindow& RVRankUpWindow::Create(engine::Object& parent) {
   engine::Object& root = *parent.world().Instantiate(RL::kTemplate, &parent);
   auto& w = root.AddComponent<RVRankUpWindow>();
-  w._titleLabel = RVBattleUi::Find<engine::ui::Label>(root, RVBattleUi::kTitle);
-  w._textLabel = RVBattleUi::Find<engine::ui::Label>(root, RL::kText);
-  w._subLabel = RVBattleUi::Find<engine::ui::Label>(root, RL::kSub);
-  w._diamondLabel = RVBattleUi::Find<engine::ui::Label>(root, RL::kDiamond);
-  w._powerUpLabel = RVBattleUi::Find<engine::ui::Label>(root, RL::kPowerUp);
-  w._backButton = RVBattleUi::FindButton(root, RL::kBackButton);
-  engine::Weak<RVRankUpWindow> weak(&w);
-  if (engine::ui::Button* b = w._backButton.get())
-    b->AddOnClick([weak] {
-      if (RVRankUpWindow* r = weak.get()) r->OnClickBackButton();
-    });
+  w._titleLabel = RVLayout::Find<engine::ui::Label>(root, RVLayout::kTitle);
+  w._textLabel = RVLayout::Find<engine::ui::Label>(root, RL::kText);
+  w._subLabel = RVLayout::Find<engine::ui::Label>(root, RL::kSub);
+  w._diamondLabel = RVLayout::Find<engine::ui::Label>(root, RL::kDiamond);
+  w._powerUpLabel = RVLayout::Find<engine::ui::Label>(root, RL::kPowerUp);
+  w._backButton = RVLayout::FindButton(root, RL::kBackButton);
+  RVLayout::OnClick(w._backButton.get(), w, &RVRankUpWindow::OnClickBackButton);
   return w;
 }
 

@@ -1,7 +1,7 @@
 #include "battle/result/game_clear.h"
 
 #include "battle/battle_art.h"
-#include "battle/battle_ui.h"
+#include "battle/battle_look.h"
 #include "battle/result/exp_window.h"
 #include "battle/result/mvp_window.h"
 #include "data/network_manager.h"
@@ -38,8 +38,8 @@ RVFilter* RVFindPanelFilter(engine::Object* parent) {
 void RVGameClearLayout::Build(engine::Object& root) {
   root.SetName(kName);
   auto& clear = root.AddComponent<RVGameClear>();
-  engine::Object& logo = RVBattleUi::Child(root, kLogo, kLogoPosition);
-  RVBattleUi::Sprite(logo, "GameClearIn_00", {0, 0}, kLogoDepth, false, RVBattleArt::kLogoAtlas);
+  engine::Object& logo = RVLayout::Child(root, kLogo, kLogoPosition);
+  RVBattleLook::kLogo.Sprite(logo, "GameClearIn_00", {0, 0}, kLogoDepth);
   auto& animation = logo.AddComponent<RVSpriteAnimation>();
   animation.SetNetworkTime(false);
   animation.SetFramesPerSecond(kLogoFramesPerSecond);
@@ -50,12 +50,12 @@ void RVGameClearLayout::Build(engine::Object& root) {
   clear._resultWindow = &RVResultWindow<RVGameClearEvent>::Create<RVGameClearResultWindow>(root, /*withAd=*/true);
   clear._adWindow = &RVAdOfferWindow<RVGameClearEvent>::Create<RVGameClearAdWindow>(root);
   clear._noticeWindow = &RVNoticeWindow<RVGameClearEvent>::Create<RVGameClearNoticeWindow>(root, 0, /*withCancel=*/false);
-  RVBattleUi::ShiftDepth(clear._mvpWindow->object(), kWindowDepth);
-  RVBattleUi::ShiftDepth(clear._expWindow->object(), kWindowDepth);
-  RVBattleUi::ShiftDepth(clear._resultWindow->object(), kWindowDepth);
-  RVBattleUi::ShiftDepth(clear._rankUpWindow->object(), kOverWindowDepth);
-  RVBattleUi::ShiftDepth(clear._adWindow->object(), kOverWindowDepth);
-  RVBattleUi::ShiftDepth(clear._noticeWindow->object(), kNoticeDepth);
+  RVLayout::Raise(clear._mvpWindow->object(), kWindowDepth);
+  RVLayout::Raise(clear._expWindow->object(), kWindowDepth);
+  RVLayout::Raise(clear._resultWindow->object(), kWindowDepth);
+  RVLayout::Raise(clear._rankUpWindow->object(), kOverWindowDepth);
+  RVLayout::Raise(clear._adWindow->object(), kOverWindowDepth);
+  RVLayout::Raise(clear._noticeWindow->object(), kNoticeDepth);
 }
 
 // ---- the controller -------------------------------------------------------------------------------
@@ -68,10 +68,7 @@ void RVGameClear::OnCreate() {
 
 void RVGameClear::OnFirstFrame() {
   _filter = RVFindPanelFilter(object().parent());
-  engine::Weak<RVGameClear> weak(this);
-  auto callback = [weak](EVENT ev, const RVArgs& args) {
-    if (RVGameClear* c = weak.get()) c->EventCallback(ev, args);
-  };
+  auto callback = RVLayout::Bind(*this, &RVGameClear::EventCallback);
   for (RVICallbacker<EVENT>* w : std::initializer_list<RVICallbacker<EVENT>*>{
            _mvpWindow.get(), _expWindow.get(), _rankUpWindow.get(), _resultWindow.get(), _adWindow.get(), _noticeWindow.get()})
     if (w) w->SetCallback(callback);

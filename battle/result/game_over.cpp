@@ -1,8 +1,8 @@
 #include "battle/result/game_over.h"
 
 #include "battle/battle_art.h"
+#include "battle/battle_look.h"
 #include "battle/battle_stage.h"
-#include "battle/battle_ui.h"
 #include "battle/result/game_clear.h"
 #include "data/main_info.h"
 #include "data/network_manager.h"
@@ -23,32 +23,27 @@ engine::TemplateRegistration s_template(L::kTemplate, L::Build);
 void RVGameOverLayout::Build(engine::Object& root) {
   root.SetName(kName);
   auto& over = root.AddComponent<RVGameOver>();
-  engine::Object& logo = RVBattleUi::Child(root, kLogo, kLogoPosition);
-  RVBattleUi::Sprite(logo, "GameOverIn_00", {0, 0}, kLogoDepth, false, RVBattleArt::kLogoAtlas);
+  engine::Object& logo = RVLayout::Child(root, kLogo, kLogoPosition);
+  RVBattleLook::kLogo.Sprite(logo, "GameOverIn_00", {0, 0}, kLogoDepth);
   over._logoAnim = &logo.AddComponent<RVSpriteAnimation>();
   auto button = [&root](const char* name, engine::Vec3 at, const char* sprite) {
-    engine::ui::Button& b = RVBattleUi::Button(root, name, at, sprite, kButtonSize, RVBattleUi::kCaptionFontSize + 2);
-    RVBattleUi::ShiftDepth(b.object(), kButtonDepth);
+    engine::ui::Button& b = RVBattleLook::kUi.Button(root, name, at, sprite, kButtonSize,
+                                                     {.captionFontSize = RVBattleLook::kCaptionFontSize + 2});
+    RVLayout::Raise(b.object(), kButtonDepth);
     return &b;
   };
   over._returnButton = button(kReturnButton, kReturnHidden, RVBattleArt::kSubButton);
   over._adButton = button(kAdButton, kAdHidden, RVBattleArt::kSubButton);
   over._againButton = button(kAgainButton, kAgainHidden, RVBattleArt::kButton);
-  engine::Weak<RVGameOver> weak(&over);
-  auto wire = [weak](engine::ui::Button* b, void (RVGameOver::*handler)()) {
-    b->AddOnClick([weak, handler] {
-      if (RVGameOver* o = weak.get()) (o->*handler)();
-    });
-  };
-  wire(over._returnButton.get(), &RVGameOver::OnClickReturnButton);
-  wire(over._adButton.get(), &RVGameOver::OnClickAdButton);
-  wire(over._againButton.get(), &RVGameOver::OnClickAgainButton);
+  RVLayout::OnClick(over._returnButton.get(), over, &RVGameOver::OnClickReturnButton);
+  RVLayout::OnClick(over._adButton.get(), over, &RVGameOver::OnClickAdButton);
+  RVLayout::OnClick(over._againButton.get(), over, &RVGameOver::OnClickAgainButton);
   over._resultWindow = &RVResultWindow<RVGameOverEvent>::Create<RVGameOverResultWindow>(root, /*withAd=*/false);
   over._adWindow = &RVAdOfferWindow<RVGameOverEvent>::Create<RVGameOverAdWindow>(root);
   over._noticeWindow = &RVNoticeWindow<RVGameOverEvent>::Create<RVGameOverNoticeWindow>(root, 0, /*withCancel=*/false);
-  RVBattleUi::ShiftDepth(over._resultWindow->object(), kWindowDepth);
-  RVBattleUi::ShiftDepth(over._adWindow->object(), kOverWindowDepth);
-  RVBattleUi::ShiftDepth(over._noticeWindow->object(), kNoticeDepth);
+  RVLayout::Raise(over._resultWindow->object(), kWindowDepth);
+  RVLayout::Raise(over._adWindow->object(), kOverWindowDepth);
+  RVLayout::Raise(over._noticeWindow->object(), kNoticeDepth);
 }
 
 void RVGameOver::OnCreate() {
@@ -59,10 +54,7 @@ void RVGameOver::OnCreate() {
 
 void RVGameOver::OnFirstFrame() {
   _filter = RVFindPanelFilter(object().parent());
-  engine::Weak<RVGameOver> weak(this);
-  auto callback = [weak](EVENT ev, const RVArgs& args) {
-    if (RVGameOver* o = weak.get()) o->EventCallback(ev, args);
-  };
+  auto callback = RVLayout::Bind(*this, &RVGameOver::EventCallback);
   for (RVICallbacker<EVENT>* w : std::initializer_list<RVICallbacker<EVENT>*>{_resultWindow.get(), _adWindow.get(), _noticeWindow.get()})
     if (w) w->SetCallback(callback);
   RVMessageManager& m = RVMessageManager::instance();

@@ -1,8 +1,8 @@
 #include "battle/result/mvp_window.h"
 
 #include "battle/battle_art.h"
+#include "battle/battle_look.h"
 #include "battle/battle_stage.h"
-#include "battle/battle_ui.h"
 #include "battle/field/actor_manager.h"
 #include "data/card_table.h"
 #include "data/game_data.h"
@@ -81,56 +81,54 @@ std::vector<RVMVPWindow::Place> RVMVPWindow::ChoosePlaces(const std::map<DATA, s
 void RVMVPWindowLayout::Build(engine::Object& root) {
   using engine::ui::Label;
   root.SetName(kObjectName);
-  RVBattleUi::Frame(root, kSize);
-  RVBattleUi::Pair(root, kStageTitle, kStageTitlePosition, -150, kFontSize + 4, {90, 40}, {360, 52});
-  RVBattleUi::Pair(root, kRankTitle, kRankTitlePosition, 20, kFontSize + 2, {110, 36}, {60, 36});
-  RVBattleUi::Title(root, kTitlePosition, kTitleWidth);
+  RVBattleLook::kUi.Frame(root, kSize);
+  RVBattleLook::kUi.Pair(root, kStageTitle, kStageTitlePosition, -150, kFontSize + 4, {90, 40}, {360, 52},
+                         RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Pair(root, kRankTitle, kRankTitlePosition, 20, kFontSize + 2, {110, 36}, {60, 36},
+                         RVBattleLook::kTextDepth);
+  RVBattleLook::kUi.Band(root, kTitlePosition, kTitleWidth);
   for (int i = 0; i < 3; ++i) {
     const float x = kPlaceX[static_cast<std::size_t>(i)];
-    engine::Object& place = RVBattleUi::Child(root, kImages[i], {x, kImageY, 0});
-    RVBattleUi::Sprite(place, RVBattleArt::kMvpCardPlace, kCardPlaceSize, 1, /*sliced=*/true);
+    engine::Object& place = RVLayout::Child(root, kImages[i], {x, kImageY, 0});
+    RVBattleLook::kUi.Sprite(place, RVBattleArt::kMvpCardPlace, kCardPlaceSize, 1, /*sliced=*/true);
     auto& image = place.AddComponent<RVLabelIcon>();
     image._icon = &place.AddChild("Icon").AddComponent<engine::ui::Sprite>();
     image._icon->depth = 2;
-    image._label = &RVBattleUi::Text(place, "Name", kNamePosition, kFontSize, {kCardPlaceSize.x - 20, 32});
-    engine::Object& param = RVBattleUi::Child(root, kParams[i], {x, kParamY, 0});
-    RVBattleUi::Sprite(param, RVBattleArt::kMvpBases[0], kParamSize, 1, /*sliced=*/true);
+    image._label = &RVBattleLook::kUi.Text(place, "Name", kNamePosition, {kCardPlaceSize.x - 20, 32}, kFontSize,
+                                           RVBattleLook::kTextDepth);
+    engine::Object& param = RVLayout::Child(root, kParams[i], {x, kParamY, 0});
+    RVBattleLook::kUi.Sprite(param, RVBattleArt::kMvpBases[0], kParamSize, 1, /*sliced=*/true);
     auto& pair = param.AddComponent<RVLabelPair>();
-    pair._titleLabel = &RVBattleUi::Text(param, "TitleLabel", {0, 14, 0}, kFontSize - 2, {kParamSize.x - 20, 28});
-    pair._valueLabel = &RVBattleUi::Text(param, "ValueLabel", {0, -14, 0}, kFontSize + 2, {kParamSize.x - 20, 30});
+    pair._titleLabel = &RVBattleLook::kUi.Text(param, "TitleLabel", {0, 14, 0}, {kParamSize.x - 20, 28}, kFontSize - 2,
+                                               RVBattleLook::kTextDepth);
+    pair._valueLabel = &RVBattleLook::kUi.Text(param, "ValueLabel", {0, -14, 0}, {kParamSize.x - 20, 30}, kFontSize + 2,
+                                               RVBattleLook::kTextDepth);
   }
-  RVBattleUi::Text(root, kSnsText, kSnsTextPosition, kFontSize, {110, 32}, Label::Alignment::Left);
+  RVBattleLook::kUi.Text(root, kSnsText, kSnsTextPosition, {110, 32}, kFontSize, RVBattleLook::kTextDepth,
+                         Label::Alignment::Left);
   for (int i = 0; i < 3; ++i)
-    RVBattleUi::Button(root, kShareButtons[i], kSharePositions[static_cast<std::size_t>(i)], RVBattleArt::kShareButtons[i],
-                       kShareSize, 0, /*sliced=*/false);
-  RVBattleUi::Button(root, kNextButton, kNextPosition, RVBattleArt::kButton, RVBattleUi::kButtonSize);
+    RVBattleLook::kUi.Button(root, kShareButtons[i], kSharePositions[static_cast<std::size_t>(i)],
+                             RVBattleArt::kShareButtons[i], kShareSize, {.caption = false, .sliced = false});
+  RVBattleLook::kUi.Button(root, kNextButton, kNextPosition, RVBattleArt::kButton, RVBattleLook::kButtonSize);
 }
 
 RVMVPWindow& RVMVPWindow::Create(engine::Object& parent) {
   engine::Object& root = *parent.world().Instantiate(L::kTemplate, &parent);
   auto& w = root.AddComponent<RVMVPWindow>();
-  w._stageTitleParam = RVBattleUi::Find<RVLabelPair>(root, L::kStageTitle);
-  w._rankTitleParam = RVBattleUi::Find<RVLabelPair>(root, L::kRankTitle);
-  if (engine::Object* title = root.FindInDescendants(RVBattleUi::kTitle)) w._mainTitleLabel = title->GetComponent<engine::ui::Label>();
+  w._stageTitleParam = RVLayout::Find<RVLabelPair>(root, L::kStageTitle);
+  w._rankTitleParam = RVLayout::Find<RVLabelPair>(root, L::kRankTitle);
+  w._mainTitleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
   for (int i = 0; i < kPlaces; ++i) {
-    w._mvpImages[static_cast<std::size_t>(i)] = RVBattleUi::Find<RVLabelIcon>(root, L::kImages[i]);
-    w._mvpParams[static_cast<std::size_t>(i)] = RVBattleUi::Find<RVLabelPair>(root, L::kParams[i]);
+    w._mvpImages[static_cast<std::size_t>(i)] = RVLayout::Find<RVLabelIcon>(root, L::kImages[i]);
+    w._mvpParams[static_cast<std::size_t>(i)] = RVLayout::Find<RVLabelPair>(root, L::kParams[i]);
   }
-  w._snsTextLabel = RVBattleUi::Find<engine::ui::Label>(root, L::kSnsText);
-  engine::Weak<RVMVPWindow> weak(&w);
-  if ((w._nextButton = RVBattleUi::FindButton(root, L::kNextButton)))
-    w._nextButton->AddOnClick([weak] {
-      if (RVMVPWindow* m = weak.get()) m->OnClickNextButton();
-    });
+  w._snsTextLabel = RVLayout::Find<engine::ui::Label>(root, L::kSnsText);
+  w._nextButton = RVLayout::OnClick(RVLayout::FindButton(root, L::kNextButton), w, &RVMVPWindow::OnClickNextButton);
   void (RVMVPWindow::*share[3])() = {&RVMVPWindow::OnClickTwitterButton, &RVMVPWindow::OnClickFacebookButton,
                                      &RVMVPWindow::OnClickInstagramButton};
   for (int i = 0; i < 3; ++i) {
-    engine::ui::Button* b = RVBattleUi::FindButton(root, L::kShareButtons[i]);
-    w._shareButtons[static_cast<std::size_t>(i)] = b;
-    if (b)
-      b->AddOnClick([weak, handler = share[i]] {
-        if (RVMVPWindow* m = weak.get()) (m->*handler)();
-      });
+    w._shareButtons[static_cast<std::size_t>(i)] =
+        RVLayout::OnClick(RVLayout::FindButton(root, L::kShareButtons[i]), w, share[i]);
   }
   return w;
 }

@@ -10,11 +10,10 @@
 #include "framework/utility.h"
 #include "menu/cards/card_list_word.h"
 #include "menu/cards/cards_art.h"
-#include "menu/cards/cards_layout.h"
 #include "menu/cards/fill_slicer.h"
 #include "menu/cards/item_manager.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_args.h"
 #include "title/tutorial/tutorial_api.h"
 
@@ -36,18 +35,25 @@ constexpr MSG kTitles[] = {MSG::MainMenu_DuplicateTitle, MSG::MainMenu_CrushTitl
 
 void RVCardEditMenuLayout::Build(engine::Object& root) {
   root.transform().localPosition = kFrom;
-  RVCardsLayout::Sprite(root, RVCardsArt::kListTray, kSize, kDepth, /*sliced=*/true);
+  RVHubLook::kCards.Sprite(root, RVCardsArt::kListTray, kSize, kDepth, /*sliced=*/true);
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
   const engine::Vec2 item = RVDeckEditItemLayout::kSize;
   const engine::Vec3 base{-kListView.x / 2 + item.x / 2, kListView.y / 2 - item.y / 2, 0};
-  RVCardsLayout::List(root, kList, kListPosition, kListView, engine::ui::ScrollView::Movement::Vertical, kListPanelDepth, base,
-                      item, kItemSpacing, kColumns);
-  RVCardsLayout::Button(root, kInfoChangeButton, kInfoChangePosition, RVCardsArt::kInfoChangeButton, kButtonSize);
-  RVCardsLayout::Button(root, kSortButton, kSortPosition, RVCardsArt::kSortButtonOff, kButtonSize);
+  engine::Object& list = RVLayout::Child(root, kList, kListPosition);
+  RVLayout::List(list,
+                 RVLayout::ScrollView(list, RVLayout::kScrollView, {},
+                                      {.size = kListView, .panelDepth = kListPanelDepth, .dragsBetween = true}),
+                 {.rowTemplate = RVDeckEditItemLayout::kTemplate,
+                  .itemSize = item,
+                  .itemSpacing = kItemSpacing,
+                  .lineNum = kColumns,
+                  .itemBase = base});
+  RVHubLook::kCards.Button(root, kInfoChangeButton, kInfoChangePosition, RVCardsArt::kInfoChangeButton, kButtonSize);
+  RVHubLook::kCards.Button(root, kSortButton, kSortPosition, RVCardsArt::kSortButtonOff, kButtonSize);
   for (const char* name : {kInfoChangeButton, kSortButton})
     if (engine::Object* o = root.FindInDescendants(name)) {
       RVUtility::SetDepth(*o, kDepth + 1);
-      if (auto* caption = RVDialogLayout::FindLabel(*o, RVDialogLayout::kCaption)) caption->fontSize = 17;
+      if (auto* caption = RVLayout::FindLabel(*o, RVLayout::kCaption)) caption->fontSize = 17;
     }
 }
 
@@ -58,24 +64,16 @@ RVCardEditMenu& RVCardEditMenu::Create(engine::Object& parent) {
 RVCardEditMenu& RVCardEditMenu::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVCardEditMenu>();
   if (engine::Object* list = root.FindInDescendants(L::kList)) w._listViewController = list->GetComponent<RVListViewController>();
-  w._infoChangeButton = RVDialogLayout::FindButton(root, L::kInfoChangeButton);
-  w._sortButton = RVDialogLayout::FindButton(root, L::kSortButton);
-  engine::Weak<RVCardEditMenu> weak(&w);
-  if (auto* b = w._infoChangeButton.get()) b->AddOnClick([weak] {
-      if (RVCardEditMenu* self = weak.get()) self->OnClickInfoChangeButton();
-    });
-  if (auto* b = w._sortButton.get()) b->AddOnClick([weak] {
-      if (RVCardEditMenu* self = weak.get()) self->OnClickSortButton();
-    });
+  w._infoChangeButton = RVLayout::FindButton(root, L::kInfoChangeButton);
+  w._sortButton = RVLayout::FindButton(root, L::kSortButton);
+  RVLayout::OnClick(w._infoChangeButton.get(), w, &RVCardEditMenu::OnClickInfoChangeButton);
+  RVLayout::OnClick(w._sortButton.get(), w, &RVCardEditMenu::OnClickSortButton);
   return w;
 }
 
 void RVCardEditMenu::OnFirstFrame() {
   RVCardEditMenuBase::OnFirstFrame();
-  engine::Weak<RVCardEditMenu> weak(this);
-  if (RVListViewController* list = _listViewController.get()) list->Initialize([weak](const RVArgs& args) {
-      if (RVCardEditMenu* self = weak.get()) self->Callback(args);
-    });
+  RVLayout::OnRow(_listViewController.get(), *this, &RVCardEditMenu::Callback);
 }
 
 std::uint64_t RVCardEditMenu::Word() const { return RVCardListWord::Get(static_cast<int>(_style)).value_or(0); }

@@ -8,12 +8,11 @@
 #include "framework/animation_manager.h"
 #include "framework/filter.h"
 #include "framework/game_manager.h"
-#include "framework/utility.h"
 #include "framework/message_manager.h"
+#include "framework/utility.h"
 #include "menu/cards/cards_art.h"
-#include "menu/cards/cards_layout.h"
 #include "menu/cards/item_manager.h"
-#include "menu/dialog_layout.h"
+#include "menu/hub_look.h"
 
 bool RVCardPreview::Regist(const RVcardDBDataCommand& row) {
   _registData = &row;
@@ -91,15 +90,17 @@ void RVCountInput::Close(engine::Object& sender, RVFilter* filter, engine::Objec
 
 void RVCardDisplay::Build(engine::Object& root, engine::Vec3 namePosition, float nameWidth, engine::Vec3 monster,
                           engine::Vec3 rarityAt, engine::Vec3 numAt, int depth) {
-  RVCardsLayout::Label(root, kName, namePosition, {nameWidth, 36}, 26, engine::ui::Label::Alignment::Center, depth + 3);
-  RVCardsLayout::Label(root, kNum, numAt, {150, 28}, 20, engine::ui::Label::Alignment::Right, depth + 3);
-  RVCardsLayout::Sprite(root, kRarity, RVCardsArt::kRarity[0], rarityAt, {64, 24}, depth + 3);
+  RVHubLook::kCards.Text(root, kName, namePosition, {nameWidth, 36}, 26, depth + 3,
+                         engine::ui::Label::Alignment::Center);
+  RVHubLook::kCards.Text(root, kNum, numAt, {150, 28}, 20, depth + 3, engine::ui::Label::Alignment::Right);
+  RVHubLook::kCards.Sprite(root, kRarity, RVCardsArt::kRarity[0], rarityAt, {64, 24}, depth + 3);
   // The monster's foot point stands on the middle of its stage.
-  RVCardsLayout::Sprite(root, "Stage", RVCardsArt::kMonsterStage, monster, {170, 60}, depth + 1);
+  RVHubLook::kCards.Sprite(root, "Stage", RVCardsArt::kMonsterStage, monster, {170, 60}, depth + 1);
   engine::Object& lvObject = root.AddChild(kImageLv);
   lvObject.transform().localPosition = monster;
   auto& lv = lvObject.AddComponent<RVLabelIcon>();
-  lv._label = &RVCardsLayout::Label(lvObject, "Label", {0, -46, 0}, {120, 26}, 20, engine::ui::Label::Alignment::Center, depth + 3);
+  lv._label = &RVHubLook::kCards.Text(lvObject, "Label", {0, -46, 0}, {120, 26}, 20, depth + 3,
+                                      engine::ui::Label::Alignment::Center);
   engine::Object& foot = lvObject.AddChild(kFoot);
   engine::Object& m = foot.AddChild(kMonster);
   auto& sprite = m.AddComponent<engine::ui::Sprite>();
@@ -111,8 +112,8 @@ void RVCardDisplay::Build(engine::Object& root, engine::Vec3 namePosition, float
 }
 
 void RVCardDisplay::Attach(engine::Object& root) {
-  name = RVDialogLayout::FindLabel(root, kName);
-  num = RVDialogLayout::FindLabel(root, kNum);
+  name = RVLayout::FindLabel(root, kName);
+  num = RVLayout::FindLabel(root, kNum);
   if (engine::Object* r = root.FindInDescendants(kRarity)) rarity = r->GetComponent<engine::ui::Sprite>();
   if (engine::Object* lv = root.FindInDescendants(kImageLv)) {
     preview.imageLv = lv->GetComponent<RVLabelIcon>();

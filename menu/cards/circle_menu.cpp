@@ -9,10 +9,10 @@
 #include "framework/message_manager.h"
 #include "framework/utility.h"
 #include "menu/cards/card_costs.h"
+#include "menu/cards/card_menu_layout.h"
 #include "menu/cards/cards_art.h"
-#include "menu/cards/cards_layout.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 
 namespace {
 
@@ -28,18 +28,19 @@ RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::CircleMenu, [](eng
 
 void RVCircleMenuLayout::Build(engine::Object& root) {
   root.transform().localPosition = kFrom;
-  RVCardsLayout::Sprite(root, RVCardsArt::kScreenPlate, kSize, kDepth, /*sliced=*/true);
+  RVHubLook::kCards.Sprite(root, RVCardsArt::kScreenPlate, kSize, kDepth, /*sliced=*/true);
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
   engine::Object& lv = root.AddChild(kImageLv);
   lv.transform().localPosition = {-100, 110, 0};
   auto& holder = lv.AddComponent<RVLabelIcon>();
-  holder._icon = &RVCardsLayout::Sprite(lv, "Icon", RVCardsArt::kCircleEmblem, {0, 0, 0}, {150, 150}, kDepth + 1);
-  holder._label = &RVCardsLayout::Label(lv, "Label", {0, -88, 0}, {140, 28}, 24, engine::ui::Label::Alignment::Center, kDepth + 3);
-  RVCardsLayout::Button(root, kNextLvButton, {100, 130, 0}, RVCardsArt::kCountButton, {180, 54});
-  RVCardsLayout::Trio(root, kCrumbNum, {100, 70, 0}, 200, kDepth + 3);
-  RVCardsLayout::StepButtons(root, kNextLvAddButtons, {0, 40, 0}, kStepDepth);
+  holder._icon = &RVHubLook::kCards.Sprite(lv, "Icon", RVCardsArt::kCircleEmblem, {0, 0, 0}, {150, 150}, kDepth + 1);
+  holder._label = &RVHubLook::kCards.Text(lv, "Label", {0, -88, 0}, {140, 28}, 24, kDepth + 3,
+                                          engine::ui::Label::Alignment::Center);
+  RVHubLook::kCards.Button(root, kNextLvButton, {100, 130, 0}, RVCardsArt::kCountButton, {180, 54});
+  RVHubLook::kCards.Trio(root, kCrumbNum, {100, 70, 0}, 200, kDepth + 3);
+  RVCardMenuLayout::StepButtons(root, kNextLvAddButtons, {0, 40, 0}, kStepDepth);
   RVPowerUpFrameLayout::Build(root, kHpFrame, {0, -60, 0}, kDepth + 1);
-  RVCardsLayout::Button(root, kExecButton, {0, -160, 0}, RVCardsArt::kExecButton, {240, 60});
+  RVHubLook::kCards.Button(root, kExecButton, {0, -160, 0}, RVCardsArt::kExecButton, {240, 60});
   if (engine::Object* o = root.FindInDescendants(kNextLvButton)) RVUtility::SetDepth(*o, kNextLvDepth);
   if (engine::Object* o = root.FindInDescendants(kExecButton)) RVUtility::SetDepth(*o, kDepth + 1);
 }
@@ -51,26 +52,16 @@ RVCircleMenu& RVCircleMenu::Create(engine::Object& parent) {
 RVCircleMenu& RVCircleMenu::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVCircleMenu>();
   if (engine::Object* o = root.FindInDescendants(L::kImageLv)) w._imageLv = o->GetComponent<RVLabelIcon>();
-  w._nextLvButton = RVDialogLayout::FindButton(root, L::kNextLvButton);
-  w._execButton = RVDialogLayout::FindButton(root, L::kExecButton);
+  w._nextLvButton = RVLayout::FindButton(root, L::kNextLvButton);
+  w._execButton = RVLayout::FindButton(root, L::kExecButton);
   w._nextLvAddButtons = root.FindInDescendants(L::kNextLvAddButtons);
   if (engine::Object* o = root.FindInDescendants(L::kCrumbNum)) w._crumbNumParam = o->GetComponent<RVLabelTrio>();
   if (engine::Object* o = root.FindInDescendants(L::kHpFrame)) w._hpFrame = o->GetComponent<RVPowerUpFrame>();
-  engine::Weak<RVCircleMenu> weak(&w);
-  if (auto* b = w._nextLvButton.get()) b->AddOnClick([weak] {
-      if (RVCircleMenu* self = weak.get()) self->OnClickNumButton();
-    });
-  if (auto* b = w._execButton.get()) b->AddOnClick([weak] {
-      if (RVCircleMenu* self = weak.get()) self->OnClickExecButton();
-    });
+  RVLayout::OnClick(w._nextLvButton.get(), w, &RVCircleMenu::OnClickNumButton);
+  RVLayout::OnClick(w._execButton.get(), w, &RVCircleMenu::OnClickExecButton);
   if (engine::Object* steps = w._nextLvAddButtons.get())
-    for (engine::ui::Button* b : steps->GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true)) {
-      engine::Weak<engine::ui::Button> sender(b);
-      b->AddOnClick([weak, sender] {
-        if (RVCircleMenu* self = weak.get())
-          if (engine::ui::Button* s = sender.get()) self->OnClickAddButton(*s);
-      });
-    }
+    for (engine::ui::Button* b : steps->GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true))
+      RVLayout::OnClick(b, w, &RVCircleMenu::OnClickAddButton, std::ref(*b));
   return w;
 }
 

@@ -2,9 +2,9 @@
 
 #include "data/main_info.h"
 #include "engine/core/world.h"
+#include "framework/layout.h"
 #include "framework/message_manager.h"
-#include "menu/cards/cards_layout.h"
-#include "menu/dialog_layout.h"
+#include "menu/cards/card_menu_layout.h"
 #include "menu/hub_common.h"
 #include "title/tutorial/tutorial_api.h"
 
@@ -25,7 +25,7 @@ constexpr MSG kCaptions[] = {MSG::MainMenu_CollectionEdit, MSG::MainMenu_Collect
 
 }  // namespace
 
-void RVCollectionMenuLayout::Build(engine::Object& root) { RVSideMenuLayout::Build(root, kFrom, kNames, 4); }
+void RVCollectionMenuLayout::Build(engine::Object& root) { RVCardMenuLayout::SideMenu(root, kFrom, kNames, 4); }
 
 RVCollectionMenu& RVCollectionMenu::Create(engine::Object& parent) {
   return Attach(*parent.world().Instantiate(L::kTemplate, &parent));
@@ -33,16 +33,12 @@ RVCollectionMenu& RVCollectionMenu::Create(engine::Object& parent) {
 
 RVCollectionMenu& RVCollectionMenu::Attach(engine::Object& root) {
   auto& menu = root.AddComponent<RVCollectionMenu>();
-  engine::Weak<RVCollectionMenu> weak(&menu);
   using Handler = void (RVCollectionMenu::*)();
   constexpr Handler kHandlers[] = {&RVCollectionMenu::OnClickEditButton, &RVCollectionMenu::OnClickDuplicateButton,
                                    &RVCollectionMenu::OnClickCrushButton, &RVCollectionMenu::OnClickLookButton};
   for (int i = 0; i < 4; ++i) {
-    engine::ui::Button* b = RVDialogLayout::FindButton(root, kNames[i]);
-    menu._buttons[static_cast<std::size_t>(i)] = b;
-    if (b) b->AddOnClick([weak, h = kHandlers[i]] {
-        if (RVCollectionMenu* self = weak.get()) (self->*h)();
-      });
+    menu._buttons[static_cast<std::size_t>(i)] =
+        RVLayout::OnClick(RVLayout::FindButton(root, kNames[i]), menu, kHandlers[i]);
   }
   return menu;
 }

@@ -1,19 +1,19 @@
 #include "menu/cards/custom_menu.h"
 
-#include "data/game_data.h"
-#include "data/main_info.h"
 #include <algorithm>
 
+#include "data/game_data.h"
+#include "data/main_info.h"
 #include "engine/core/world.h"
 #include "engine/ui/touch_area.h"
-#include "framework/utility.h"
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
+#include "framework/utility.h"
 #include "menu/cards/card_costs.h"
+#include "menu/cards/card_menu_layout.h"
 #include "menu/cards/cards_art.h"
-#include "menu/cards/cards_layout.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_art.h"
 
 namespace {
@@ -47,27 +47,30 @@ const RVcollectionDBDataCommand* Collection(DATA id) {
 
 void RVCustomMenuLayout::Build(engine::Object& root) {
   root.transform().localPosition = kFrom;
-  RVCardsLayout::Sprite(root, RVCardsArt::kScreenPlate, kSize, kDepth, /*sliced=*/true);
+  RVHubLook::kCards.Sprite(root, RVCardsArt::kScreenPlate, kSize, kDepth, /*sliced=*/true);
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
   RVCardDisplay::Build(root, {0, 182, 0}, 400, {-110, 60, 0}, {-180, 146, 0}, {10, 146, 0}, kDepth);
-  RVCardsLayout::Button(root, kAreaButton, {40, 90, 0}, RVCardsArt::kAreaButton, {44, 44}, /*caption=*/false, false);
+  RVHubLook::kCards.Button(root, kAreaButton, {40, 90, 0}, RVCardsArt::kAreaButton, {44, 44},
+                           {.caption = false, .sliced = false});
   engine::Object& card = Area(root, kCardBase, {0, -20, 0});
-  RVCardsLayout::Trio(card, kCardNum, {-70, 0, 0}, 260);
-  RVCardsLayout::Button(card, kCardNumButton, {140, 0, 0}, RVCardsArt::kCountButton, {110, 44}, /*caption=*/false);
+  RVHubLook::kCards.Trio(card, kCardNum, {-70, 0, 0}, 260, 3);
+  RVHubLook::kCards.Button(card, kCardNumButton, {140, 0, 0}, RVCardsArt::kCountButton, {110, 44}, {.caption = false});
   RVUtility::SetDepth(card, kCardBaseDepth);
-  RVCardsLayout::StepButtons(root, kCardAddButtons, {0, -90, 0}, kStepDepth);
+  RVCardMenuLayout::StepButtons(root, kCardAddButtons, {0, -90, 0}, kStepDepth);
   engine::Object& duplicate = Area(root, kDuplicateBase, {0, -70, 0});
-  RVCardsLayout::Trio(duplicate, kCrumb, {-70, 0, 0}, 260);
-  RVCardsLayout::Button(duplicate, kExecButton, {0, -80, 0}, RVCardsArt::kExecButton, {200, 56});
+  RVHubLook::kCards.Trio(duplicate, kCrumb, {-70, 0, 0}, 260, 3);
+  RVHubLook::kCards.Button(duplicate, kExecButton, {0, -80, 0}, RVCardsArt::kExecButton, {200, 56});
   engine::Object& crush = Area(root, kCrushBase, {0, -62, 0});
-  RVCardsLayout::Trio(crush, kCrumb, {-70, 0, 0}, 260);
-  RVCardsLayout::Trio(crush, kPowder, {-70, -30, 0}, 260);
-  RVCardsLayout::Button(crush, kExecButton, {0, -88, 0}, RVCardsArt::kExecButton, {200, 56});
+  RVHubLook::kCards.Trio(crush, kCrumb, {-70, 0, 0}, 260, 3);
+  RVHubLook::kCards.Trio(crush, kPowder, {-70, -30, 0}, 260, 3);
+  RVHubLook::kCards.Button(crush, kExecButton, {0, -88, 0}, RVCardsArt::kExecButton, {200, 56});
   engine::Object& look = Area(root, kLookBase, {0, -70, 0});
-  auto& desc = RVCardsLayout::Label(look, kDesc, {0, 0, 0}, {400, 130}, 18);
+  auto& desc = RVHubLook::kCards.Text(look, kDesc, {0, 0, 0}, {400, 130}, 18, 3);
   desc.overflow = engine::ui::Label::Overflow::ShrinkContent;
-  RVCardsLayout::Button(root, kPrevButton, {-180, -150, 0}, RVCardsArt::kPrevButton, {56, 56}, false, false);
-  RVCardsLayout::Button(root, kNextButton, {180, -150, 0}, RVCardsArt::kNextButton, {56, 56}, false, false);
+  RVHubLook::kCards.Button(root, kPrevButton, {-180, -150, 0}, RVCardsArt::kPrevButton, {56, 56},
+                           {.caption = false, .sliced = false});
+  RVHubLook::kCards.Button(root, kNextButton, {180, -150, 0}, RVCardsArt::kNextButton, {56, 56},
+                           {.caption = false, .sliced = false});
   for (const char* name : {kDuplicateBase, kCrushBase, kLookBase, kAreaButton, kPrevButton, kNextButton})
     if (engine::Object* o = root.FindInDescendants(name)) RVUtility::SetDepth(*o, kDepth + 1);
 }
@@ -92,33 +95,22 @@ RVCustomMenu& RVCustomMenu::Attach(engine::Object& root) {
   w._duplicateCrumbNumParam = trio(w._duplicateBase.get(), L::kCrumb);
   w._crushCrumbNumParam = trio(w._crushBase.get(), L::kCrumb);
   w._crushPowderNumParam = trio(w._crushBase.get(), L::kPowder);
-  if (engine::Object* look = w._lookBase.get()) w._lookDescLabel = RVDialogLayout::FindLabel(*look, L::kDesc);
-  w._cardNumButton = RVDialogLayout::FindButton(root, L::kCardNumButton);
-  if (engine::Object* d = w._duplicateBase.get()) w._duplicateExecButton = RVDialogLayout::FindButton(*d, L::kExecButton);
-  if (engine::Object* c = w._crushBase.get()) w._crushExecButton = RVDialogLayout::FindButton(*c, L::kExecButton);
-  w._prevButton = RVDialogLayout::FindButton(root, L::kPrevButton);
-  w._nextButton = RVDialogLayout::FindButton(root, L::kNextButton);
-  w._areaButton = RVDialogLayout::FindButton(root, L::kAreaButton);
-  engine::Weak<RVCustomMenu> weak(&w);
-  auto bind = [weak](engine::ui::Button* b, void (RVCustomMenu::*h)()) {
-    if (b) b->AddOnClick([weak, h] {
-        if (RVCustomMenu* self = weak.get()) (self->*h)();
-      });
-  };
-  bind(w._cardNumButton.get(), &RVCustomMenu::OnClickNumButton);
-  bind(w._duplicateExecButton.get(), &RVCustomMenu::OnClickExecButton);
-  bind(w._crushExecButton.get(), &RVCustomMenu::OnClickExecButton);
-  bind(w._prevButton.get(), &RVCustomMenu::OnClickPrevButton);
-  bind(w._nextButton.get(), &RVCustomMenu::OnClickNextButton);
-  bind(w._areaButton.get(), &RVCustomMenu::OnClickAreaButton);
+  if (engine::Object* look = w._lookBase.get()) w._lookDescLabel = RVLayout::FindLabel(*look, L::kDesc);
+  w._cardNumButton = RVLayout::FindButton(root, L::kCardNumButton);
+  if (engine::Object* d = w._duplicateBase.get()) w._duplicateExecButton = RVLayout::FindButton(*d, L::kExecButton);
+  if (engine::Object* c = w._crushBase.get()) w._crushExecButton = RVLayout::FindButton(*c, L::kExecButton);
+  w._prevButton = RVLayout::FindButton(root, L::kPrevButton);
+  w._nextButton = RVLayout::FindButton(root, L::kNextButton);
+  w._areaButton = RVLayout::FindButton(root, L::kAreaButton);
+  RVLayout::OnClick(w._cardNumButton.get(), w, &RVCustomMenu::OnClickNumButton);
+  RVLayout::OnClick(w._duplicateExecButton.get(), w, &RVCustomMenu::OnClickExecButton);
+  RVLayout::OnClick(w._crushExecButton.get(), w, &RVCustomMenu::OnClickExecButton);
+  RVLayout::OnClick(w._prevButton.get(), w, &RVCustomMenu::OnClickPrevButton);
+  RVLayout::OnClick(w._nextButton.get(), w, &RVCustomMenu::OnClickNextButton);
+  RVLayout::OnClick(w._areaButton.get(), w, &RVCustomMenu::OnClickAreaButton);
   if (engine::Object* steps = w._cardAddButtons.get())
-    for (engine::ui::Button* b : steps->GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true)) {
-      engine::Weak<engine::ui::Button> sender(b);
-      b->AddOnClick([weak, sender] {
-        if (RVCustomMenu* self = weak.get())
-          if (engine::ui::Button* s = sender.get()) self->OnClickAddButton(*s);
-      });
-    }
+    for (engine::ui::Button* b : steps->GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true))
+      RVLayout::OnClick(b, w, &RVCustomMenu::OnClickAddButton, std::ref(*b));
   return w;
 }
 

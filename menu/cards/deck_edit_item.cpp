@@ -14,9 +14,8 @@
 #include "framework/list_view.h"
 #include "menu/cards/card_list_word.h"
 #include "menu/cards/cards_art.h"
-#include "menu/cards/cards_layout.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_args.h"
 
 namespace {
@@ -31,10 +30,10 @@ engine::TemplateRegistration s_layout(L::kTemplate, [](engine::Object& root) {
 RVLabelIcon& Badge(engine::Object& parent, const char* name, engine::Vec3 position, const char* icon) {
   engine::Object& o = parent.AddChild(name);
   o.transform().localPosition = position;
-  RVCardsLayout::Sprite(o, RVCardsArt::kStatusBadge, L::kBadgeSize, 0, /*sliced=*/true);
+  RVHubLook::kCards.Sprite(o, RVCardsArt::kStatusBadge, L::kBadgeSize, 0, /*sliced=*/true);
   auto& holder = o.AddComponent<RVLabelIcon>();
-  holder._icon = &RVCardsLayout::Sprite(o, "Icon", icon, {-14, 0, 0}, L::kBadgeIconSize, 1);
-  holder._label = &RVCardsLayout::Label(o, "Label", {8, 0, 0}, {34, 20}, 16, engine::ui::Label::Alignment::Right, 2);
+  holder._icon = &RVHubLook::kCards.Sprite(o, "Icon", icon, {-14, 0, 0}, L::kBadgeIconSize, 1);
+  holder._label = &RVHubLook::kCards.Text(o, "Label", {8, 0, 0}, {34, 20}, 16, 2, engine::ui::Label::Alignment::Right);
   return holder;
 }
 
@@ -53,10 +52,10 @@ void RVDeckEditItemLayout::Build(engine::Object& root) {
   }
   engine::Object& info = root.AddChild(kInfo);
   info.transform().localPosition = kInfoPosition;
-  RVCardsLayout::Sprite(info, RVCardsArt::kInfoBadge, kInfoSize, 0, /*sliced=*/true);
+  RVHubLook::kCards.Sprite(info, RVCardsArt::kInfoBadge, kInfoSize, 0, /*sliced=*/true);
   auto& lv = info.AddComponent<RVLabelIcon>();
-  lv._label = &RVCardsLayout::Label(info, "Label", {0, 0, 0}, {kInfoSize.x - 10, kInfoSize.y - 4}, 17);
-  lv._icon = &RVCardsLayout::Sprite(info, kRarity, RVCardsArt::kRarity[0], {0, 0, 0}, kRaritySize, 1);
+  lv._label = &RVHubLook::kCards.Text(info, "Label", {0, 0, 0}, {kInfoSize.x - 10, kInfoSize.y - 4}, 17, 3);
+  lv._icon = &RVHubLook::kCards.Sprite(info, kRarity, RVCardsArt::kRarity[0], {0, 0, 0}, kRaritySize, 1);
   engine::Object& status = root.AddChild(kStatus);
   status.transform().localPosition = kStatusPosition;
   Badge(status, kHp, kHpPosition, RVCardsArt::kHpIcon);

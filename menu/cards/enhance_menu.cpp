@@ -12,10 +12,10 @@
 #include "framework/message_manager.h"
 #include "framework/utility.h"
 #include "menu/cards/card_costs.h"
+#include "menu/cards/card_menu_layout.h"
 #include "menu/cards/cards_art.h"
-#include "menu/cards/cards_layout.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_art.h"
 #include "title/tutorial/tutorial_api.h"
 
@@ -37,34 +37,40 @@ void Title(engine::ui::Label* l, MSG id) {
 
 void RVEnhanceMenuLayout::Build(engine::Object& root) {
   root.transform().localPosition = kFrom;
-  RVCardsLayout::Sprite(root, RVCardsArt::kScreenPlate, kSize, kDepth, /*sliced=*/true);
+  RVHubLook::kCards.Sprite(root, RVCardsArt::kScreenPlate, kSize, kDepth, /*sliced=*/true);
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
   RVCardDisplay::Build(root, {-260, 178, 0}, 400, {-330, 0, 0}, {-420, 140, 0}, {-250, 140, 0}, kDepth);
-  RVCardsLayout::Button(root, kAreaButton, {-200, 80, 0}, RVCardsArt::kAreaButton, {44, 44}, /*caption=*/false, false);
-  RVCardsLayout::Button(root, kNextLvButton, {0, 124, 0}, RVCardsArt::kCountButton, {200, 54});
+  RVHubLook::kCards.Button(root, kAreaButton, {-200, 80, 0}, RVCardsArt::kAreaButton, {44, 44},
+                           {.caption = false, .sliced = false});
+  RVHubLook::kCards.Button(root, kNextLvButton, {0, 124, 0}, RVCardsArt::kCountButton, {200, 54});
   for (const char* base : {kCardBase, kCrumbBase}) {
     engine::Object& o = root.AddChild(base);
     o.transform().localPosition = {0, base == kCardBase ? 64.0f : 22.0f, 0};
-    RVCardsLayout::Sprite(o, RVCardsArt::kCostPlate, {250, 38}, kDepth + 1, /*sliced=*/true);
-    RVCardsLayout::Trio(o, "Param", {0, 0, 0}, 230, kDepth + 3);
+    RVHubLook::kCards.Sprite(o, RVCardsArt::kCostPlate, {250, 38}, kDepth + 1, /*sliced=*/true);
+    RVHubLook::kCards.Trio(o, "Param", {0, 0, 0}, 230, kDepth + 3);
   }
-  RVCardsLayout::Button(root, kExecButton, {0, -50, 0}, RVCardsArt::kExecButton, {220, 60});
-  RVCardsLayout::StepButtons(root, kNextLvAddButtons, {0, -120, 0}, kStepDepth);
+  RVHubLook::kCards.Button(root, kExecButton, {0, -50, 0}, RVCardsArt::kExecButton, {220, 60});
+  RVCardMenuLayout::StepButtons(root, kNextLvAddButtons, {0, -120, 0}, kStepDepth);
   RVPowerUpFrameLayout::Build(root, kHpFrame, {300, 158, 0}, kDepth + 1);
   RVPowerUpFrameLayout::Build(root, kActionFrame, {300, 56, 0}, kDepth + 1);
-  auto& desc = RVCardsLayout::Label(root, kDesc, {-250, -104, 0}, {400, 68}, 16, engine::ui::Label::Alignment::Left, kDepth + 3);
+  auto& desc = RVHubLook::kCards.Text(root, kDesc, {-250, -104, 0}, {400, 68}, 16, kDepth + 3,
+                                      engine::ui::Label::Alignment::Left);
   desc.overflow = engine::ui::Label::Overflow::ShrinkContent;
-  RVCardsLayout::Button(root, kPrevButton, {-150, -50, 0}, RVCardsArt::kPrevButton, {56, 56}, false, false);
-  RVCardsLayout::Button(root, kNextButton, {150, -50, 0}, RVCardsArt::kNextButton, {56, 56}, false, false);
+  RVHubLook::kCards.Button(root, kPrevButton, {-150, -50, 0}, RVCardsArt::kPrevButton, {56, 56},
+                           {.caption = false, .sliced = false});
+  RVHubLook::kCards.Button(root, kNextButton, {150, -50, 0}, RVCardsArt::kNextButton, {56, 56},
+                           {.caption = false, .sliced = false});
   // The screen's own back and home, where the hub's bar stands.
   engine::Object& home = root.AddChild(kHomeBase);
   home.transform().localPosition = {-300, -180, 0};
-  RVDialogLayout::HubSprite(home, RVMainMenuArt::kHomeBar, {380, 60}, kDepth + 1, /*sliced=*/true);
+  RVHubLook::kMain.Sprite(home, RVMainMenuArt::kHomeBar, {380, 60}, kDepth + 1, /*sliced=*/true);
   auto& pair = home.AddComponent<RVLabelPair>();
-  auto& back = RVDialogLayout::Button(home, kBackButton, {-90, 0, 0}, RVMainMenuArt::kBackButton, {168, 50}, true, false);
-  auto& top = RVDialogLayout::Button(home, kTopButton, {90, 0, 0}, RVMainMenuArt::kTopButton, {168, 50}, true, false);
-  pair._titleLabel = RVDialogLayout::FindLabel(back.object(), RVDialogLayout::kCaption);
-  pair._valueLabel = RVDialogLayout::FindLabel(top.object(), RVDialogLayout::kCaption);
+  auto& back =
+      RVHubLook::kMain.Button(home, kBackButton, {-90, 0, 0}, RVMainMenuArt::kBackButton, {168, 50}, {.sliced = false});
+  auto& top =
+      RVHubLook::kMain.Button(home, kTopButton, {90, 0, 0}, RVMainMenuArt::kTopButton, {168, 50}, {.sliced = false});
+  pair._titleLabel = RVLayout::FindLabel(back.object(), RVLayout::kCaption);
+  pair._valueLabel = RVLayout::FindLabel(top.object(), RVLayout::kCaption);
   for (const char* name : {kNextLvButton, kExecButton, kPrevButton, kNextButton, kAreaButton, kHomeBase})
     if (engine::Object* o = root.FindInDescendants(name)) RVUtility::SetDepth(*o, name == kNextLvButton ? kNextLvDepth : kDepth + 1);
 }
@@ -76,12 +82,12 @@ RVEnhanceMenu& RVEnhanceMenu::Create(engine::Object& parent) {
 RVEnhanceMenu& RVEnhanceMenu::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVEnhanceMenu>();
   w._display.Attach(root);
-  w._nextLvButton = RVDialogLayout::FindButton(root, L::kNextLvButton);
+  w._nextLvButton = RVLayout::FindButton(root, L::kNextLvButton);
   w._nextLvAddButtons = root.FindInDescendants(L::kNextLvAddButtons);
-  w._execButton = RVDialogLayout::FindButton(root, L::kExecButton);
-  w._prevButton = RVDialogLayout::FindButton(root, L::kPrevButton);
-  w._nextButton = RVDialogLayout::FindButton(root, L::kNextButton);
-  w._areaButton = RVDialogLayout::FindButton(root, L::kAreaButton);
+  w._execButton = RVLayout::FindButton(root, L::kExecButton);
+  w._prevButton = RVLayout::FindButton(root, L::kPrevButton);
+  w._nextButton = RVLayout::FindButton(root, L::kNextButton);
+  w._areaButton = RVLayout::FindButton(root, L::kAreaButton);
   auto trio = [&root](const char* base) -> RVLabelTrio* {
     engine::Object* o = root.FindInDescendants(base);
     return o ? o->GetComponentInChildren<RVLabelTrio>(true) : nullptr;
@@ -90,38 +96,27 @@ RVEnhanceMenu& RVEnhanceMenu::Attach(engine::Object& root) {
   w._crumbNumParam = trio(L::kCrumbBase);
   if (engine::Object* f = root.FindInDescendants(L::kHpFrame)) w._hpFrame = f->GetComponent<RVPowerUpFrame>();
   if (engine::Object* f = root.FindInDescendants(L::kActionFrame)) w._actionFrame = f->GetComponent<RVPowerUpFrame>();
-  w._descLabel = RVDialogLayout::FindLabel(root, L::kDesc);
+  w._descLabel = RVLayout::FindLabel(root, L::kDesc);
   engine::Object* home = root.FindInDescendants(L::kHomeBase);
   if (home) w._homeBase = home->GetComponent<RVLabelPair>();
-  engine::Weak<RVEnhanceMenu> weak(&w);
-  auto bind = [weak](engine::ui::Button* b, std::function<void(RVEnhanceMenu&)> h) {
-    if (b) b->AddOnClick([weak, h] {
-        if (RVEnhanceMenu* self = weak.get()) h(*self);
-      });
-  };
-  bind(w._nextLvButton.get(), [](RVEnhanceMenu& m) { m.OnClickNumButton(); });
-  bind(w._execButton.get(), [](RVEnhanceMenu& m) { m.OnClickExecButton(); });
-  bind(w._prevButton.get(), [](RVEnhanceMenu& m) { m.OnClickPrevButton(); });
-  bind(w._nextButton.get(), [](RVEnhanceMenu& m) { m.OnClickNextButton(); });
-  bind(w._areaButton.get(), [](RVEnhanceMenu& m) { m.OnClickAreaButton(); });
+  RVLayout::OnClick(w._nextLvButton.get(), w, &RVEnhanceMenu::OnClickNumButton);
+  RVLayout::OnClick(w._execButton.get(), w, &RVEnhanceMenu::OnClickExecButton);
+  RVLayout::OnClick(w._prevButton.get(), w, &RVEnhanceMenu::OnClickPrevButton);
+  RVLayout::OnClick(w._nextButton.get(), w, &RVEnhanceMenu::OnClickNextButton);
+  RVLayout::OnClick(w._areaButton.get(), w, &RVEnhanceMenu::OnClickAreaButton);
   if (home) {
-    bind(RVDialogLayout::FindButton(*home, L::kBackButton), [](RVEnhanceMenu& m) {
+    RVLayout::OnClick(RVLayout::FindButton(*home, L::kBackButton), w, [](RVEnhanceMenu& m) {
       RVPlaySe(SOUND::SE_Common_02_Cancel);
       m.ExecCallback(EVENT::Back, {});
     });
-    bind(RVDialogLayout::FindButton(*home, L::kTopButton), [](RVEnhanceMenu& m) {
+    RVLayout::OnClick(RVLayout::FindButton(*home, L::kTopButton), w, [](RVEnhanceMenu& m) {
       RVPlaySe(SOUND::SE_Common_01_Enter);
       m.ExecCallback(EVENT::Top, {});
     });
   }
   if (engine::Object* steps = w._nextLvAddButtons.get())
-    for (engine::ui::Button* b : steps->GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true)) {
-      engine::Weak<engine::ui::Button> sender(b);
-      b->AddOnClick([weak, sender] {
-        if (RVEnhanceMenu* self = weak.get())
-          if (engine::ui::Button* s = sender.get()) self->OnClickAddButton(*s);
-      });
-    }
+    for (engine::ui::Button* b : steps->GetComponentsInChildren<engine::ui::Button>(/*includeInactive=*/true))
+      RVLayout::OnClick(b, w, &RVEnhanceMenu::OnClickAddButton, std::ref(*b));
   return w;
 }
 

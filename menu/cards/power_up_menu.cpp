@@ -1,9 +1,9 @@
 #include "menu/cards/power_up_menu.h"
 
 #include "engine/core/world.h"
+#include "framework/layout.h"
 #include "framework/message_manager.h"
-#include "menu/cards/cards_layout.h"
-#include "menu/dialog_layout.h"
+#include "menu/cards/card_menu_layout.h"
 #include "menu/hub_common.h"
 #include "title/tutorial/tutorial_api.h"
 
@@ -21,7 +21,7 @@ constexpr const char* kNames[] = {L::kCardButton, L::kCircleButton};
 
 }  // namespace
 
-void RVPowerUpMenuLayout::Build(engine::Object& root) { RVSideMenuLayout::Build(root, kFrom, kNames, 2); }
+void RVPowerUpMenuLayout::Build(engine::Object& root) { RVCardMenuLayout::SideMenu(root, kFrom, kNames, 2); }
 
 RVPowerUpMenu& RVPowerUpMenu::Create(engine::Object& parent) {
   return Attach(*parent.world().Instantiate(L::kTemplate, &parent));
@@ -29,15 +29,10 @@ RVPowerUpMenu& RVPowerUpMenu::Create(engine::Object& parent) {
 
 RVPowerUpMenu& RVPowerUpMenu::Attach(engine::Object& root) {
   auto& menu = root.AddComponent<RVPowerUpMenu>();
-  engine::Weak<RVPowerUpMenu> weak(&menu);
-  menu._cardButton = RVDialogLayout::FindButton(root, L::kCardButton);
-  menu._circleButton = RVDialogLayout::FindButton(root, L::kCircleButton);
-  if (auto* b = menu._cardButton.get()) b->AddOnClick([weak] {
-      if (RVPowerUpMenu* self = weak.get()) self->OnClickCardButton();
-    });
-  if (auto* b = menu._circleButton.get()) b->AddOnClick([weak] {
-      if (RVPowerUpMenu* self = weak.get()) self->OnClickCircleButton();
-    });
+  menu._cardButton =
+      RVLayout::OnClick(RVLayout::FindButton(root, L::kCardButton), menu, &RVPowerUpMenu::OnClickCardButton);
+  menu._circleButton =
+      RVLayout::OnClick(RVLayout::FindButton(root, L::kCircleButton), menu, &RVPowerUpMenu::OnClickCircleButton);
   return menu;
 }
 

@@ -10,9 +10,8 @@
 #include "framework/notice_window.h"
 #include "menu/cards/card_list_word.h"
 #include "menu/cards/cards_art.h"
-#include "menu/cards/cards_layout.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_art.h"
 
 namespace {
@@ -55,8 +54,8 @@ bool IsFilter(GROUP g) { return Index(g) < 5; }
 
 engine::ui::Button& FilterButton(engine::Object& root, const std::string& name, engine::Vec3 at, engine::Vec2 size,
                                  const char* sprite) {
-  engine::ui::Button& b = RVCardsLayout::Button(root, name, at, sprite, size);
-  if (auto* caption = RVDialogLayout::FindLabel(b.object(), RVDialogLayout::kCaption)) {
+  engine::ui::Button& b = RVHubLook::kCards.Button(root, name, at, sprite, size);
+  if (auto* caption = RVLayout::FindLabel(b.object(), RVLayout::kCaption)) {
     caption->fontSize = L::kCaptionFontSize;
     // The press tint and the dim look start from the caption's outline colour.
     auto& adjust = caption->object().AddComponent<RVButtonLabelAdjust>();
@@ -110,16 +109,16 @@ std::uint64_t RVSortWindow::GroupMask(GROUP group) {
 }
 
 void RVSortWindowLayout::Build(engine::Object& root) {
-  RVDialogLayout::Frame(root, kSize);
-  RVDialogLayout::Title(root, kTitlePosition);
-  RVDialogLayout::Button(root, RVDialogLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
-                         RVDialogLayout::kCloseSize, /*caption=*/false);
+  RVHubLook::kMain.Frame(root, kSize);
+  RVHubLook::kMain.Band(root, kTitlePosition);
+  RVHubLook::kMain.Button(root, RVLayout::kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton,
+                          RVHubLook::kCloseSize, {.caption = false});
   for (GROUP g : kGroups) {
     const float y = kRowY[Index(g)];
     if (IsFilter(g)) {
       FilterButton(root, RVSortWindow::AllButtonName(g), {kAllX, y, 0}, kAllSize, RVCardsArt::kFilterAllButton);
     } else if (g == GROUP::Sort) {
-      RVCardsLayout::Label(root, "SortTitle", {kAllX, y, 0}, kAllSize, 20);
+      RVHubLook::kCards.Text(root, "SortTitle", {kAllX, y, 0}, kAllSize, 20, 3);
     }
     const bool narrow = g == GROUP::Mana, order = g == GROUP::Order;
     const engine::Vec2 size = narrow ? kManaSize : order ? kOrderSize : kWideSize;
@@ -136,37 +135,29 @@ RVSortWindow& RVSortWindow::Create(engine::Object& parent) {
 
 RVSortWindow& RVSortWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVSortWindow>();
-  engine::Weak<RVSortWindow> weak(&w);
-  w._titleLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kTitle);
-  w._sortLabel = RVDialogLayout::FindLabel(root, "SortTitle");
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._sortLabel = RVLayout::FindLabel(root, "SortTitle");
   using Handler = void (RVSortWindow::*)(engine::ui::Button&);
   constexpr Handler kHandlers[] = {&RVSortWindow::OnClickManaButton,   &RVSortWindow::OnClickRarityButton,
                                    &RVSortWindow::OnClickRankButton,   &RVSortWindow::OnClickActionButton,
                                    &RVSortWindow::OnClickPriorityButton, &RVSortWindow::OnClickSortButton,
                                    &RVSortWindow::OnClickOrderButton};
-  auto bind = [weak](engine::ui::Button& b, Handler h) {
-    engine::Weak<engine::ui::Button> sender(&b);
-    b.AddOnClick([weak, sender, h] {
-      if (RVSortWindow* self = weak.get())
-        if (engine::ui::Button* s = sender.get()) (self->*h)(*s);
-    });
-  };
+  // Each button hands itself to its group's handler.
+  auto bind = [&w](engine::ui::Button& b, Handler h) { RVLayout::OnClick(&b, w, h, std::ref(b)); };
   for (GROUP g : kGroups) {
     for (int i = 0; i < kSizes[Index(g)]; ++i) {
-      engine::ui::Button* b = RVDialogLayout::FindButton(root, ButtonName(g, i).c_str());
+      engine::ui::Button* b = RVLayout::FindButton(root, ButtonName(g, i).c_str());
       w._buttons[static_cast<std::size_t>(Index(g))].emplace_back(b);
       if (b) bind(*b, kHandlers[Index(g)]);
     }
     if (IsFilter(g))
-      if (engine::ui::Button* all = RVDialogLayout::FindButton(root, AllButtonName(g).c_str())) {
+      if (engine::ui::Button* all = RVLayout::FindButton(root, AllButtonName(g).c_str())) {
         w._allButtons[static_cast<std::size_t>(Index(g))] = all;
         bind(*all, kHandlers[Index(g)]);
       }
   }
-  w._closeButton = RVDialogLayout::FindButton(root, RVDialogLayout::kCloseButton);
-  if (engine::ui::Button* close = w._closeButton.get()) close->AddOnClick([weak] {
-      if (RVSortWindow* self = weak.get()) self->OnClickCloseButton();
-    });
+  w._closeButton =
+      RVLayout::OnClick(RVLayout::FindButton(root, RVLayout::kCloseButton), w, &RVSortWindow::OnClickCloseButton);
   return w;
 }
 

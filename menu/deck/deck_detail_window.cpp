@@ -7,10 +7,9 @@
 #include "engine/ui/panel.h"
 #include "framework/list_view.h"
 #include "framework/message_manager.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_art.h"
-#include "menu/stage/road_layout.h"
 #include "menu/stage/stage_art.h"
 
 namespace {
@@ -29,15 +28,15 @@ engine::Vec3 RVDeckDetailLayout::RowPosition(int i) {
 }
 
 void RVDeckDetailLayout::Build(engine::Object& root) {
-  RVDialogLayout::Frame(root, kSize);
-  RVDialogLayout::Title(root, kTitlePosition);
-  RVDialogLayout::Button(root, kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton, RVDialogLayout::kCloseSize,
-                         /*caption=*/false);
-  RVDialogLayout::Button(root, kInfoChangeButton, kInfoChangePosition, RVMainMenuArt::kDialogButton, kButtonSize);
-  RVDialogLayout::Button(root, kDetailEditButton, kDetailEditPosition, RVMainMenuArt::kDialogOkButton, kButtonSize);
+  RVHubLook::kMain.Frame(root, kSize);
+  RVHubLook::kMain.Band(root, kTitlePosition);
+  RVHubLook::kMain.Button(root, kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton, RVHubLook::kCloseSize,
+                          {.caption = false});
+  RVHubLook::kMain.Button(root, kInfoChangeButton, kInfoChangePosition, RVMainMenuArt::kDialogButton, kButtonSize);
+  RVHubLook::kMain.Button(root, kDetailEditButton, kDetailEditPosition, RVMainMenuArt::kDialogOkButton, kButtonSize);
   for (int k = 0; k < 3; ++k)
-    RVRoadLayout::Button(root, kShareButtons[k], {kShareLeft + kShareStep * static_cast<float>(k), kShareY, 0},
-                         RVStageArt::kAtlas, RVStageArt::kShare[k], kShareSize, 1);
+    RVHubLook::kStage.Button(root, kShareButtons[k], {kShareLeft + kShareStep * static_cast<float>(k), kShareY, 0},
+                             RVStageArt::kShare[k], kShareSize, {.caption = false, .sliced = false});
   // The 14 rows are placed by the window: no scroll view. They are made after the scene has given
   // the window its popup depths, so they draw in a panel of their own just above the popups'.
   auto& list = root.AddComponent<RVListViewController>();
@@ -54,16 +53,16 @@ RVDeckDetailWindow& RVDeckDetailWindow::Create(engine::Object& parent) {
 RVDeckDetailWindow& RVDeckDetailWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVDeckDetailWindow>();
   w._listViewController = root.GetComponent<RVListViewController>();
-  w._titleLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kTitle);
-  w._closeButton = RVDialogLayout::FindButton(root, L::kCloseButton);
-  w._infoChangeButton = RVDialogLayout::FindButton(root, L::kInfoChangeButton);
-  w._detailEditButton = RVDialogLayout::FindButton(root, L::kDetailEditButton);
-  RVRoadLayout::Bind(w._closeButton.get(), w, &RVDeckDetailWindow::OnClickCloseButton);
-  RVRoadLayout::Bind(w._infoChangeButton.get(), w, &RVDeckDetailWindow::OnClickInfoChangeButton);
-  RVRoadLayout::Bind(w._detailEditButton.get(), w, &RVDeckDetailWindow::OnClickDetailEditButton);
-  RVRoadLayout::Bind(RVDialogLayout::FindButton(root, L::kShareButtons[0]), w, &RVDeckDetailWindow::OnClickTwitterButton);
-  RVRoadLayout::Bind(RVDialogLayout::FindButton(root, L::kShareButtons[1]), w, &RVDeckDetailWindow::OnClickFacebookButton);
-  RVRoadLayout::Bind(RVDialogLayout::FindButton(root, L::kShareButtons[2]), w, &RVDeckDetailWindow::OnClickInstagramButton);
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._closeButton = RVLayout::FindButton(root, L::kCloseButton);
+  w._infoChangeButton = RVLayout::FindButton(root, L::kInfoChangeButton);
+  w._detailEditButton = RVLayout::FindButton(root, L::kDetailEditButton);
+  RVLayout::OnClick(w._closeButton.get(), w, &RVDeckDetailWindow::OnClickCloseButton);
+  RVLayout::OnClick(w._infoChangeButton.get(), w, &RVDeckDetailWindow::OnClickInfoChangeButton);
+  RVLayout::OnClick(w._detailEditButton.get(), w, &RVDeckDetailWindow::OnClickDetailEditButton);
+  RVLayout::OnClick(RVLayout::FindButton(root, L::kShareButtons[0]), w, &RVDeckDetailWindow::OnClickTwitterButton);
+  RVLayout::OnClick(RVLayout::FindButton(root, L::kShareButtons[1]), w, &RVDeckDetailWindow::OnClickFacebookButton);
+  RVLayout::OnClick(RVLayout::FindButton(root, L::kShareButtons[2]), w, &RVDeckDetailWindow::OnClickInstagramButton);
   return w;
 }
 
@@ -74,7 +73,7 @@ RVDeckEditItem* RVDeckDetailWindow::row(int i) const {
 
 void RVDeckDetailWindow::OnFirstFrame() {
   RVMainMenuWindow::OnFirstFrame();
-  RVRoadLayout::BindList(_listViewController.get(), *this, &RVDeckDetailWindow::Callback);
+  RVLayout::OnRow(_listViewController.get(), *this, &RVDeckDetailWindow::Callback);
   if (auto* b = _detailEditButton.get()) RVMessageManager::instance().SetMessage(*b, MSG::MainMenu_DeckDetailEdit);
 }
 

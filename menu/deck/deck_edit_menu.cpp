@@ -18,11 +18,10 @@
 #include "menu/cards/card_edit_menu.h"
 #include "menu/cards/card_list_word.h"
 #include "menu/cards/cards_art.h"
-#include "menu/cards/cards_layout.h"
 #include "menu/cards/fill_slicer.h"
 #include "menu/cards/item_manager.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_args.h"
 #include "menu/main_menu_scene.h"
 #include "menu/save_retry.h"
@@ -54,39 +53,58 @@ engine::Object& ListRoot(engine::Object& root, const char* name, engine::Vec3 pa
 void RVDeckEditMenuLayout::Build(engine::Object& root) {
   using A = engine::ui::Label::Alignment;
   const engine::Vec2 item = RVDeckEditItemLayout::kSize;
-  RVCardsLayout::List(root, kDeckList, kDeckParked, kDeckView, engine::ui::ScrollView::Movement::Horizontal, kDeckPanelDepth,
-                      {-kDeckView.x / 2 + item.x / 2 - kItemSpacing.x, 0, 0}, item, kItemSpacing);
+  using Movement = engine::ui::ScrollView::Movement;
+  engine::Object& deck = RVLayout::Child(root, kDeckList, kDeckParked);
+  RVLayout::List(
+      deck,
+      RVLayout::ScrollView(
+          deck, RVLayout::kScrollView, {},
+          {.size = kDeckView, .movement = Movement::Horizontal, .panelDepth = kDeckPanelDepth, .dragsBetween = true}),
+      {.rowTemplate = RVDeckEditItemLayout::kTemplate,
+       .itemSize = item,
+       .itemSpacing = kItemSpacing,
+       .itemBase = engine::Vec3{-kDeckView.x / 2 + item.x / 2 - kItemSpacing.x, 0, 0}});
   ListRoot(root, kDeckList, kDeckParked, kDeckScale).FindInDescendants("ScrollView")->transform().localPosition = kDeckViewPosition;
-  RVCardsLayout::List(root, kCardList, kCardParked, kCardView, engine::ui::ScrollView::Movement::Horizontal, kCardPanelDepth,
-                      {-kCardView.x / 2 + item.x / 2 - kItemSpacing.x, kCardView.y / 2 - item.y / 2, 0}, item, kItemSpacing,
-                      /*lines=*/2);
+  engine::Object& cards = RVLayout::Child(root, kCardList, kCardParked);
+  RVLayout::List(
+      cards,
+      RVLayout::ScrollView(
+          cards, RVLayout::kScrollView, {},
+          {.size = kCardView, .movement = Movement::Horizontal, .panelDepth = kCardPanelDepth, .dragsBetween = true}),
+      {.rowTemplate = RVDeckEditItemLayout::kTemplate,
+       .itemSize = item,
+       .itemSpacing = kItemSpacing,
+       .lineNum = 2,
+       .itemBase = engine::Vec3{-kCardView.x / 2 + item.x / 2 - kItemSpacing.x, kCardView.y / 2 - item.y / 2, 0}});
   ListRoot(root, kCardList, kCardParked, kCardScale);
   // The band between the two lists: the deck's title, count and colour sums, the owned list's
   // title and the three buttons.
   engine::Object& band = root.AddChild("Band");
   band.transform().localPosition = {0, kBandY, 0};
-  RVCardsLayout::Sprite(band, RVCardsArt::kListTray, {950, 44}, kDepth, /*sliced=*/true);
-  RVCardsLayout::Label(band, kDeckTitle, {-400, 0, 0}, {110, 30}, 20, A::Left, kDepth + 3);
-  RVCardsLayout::Label(band, kDeckNum, {-300, 0, 0}, {90, 30}, 20, A::Center, kDepth + 3);
+  RVHubLook::kCards.Sprite(band, RVCardsArt::kListTray, {950, 44}, kDepth, /*sliced=*/true);
+  RVHubLook::kCards.Text(band, kDeckTitle, {-400, 0, 0}, {110, 30}, 20, kDepth + 3, A::Left);
+  RVHubLook::kCards.Text(band, kDeckNum, {-300, 0, 0}, {90, 30}, 20, kDepth + 3, A::Center);
   engine::Object& gauges = band.AddChild(kManaGauges);
   gauges.transform().localPosition = {-150, 0, 0};
   for (int i = 0; i < 4; ++i) {
     const engine::Vec3 at{static_cast<float>(i) * 52 - 78, 0, 0};
     engine::Object& g = gauges.AddChild("Mana" + std::to_string(i));
     g.transform().localPosition = at;
-    RVCardsLayout::Sprite(g, RVCardsArt::kManaGauge, {48, 32}, kDepth + 1, true).color =
-        i == 0 ? engine::Color{1, 0.45f, 0.4f, 1} : i == 1 ? engine::Color{0.45f, 0.6f, 1, 1}
-        : i == 2 ? engine::Color{0.45f, 0.9f, 0.5f, 1} : engine::Color{1, 0.9f, 0.4f, 1};
-    RVCardsLayout::Label(g, "Value", {0, 0, 0}, {40, 26}, 18, A::Center, kDepth + 3);
+    RVHubLook::kCards.Sprite(g, RVCardsArt::kManaGauge, {48, 32}, kDepth + 1, true).color =
+        i == 0   ? engine::Color{1, 0.45f, 0.4f, 1}
+        : i == 1 ? engine::Color{0.45f, 0.6f, 1, 1}
+        : i == 2 ? engine::Color{0.45f, 0.9f, 0.5f, 1}
+                 : engine::Color{1, 0.9f, 0.4f, 1};
+    RVHubLook::kCards.Text(g, "Value", {0, 0, 0}, {40, 26}, 18, kDepth + 3, A::Center);
   }
-  RVCardsLayout::Label(band, kCardTitle, {60, 0, 0}, {170, 30}, 20, A::Left, kDepth + 3);
-  RVCardsLayout::Button(band, kInfoChangeButton, {218, 0, 0}, RVCardsArt::kInfoChangeButton, {104, 40});
-  RVCardsLayout::Button(band, kSortButton, {326, 0, 0}, RVCardsArt::kSortButtonOff, {104, 40});
-  RVCardsLayout::Button(band, kSaveButton, {428, 0, 0}, RVCardsArt::kSaveButton, {92, 40});
+  RVHubLook::kCards.Text(band, kCardTitle, {60, 0, 0}, {170, 30}, 20, kDepth + 3, A::Left);
+  RVHubLook::kCards.Button(band, kInfoChangeButton, {218, 0, 0}, RVCardsArt::kInfoChangeButton, {104, 40});
+  RVHubLook::kCards.Button(band, kSortButton, {326, 0, 0}, RVCardsArt::kSortButtonOff, {104, 40});
+  RVHubLook::kCards.Button(band, kSaveButton, {428, 0, 0}, RVCardsArt::kSaveButton, {92, 40});
   for (const char* name : {kInfoChangeButton, kSortButton, kSaveButton})
     if (engine::Object* o = band.FindInDescendants(name)) {
       RVUtility::SetDepth(*o, kDepth + 1);
-      if (auto* caption = RVDialogLayout::FindLabel(*o, RVDialogLayout::kCaption)) caption->fontSize = 16;
+      if (auto* caption = RVLayout::FindLabel(*o, RVLayout::kCaption)) caption->fontSize = 16;
     }
   // The explanation: a layer of its own above the two lists, with the dim that covers them, the
   // lifted row and the panel with the card's name over its text.
@@ -94,10 +112,11 @@ void RVDeckEditMenuLayout::Build(engine::Object& root) {
   layer.AddComponent<engine::ui::Panel>().depth = kExplainPanelDepth;
   layer.AddChild("Filter").AddComponent<RVFilter>();
   engine::Object& explain = layer.AddChild(kExplain);
-  RVCardsLayout::Sprite(explain, RVCardsArt::kExplainPanel, kExplainSize, 3002, /*sliced=*/true);
+  RVHubLook::kCards.Sprite(explain, RVCardsArt::kExplainPanel, kExplainSize, 3002, /*sliced=*/true);
   auto& pair = explain.AddComponent<RVLabelPair>();
-  pair._titleLabel = &RVCardsLayout::Label(explain, "Title", {0, 62, 0}, {kExplainSize.x - 24, 30}, 22, A::Center, 3004);
-  auto& text = RVCardsLayout::Label(explain, "Value", {0, -16, 0}, {kExplainSize.x - 24, 112}, 16, A::Left, 3004);
+  pair._titleLabel =
+      &RVHubLook::kCards.Text(explain, "Title", {0, 62, 0}, {kExplainSize.x - 24, 30}, 22, 3004, A::Center);
+  auto& text = RVHubLook::kCards.Text(explain, "Value", {0, -16, 0}, {kExplainSize.x - 24, 112}, 16, 3004, A::Left);
   text.overflow = engine::ui::Label::Overflow::ShrinkContent;
   pair._valueLabel = &text;
   explain.SetActive(false);
@@ -109,29 +128,23 @@ RVDeckEditMenu& RVDeckEditMenu::Create(engine::Object& parent) {
 
 RVDeckEditMenu& RVDeckEditMenu::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVDeckEditMenu>();
-  w._deckTitleLabel = RVDialogLayout::FindLabel(root, L::kDeckTitle);
-  w._deckNumLabel = RVDialogLayout::FindLabel(root, L::kDeckNum);
-  w._cardTitleLabel = RVDialogLayout::FindLabel(root, L::kCardTitle);
+  w._deckTitleLabel = RVLayout::FindLabel(root, L::kDeckTitle);
+  w._deckNumLabel = RVLayout::FindLabel(root, L::kDeckNum);
+  w._cardTitleLabel = RVLayout::FindLabel(root, L::kCardTitle);
   if (engine::Object* o = root.FindInDescendants(L::kDeckList)) w._deckListViewController = o->GetComponent<RVListViewController>();
   if (engine::Object* o = root.FindInDescendants(L::kCardList)) w._cardListViewController = o->GetComponent<RVListViewController>();
-  w._saveButton = RVDialogLayout::FindButton(root, L::kSaveButton);
-  w._infoChangeButton = RVDialogLayout::FindButton(root, L::kInfoChangeButton);
-  w._sortButton = RVDialogLayout::FindButton(root, L::kSortButton);
+  w._saveButton = RVLayout::FindButton(root, L::kSaveButton);
+  w._infoChangeButton = RVLayout::FindButton(root, L::kInfoChangeButton);
+  w._sortButton = RVLayout::FindButton(root, L::kSortButton);
   if (engine::Object* g = root.FindInDescendants(L::kManaGauges))
     for (int i = 0; i < 4; ++i)
       if (engine::Object* m = g->FindInDescendants("Mana" + std::to_string(i)))
-        w._manaGauges[static_cast<std::size_t>(i)] = RVDialogLayout::FindLabel(*m, "Value");
+        w._manaGauges[static_cast<std::size_t>(i)] = RVLayout::FindLabel(*m, "Value");
   if (engine::Object* e = root.FindInDescendants(L::kExplain)) w._explain = e->GetComponent<RVLabelPair>();
   if (engine::Object* layer = root.FindInDescendants(L::kExplainLayer)) w._explainFilter = layer->GetComponentInChildren<RVFilter>(true);
-  engine::Weak<RVDeckEditMenu> weak(&w);
-  auto bind = [weak](engine::ui::Button* b, void (RVDeckEditMenu::*h)()) {
-    if (b) b->AddOnClick([weak, h] {
-        if (RVDeckEditMenu* self = weak.get()) (self->*h)();
-      });
-  };
-  bind(w._saveButton.get(), &RVDeckEditMenu::OnClickSaveButton);
-  bind(w._infoChangeButton.get(), &RVDeckEditMenu::OnClickInfoChangeButton);
-  bind(w._sortButton.get(), &RVDeckEditMenu::OnClickSortButton);
+  RVLayout::OnClick(w._saveButton.get(), w, &RVDeckEditMenu::OnClickSaveButton);
+  RVLayout::OnClick(w._infoChangeButton.get(), w, &RVDeckEditMenu::OnClickInfoChangeButton);
+  RVLayout::OnClick(w._sortButton.get(), w, &RVDeckEditMenu::OnClickSortButton);
   return w;
 }
 
@@ -140,17 +153,12 @@ void RVDeckEditMenu::OnFirstFrame() {
   if (auto* l = _deckTitleLabel.get()) m.SetMessage(*l, MSG::MainMenu_DeckEditDeckTitle);
   if (auto* l = _cardTitleLabel.get()) m.SetMessage(*l, MSG::MainMenu_DeckEditCardTitle);
   if (auto* b = _saveButton.get()) m.SetMessage(*b, MSG::MainMenu_DeckEditSave);
-  engine::Weak<RVDeckEditMenu> weak(this);
   if (RVListViewController* list = _deckListViewController.get()) {
-    list->Initialize([weak](const RVArgs& a) {
-      if (RVDeckEditMenu* self = weak.get()) self->DeckCallback(a);
-    });
+    RVLayout::OnRow(list, *this, &RVDeckEditMenu::DeckCallback);
     list->object().transform().localPosition = L::kDeckParked;
   }
   if (RVListViewController* list = _cardListViewController.get()) {
-    list->Initialize([weak](const RVArgs& a) {
-      if (RVDeckEditMenu* self = weak.get()) self->CardCallback(a);
-    });
+    RVLayout::OnRow(list, *this, &RVDeckEditMenu::CardCallback);
     list->object().transform().localPosition = L::kCardParked;
   }
   object().SetActive(false);

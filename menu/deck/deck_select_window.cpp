@@ -13,8 +13,8 @@
 #include "framework/game_manager.h"
 #include "framework/list_view.h"
 #include "framework/message_manager.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_args.h"
 #include "menu/main_menu_art.h"
 #include "menu/stage/stage_art.h"
@@ -52,32 +52,29 @@ engine::Vec3 RVDeckSelectLayout::CardPosition(int i) {
 }
 
 void RVDeckSelectLayout::Build(engine::Object& root) {
-  RVDialogLayout::Frame(root, kSize);
-  RVDialogLayout::Title(root, kTitlePosition);
-  RVDialogLayout::Button(root, kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton, RVDialogLayout::kCloseSize,
-                         /*caption=*/false);
-  RVRoadLayout::ListSpec spec;
-  spec.position = kListPosition;
-  spec.view = kListView;
-  spec.movement = engine::ui::ScrollView::Movement::Horizontal;
-  spec.rowTemplate = kItemTemplate;
-  spec.itemSize = kItemSize;
-  spec.itemSpacing = kItemSpacing;
-  spec.panelDepth = kListPanelDepth;
-  RVRoadLayout::List(root, root, spec);
-  RVRoadLayout::Button(root, kLeftButton, kLeftPosition, RVStageArt::kAtlas, RVStageArt::kArrowLeft, kArrowSize, 1);
-  RVRoadLayout::Button(root, kRightButton, kRightPosition, RVStageArt::kAtlas, RVStageArt::kArrowRight, kArrowSize, 1);
+  RVHubLook::kMain.Frame(root, kSize);
+  RVHubLook::kMain.Band(root, kTitlePosition);
+  RVHubLook::kMain.Button(root, kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton, RVHubLook::kCloseSize,
+                          {.caption = false});
+  engine::Object& view = RVLayout::ScrollView(
+      RVLayout::Child(root, RVHubLook::kList, kListPosition), RVLayout::kScrollView, {},
+      {.size = kListView, .movement = engine::ui::ScrollView::Movement::Horizontal, .panelDepth = kListPanelDepth});
+  RVLayout::List(root, view, {.rowTemplate = kItemTemplate, .itemSize = kItemSize, .itemSpacing = kItemSpacing});
+  RVHubLook::kStage.Button(root, kLeftButton, kLeftPosition, RVStageArt::kArrowLeft, kArrowSize,
+                           {.caption = false, .sliced = false});
+  RVHubLook::kStage.Button(root, kRightButton, kRightPosition, RVStageArt::kArrowRight, kArrowSize,
+                           {.caption = false, .sliced = false});
 
   engine::Object& filter = root.AddChild(kFilter);
   filter.transform().localPosition = kFilterPosition;
-  RVRoadLayout::Sprite(filter, RVStageArt::kAtlas, RVStageArt::kDeckFilter, kFilterSize, 1, /*sliced=*/true);
+  RVHubLook::kStage.Sprite(filter, RVStageArt::kDeckFilter, kFilterSize, 1, /*sliced=*/true);
 
   engine::Object& cards = root.AddChild(kCards);
   for (int i = 0; i < RVDeckSelectWindow::kCardNum; ++i) {
     engine::Object& icon = cards.AddChild("Card" + std::to_string(i));
     icon.transform().localPosition = CardPosition(i);
     icon.transform().localScale = {kCardScale, kCardScale, 1};
-    auto& base = RVRoadLayout::Sprite(icon, RVCardLayout::kAtlas, "CardBaseM", RVCardLayout::kSize, 2);
+    auto& base = RVHubLook::kCard.Sprite(icon, "CardBaseM", RVCardLayout::kSize, 2);
     auto& area = icon.AddComponent<engine::ui::TouchArea>();
     area.fitWidget = true;
     auto& button = icon.AddComponent<engine::ui::Button>();
@@ -90,13 +87,10 @@ void RVDeckSelectLayout::Build(engine::Object& root) {
     card._image = &art;
     card._button = &button;
     card._touchArea = &area;
-    engine::Weak<RVDeckCard> weak(&card);
-    button.AddOnClick([weak] {
-      if (RVDeckCard* self = weak.get()) self->OnClickButton();
-    });
+    RVLayout::OnClick(&button, card, &RVDeckCard::OnClickButton);
   }
 
-  RVRoadLayout::Text(root, kNote, kNotePosition, {600, 30}, 20, 3);
+  RVHubLook::kMain.Text(root, kNote, kNotePosition, {600, 30}, 20, 3);
   const struct {
     const char* name;
     float x;
@@ -106,23 +100,20 @@ void RVDeckSelectLayout::Build(engine::Object& root) {
                  {kDetailButton, 110, RVMainMenuArt::kDialogButton},
                  {kEditButton, 330, RVMainMenuArt::kDialogButton},
                  {kOkButton, 110, RVMainMenuArt::kDialogOkButton}};
-  for (const auto& b : buttons) RVDialogLayout::Button(root, b.name, {b.x, kButtonY, 0}, b.sprite, kButtonSize);
+  for (const auto& b : buttons) RVHubLook::kMain.Button(root, b.name, {b.x, kButtonY, 0}, b.sprite, kButtonSize);
 }
 
 void RVDeckSelectLayout::BuildItem(engine::Object& root) {
-  RVRoadLayout::Sprite(root, RVStageArt::kAtlas, RVStageArt::kDeckOff, kItemSize, 4);
+  RVHubLook::kStage.Sprite(root, RVStageArt::kDeckOff, kItemSize, 4);
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
   auto& button = root.AddComponent<engine::ui::Button>();
   root.AddComponent<engine::ui::ScrollDragRelay>();
   auto& item = root.AddComponent<RVDeckSelectItem>();
-  auto& label = RVRoadLayout::Text(root, RVRoadLayout::kCaption, {0, 0, 0}, {kItemSize.x - 24, kItemSize.y - 12}, 22, 6);
+  auto& label = RVHubLook::kMain.Text(root, RVLayout::kCaption, {0, 0, 0}, {kItemSize.x - 24, kItemSize.y - 12}, 22, 6);
   label.object().AddComponent<RVButtonLabel>()._target = &button;
   item._target = &button;
   item._label = &label;
-  engine::Weak<RVDeckSelectItem> weak(&item);
-  button.AddOnClick([weak] {
-    if (RVDeckSelectItem* self = weak.get()) self->OnClickButton();
-  });
+  RVLayout::OnClick(&button, item, &RVDeckSelectItem::OnClickButton);
 }
 
 // ---- the row --------------------------------------------------------------------------------------
@@ -215,30 +206,30 @@ RVDeckSelectWindow& RVDeckSelectWindow::Create(engine::Object& parent) {
 
 RVDeckSelectWindow& RVDeckSelectWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVDeckSelectWindow>();
-  w._listViewController = RVRoadLayout::FindList(root);
-  w._titleLabel = RVDialogLayout::FindLabel(root, RVDialogLayout::kTitle);
-  w._noteLabel = RVDialogLayout::FindLabel(root, L::kNote);
-  w._editButton = RVDialogLayout::FindButton(root, L::kEditButton);
-  w._okButton = RVDialogLayout::FindButton(root, L::kOkButton);
-  w._closeButton = RVDialogLayout::FindButton(root, L::kCloseButton);
-  w._removeButton = RVDialogLayout::FindButton(root, L::kRemoveButton);
-  w._nameChangeButton = RVDialogLayout::FindButton(root, L::kNameChangeButton);
-  w._detailButton = RVDialogLayout::FindButton(root, L::kDetailButton);
-  w._leftButton = RVDialogLayout::FindButton(root, L::kLeftButton);
-  w._rightButton = RVDialogLayout::FindButton(root, L::kRightButton);
+  w._listViewController = root.GetComponent<RVListViewController>();
+  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
+  w._noteLabel = RVLayout::FindLabel(root, L::kNote);
+  w._editButton = RVLayout::FindButton(root, L::kEditButton);
+  w._okButton = RVLayout::FindButton(root, L::kOkButton);
+  w._closeButton = RVLayout::FindButton(root, L::kCloseButton);
+  w._removeButton = RVLayout::FindButton(root, L::kRemoveButton);
+  w._nameChangeButton = RVLayout::FindButton(root, L::kNameChangeButton);
+  w._detailButton = RVLayout::FindButton(root, L::kDetailButton);
+  w._leftButton = RVLayout::FindButton(root, L::kLeftButton);
+  w._rightButton = RVLayout::FindButton(root, L::kRightButton);
   if (engine::Object* f = root.FindInDescendants(L::kFilter)) w._deckSelectFilter = f->GetComponent<engine::ui::Sprite>();
   if (engine::Object* cards = root.FindInDescendants(L::kCards))
     for (int i = 0; i < kCardNum; ++i)
       if (engine::Object* icon = cards->Find("Card" + std::to_string(i)))
         w._deckCards[static_cast<std::size_t>(i)] = icon->GetComponent<RVDeckCard>();
-  RVRoadLayout::Bind(w._okButton.get(), w, &RVDeckSelectWindow::OnClickOkButton);
-  RVRoadLayout::Bind(w._editButton.get(), w, &RVDeckSelectWindow::OnClickEditButton);
-  RVRoadLayout::Bind(w._closeButton.get(), w, &RVDeckSelectWindow::OnClickCloseButton);
-  RVRoadLayout::Bind(w._removeButton.get(), w, &RVDeckSelectWindow::OnClickRemoveButton);
-  RVRoadLayout::Bind(w._nameChangeButton.get(), w, &RVDeckSelectWindow::OnClickNameChangeButton);
-  RVRoadLayout::Bind(w._detailButton.get(), w, &RVDeckSelectWindow::OnClickDetailButton);
-  RVRoadLayout::Bind(w._leftButton.get(), w, &RVDeckSelectWindow::OnClickLeftButton);
-  RVRoadLayout::Bind(w._rightButton.get(), w, &RVDeckSelectWindow::OnClickRightButton);
+  RVLayout::OnClick(w._okButton.get(), w, &RVDeckSelectWindow::OnClickOkButton);
+  RVLayout::OnClick(w._editButton.get(), w, &RVDeckSelectWindow::OnClickEditButton);
+  RVLayout::OnClick(w._closeButton.get(), w, &RVDeckSelectWindow::OnClickCloseButton);
+  RVLayout::OnClick(w._removeButton.get(), w, &RVDeckSelectWindow::OnClickRemoveButton);
+  RVLayout::OnClick(w._nameChangeButton.get(), w, &RVDeckSelectWindow::OnClickNameChangeButton);
+  RVLayout::OnClick(w._detailButton.get(), w, &RVDeckSelectWindow::OnClickDetailButton);
+  RVLayout::OnClick(w._leftButton.get(), w, &RVDeckSelectWindow::OnClickLeftButton);
+  RVLayout::OnClick(w._rightButton.get(), w, &RVDeckSelectWindow::OnClickRightButton);
   return w;
 }
 
@@ -249,7 +240,7 @@ RVDeckSelectItem* RVDeckSelectWindow::row(int i) const {
 
 void RVDeckSelectWindow::OnFirstFrame() {
   RVMainMenuWindow::OnFirstFrame();
-  RVRoadLayout::BindList(_listViewController.get(), *this, &RVDeckSelectWindow::Callback);
+  RVLayout::OnRow(_listViewController.get(), *this, &RVDeckSelectWindow::Callback);
   RVMessageManager& messages = RVMessageManager::instance();
   const std::pair<engine::ui::Button*, MSG> captions[] = {{_editButton.get(), MSG::MainMenu_DeckSelectEdit},
                                                           {_okButton.get(), MSG::MainMenu_DeckSelectOk},

@@ -23,8 +23,8 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/touch_area.h"
 #include "framework/list_item.h"
+#include "menu/card_art.h"
 #include "menu/main_menu_roster.h"
-#include "menu/stage/road_layout.h"
 
 class RVListViewController;
 

@@ -5,10 +5,9 @@
 #include "engine/core/world.h"
 #include "framework/message_manager.h"
 #include "framework/notice_window.h"
-#include "menu/dialog_layout.h"
 #include "menu/draw/draw_art.h"
 #include "menu/hub_common.h"
-#include "menu/stage/road_layout.h"
+#include "menu/hub_look.h"
 #include "menu/stage/stage_art.h"
 #include "title/tutorial/tutorial_api.h"
 
@@ -24,11 +23,11 @@ RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::CardGetMenu, [](en
 
 void RVCardGetLayout::Build(engine::Object& root) {
   root.transform().localPosition = kFrom;
-  RVRoadLayout::ColumnPlate(root);
+  RVHubLook::ColumnPlate(root);
   for (const auto& [name, at, sprite] : {std::tuple{kShuffleButton, kShufflePosition, RVDrawArt::kMenuShuffle},
                                           std::tuple{kRandomButton, kRandomPosition, RVDrawArt::kMenuRandom}}) {
-    engine::ui::Button& button = RVRoadLayout::Button(root, name, at, RVDrawArt::kAtlas, sprite, kButtonSize, 1,
-                                                      kCaptionSize);
+    engine::ui::Button& button =
+        RVHubLook::kDraw.Button(root, name, at, sprite, kButtonSize, {.sliced = false, .captionSize = kCaptionSize});
     if (engine::ui::Label* caption = RVButtonCaption(button)) {
       caption->object().transform().localPosition = kCaptionPosition;
       caption->fontSize = 30;
@@ -42,10 +41,10 @@ RVCardGetMenu& RVCardGetMenu::Create(engine::Object& parent) {
 
 RVCardGetMenu& RVCardGetMenu::Attach(engine::Object& root) {
   auto& menu = root.AddComponent<RVCardGetMenu>();
-  menu._shuffleButton = RVDialogLayout::FindButton(root, L::kShuffleButton);
-  menu._randomButton = RVDialogLayout::FindButton(root, L::kRandomButton);
-  RVRoadLayout::Bind(menu._shuffleButton.get(), menu, &RVCardGetMenu::OnClickShuffleButton);
-  RVRoadLayout::Bind(menu._randomButton.get(), menu, &RVCardGetMenu::OnClickRandomButton);
+  menu._shuffleButton = RVLayout::FindButton(root, L::kShuffleButton);
+  menu._randomButton = RVLayout::FindButton(root, L::kRandomButton);
+  RVLayout::OnClick(menu._shuffleButton.get(), menu, &RVCardGetMenu::OnClickShuffleButton);
+  RVLayout::OnClick(menu._randomButton.get(), menu, &RVCardGetMenu::OnClickRandomButton);
   return menu;
 }
 

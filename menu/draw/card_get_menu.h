@@ -15,7 +15,7 @@ struct RVCardGetLayout {
   static constexpr const char* kRandomButton = "RandomButton";
   static constexpr engine::Vec3 kFrom{-712, -58, 0};
   static constexpr engine::Vec3 kTo{-248, -58, 0};
-  // On the column's plate (RVRoadLayout::kColumnCentre); the art is drawn at this size, its
+  // On the column's plate (RVHubLook::kColumnCentre); the art is drawn at this size, its
   // glyph left of x 118 and the caption right of it.
   static constexpr engine::Vec2 kButtonSize{300, 120};
   static constexpr engine::Vec3 kShufflePosition{-59, 118, 0};

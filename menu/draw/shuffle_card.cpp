@@ -10,7 +10,7 @@
 #include "menu/draw/draw_art.h"
 #include "menu/draw/shuffle_wait.h"
 #include "menu/hub_common.h"
-#include "menu/stage/road_layout.h"
+#include "menu/hub_look.h"
 #include "framework/sound_manager.h"
 
 namespace {
@@ -32,7 +32,7 @@ engine::Vec3 RVShuffleCardLayout::DealPosition(int slot) {
 }
 
 void RVShuffleCardLayout::Build(engine::Object& root) {
-  auto& base = RVRoadLayout::Sprite(root, RVDrawArt::kAtlas, RVDrawArt::kCardBack, kSize, kBaseDepth);
+  auto& base = RVHubLook::kDraw.Sprite(root, RVDrawArt::kCardBack, kSize, kBaseDepth);
   auto& area = root.AddComponent<engine::ui::TouchArea>();
   area.fitWidget = true;
   auto& button = root.AddComponent<engine::ui::Button>();
@@ -46,16 +46,13 @@ void RVShuffleCardLayout::Build(engine::Object& root) {
     face->SetActive(false);
   }
   engine::Object& select = root.AddChild("Select");
-  card._select = &RVRoadLayout::Sprite(select, RVDrawArt::kAtlas, RVDrawArt::kSelect, kSelectSize, kBaseDepth + 7);
+  card._select = &RVHubLook::kDraw.Sprite(select, RVDrawArt::kSelect, kSelectSize, kBaseDepth + 7);
   select.SetActive(false);
   engine::Object& badge = root.AddChild("New");
   badge.transform().localPosition = kNewPosition;
-  card._new = &RVRoadLayout::Sprite(badge, RVDrawArt::kAtlas, RVDrawArt::kNew, kNewSize, kBaseDepth + 8);
+  card._new = &RVHubLook::kDraw.Sprite(badge, RVDrawArt::kNew, kNewSize, kBaseDepth + 8);
   badge.SetActive(false);
-  engine::Weak<RVShuffleCard> weak(&card);
-  button.AddOnClick([weak] {
-    if (RVShuffleCard* self = weak.get()) self->OnClickButton();
-  });
+  RVLayout::OnClick(&button, card, &RVShuffleCard::OnClickButton);
 }
 
 const RVcardDBDataCommand* RVShuffleCard::row() const {

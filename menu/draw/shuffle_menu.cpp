@@ -11,14 +11,13 @@
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
 #include "framework/sound_manager.h"
-#include "menu/dialog_layout.h"
 #include "menu/draw/draw_art.h"
 #include "menu/draw/shuffle_wait.h"
 #include "menu/guide/guide_api.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_scene.h"
 #include "menu/save_retry.h"
-#include "menu/stage/road_layout.h"
 #include "menu/stage/stage_art.h"
 #include "title/tutorial/tutorial_api.h"
 
@@ -38,26 +37,27 @@ RVLabelPair& Pair(engine::Object& parent, const char* name, engine::Vec3 at, eng
   engine::Object& o = parent.AddChild(name);
   o.transform().localPosition = at;
   auto& pair = o.AddComponent<RVLabelPair>();
-  pair._titleLabel = &RVRoadLayout::Text(o, "Title", {0, 0, 0}, titleSize, titleFont, L::kFieldDepth + 2);
-  pair._valueLabel = &RVRoadLayout::Text(o, "Value", {0, valueY, 0}, valueSize, valueFont, L::kFieldDepth + 2);
+  pair._titleLabel = &RVHubLook::kMain.Text(o, "Title", {0, 0, 0}, titleSize, titleFont, L::kFieldDepth + 2);
+  pair._valueLabel = &RVHubLook::kMain.Text(o, "Value", {0, valueY, 0}, valueSize, valueFont, L::kFieldDepth + 2);
   return pair;
 }
 
 void BuildBuyButton(engine::Object& parent, const char* name, engine::Vec3 at, const char* sprite) {
-  engine::ui::Button& button = RVRoadLayout::Button(parent, name, at, RVDrawArt::kAtlas, sprite, L::kBuySize, 1);
+  engine::ui::Button& button =
+      RVHubLook::kDraw.Button(parent, name, at, sprite, L::kBuySize, {.caption = false, .sliced = false});
   engine::Object& o = button.object();
   auto& buy = o.AddComponent<RVCardGetButton>();
   auto& text = o.AddComponent<RVLabelPair>();
-  text._titleLabel = &RVRoadLayout::Text(o, "Name", {0, 60, 0}, {270, 30}, 26, 3);
-  text._valueLabel = &RVRoadLayout::Text(o, "Grade", {0, 33, 0}, {270, 24}, 20, 3);
+  text._titleLabel = &RVHubLook::kMain.Text(o, "Name", {0, 60, 0}, {270, 30}, 26, 3);
+  text._valueLabel = &RVHubLook::kMain.Text(o, "Grade", {0, 33, 0}, {270, 24}, 20, 3);
   engine::Object& price = o.AddChild("Price");
   price.transform().localPosition = {0, 0, 0};
   auto& trio = price.AddComponent<RVLabelTrio>();
-  trio._titleLabel = &RVRoadLayout::Text(price, "Currency", {-66, 0, 0}, {140, 30}, 20, 3, Align::Left);
-  trio._valueLabel = &RVRoadLayout::Text(price, "Value", {58, 0, 0}, {90, 34}, 28, 3, Align::Right);
-  trio._unitLabel = &RVRoadLayout::Text(price, "Unit", {116, 0, 0}, {24, 30}, 20, 3, Align::Left);
+  trio._titleLabel = &RVHubLook::kMain.Text(price, "Currency", {-66, 0, 0}, {140, 30}, 20, 3, Align::Left);
+  trio._valueLabel = &RVHubLook::kMain.Text(price, "Value", {58, 0, 0}, {90, 34}, 28, 3, Align::Right);
+  trio._unitLabel = &RVHubLook::kMain.Text(price, "Unit", {116, 0, 0}, {24, 30}, 20, 3, Align::Left);
   engine::Object& icon = o.AddChild("Icon");
-  buy._icon = &RVRoadLayout::Sprite(icon, RVDrawArt::kAtlas, RVDrawArt::kShuffleIcon, {52, 52}, 2);
+  buy._icon = &RVHubLook::kDraw.Sprite(icon, RVDrawArt::kShuffleIcon, {52, 52}, 2);
   buy._textLabel = &text;
   buy._diamondLabel = &trio;
 }
@@ -81,14 +81,14 @@ void RVShuffleLayout::Build(engine::Object& root) {
   root.transform().localPosition = kFrom;
   engine::Object& menu = root.AddChild(kMenuField);
   menu.transform().localPosition = kMenuFieldShown;
-  RVRoadLayout::ColumnPlate(menu);
+  RVHubLook::ColumnPlate(menu);
   BuildBuyButton(menu, kNormalButton, kNormalPosition, RVDrawArt::kBuyNormal);
   BuildBuyButton(menu, kSpecialButton, kSpecialPosition, RVDrawArt::kBuySpecial);
 
   engine::Object& board = root.AddChild(kShuffleField);
   board.transform().localPosition = kBoardHidden;
   board.AddComponent<engine::ui::Panel>().depth = kBoardPanelDepth;
-  RVRoadLayout::Sprite(board, RVDrawArt::kAtlas, RVDrawArt::kBoard, kBoardSize, kFieldDepth, /*sliced=*/true);
+  RVHubLook::kDraw.Sprite(board, RVDrawArt::kBoard, kBoardSize, kFieldDepth, /*sliced=*/true);
   for (int i = 0; i < RVShuffleMenu::kCardNum; ++i) {
     engine::Object& card = board.AddChild("Card" + std::to_string(i));
     card.transform().localPosition = RVShuffleCardLayout::DealPosition(i);
@@ -98,24 +98,24 @@ void RVShuffleLayout::Build(engine::Object& root) {
 
   engine::Object& info = root.AddChild(kInfoField);
   info.transform().localPosition = kInfoHidden;
-  RVRoadLayout::Sprite(info, RVDrawArt::kAtlas, RVDrawArt::kInfoPlate, kInfoSize, kFieldDepth, /*sliced=*/true);
+  RVHubLook::kDraw.Sprite(info, RVDrawArt::kInfoPlate, kInfoSize, kFieldDepth, /*sliced=*/true);
   Pair(info, kNameParam, {0, 200, 0}, {360, 36}, {360, 66}, -52, 26, 18);
   Pair(info, kStatusParam, {0, 98, 0}, {340, 28}, {350, 84}, -56, 22, 18);
-  engine::ui::Button& start = RVRoadLayout::Button(info, kStartButton, kStartPosition, RVDrawArt::kAtlas, RVDrawArt::kStartButton,
-                                                   kStartSize, kFieldDepth + 1, {kStartSize.x - 30, kStartSize.y - 16},
-                                                   /*sliced=*/true);
+  engine::ui::Button& start =
+      RVHubLook::kDraw.Button(info, kStartButton, kStartPosition, RVDrawArt::kStartButton, kStartSize,
+                              {.depth = kFieldDepth + 1, .captionSize = {kStartSize.x - 30, kStartSize.y - 16}});
   (void)start;
   info.SetActive(false);
 
   engine::Object& rest = root.AddChild(kRestTime);
   rest.transform().localPosition = kRestPosition;
-  RVRoadLayout::Sprite(rest, RVDrawArt::kAtlas, RVDrawArt::kRestPlate, {200, 60}, kRestDepth);
+  RVHubLook::kDraw.Sprite(rest, RVDrawArt::kRestPlate, {200, 60}, kRestDepth);
   // Above the board's panel, with the cards.
   rest.AddComponent<engine::ui::Panel>().depth = kBoardPanelDepth;
   auto& trio = rest.AddComponent<RVLabelTrio>();
-  trio._titleLabel = &RVRoadLayout::Text(rest, "Title", {10, 14, 0}, {130, 24}, 16, kRestDepth + 1);
-  trio._valueLabel = &RVRoadLayout::Text(rest, "Value", {40, -10, 0}, {70, 34}, 30, kRestDepth + 1, Align::Right);
-  trio._unitLabel = &RVRoadLayout::Text(rest, "Unit", {84, -12, 0}, {24, 26}, 18, kRestDepth + 1, Align::Left);
+  trio._titleLabel = &RVHubLook::kMain.Text(rest, "Title", {10, 14, 0}, {130, 24}, 16, kRestDepth + 1);
+  trio._valueLabel = &RVHubLook::kMain.Text(rest, "Value", {40, -10, 0}, {70, 34}, 30, kRestDepth + 1, Align::Right);
+  trio._unitLabel = &RVHubLook::kMain.Text(rest, "Unit", {84, -12, 0}, {24, 26}, 18, kRestDepth + 1, Align::Left);
   rest.SetActive(false);
 }
 
@@ -195,10 +195,12 @@ RVShuffleMenu& RVShuffleMenu::Attach(engine::Object& root) {
   if (engine::Object* p = root.FindInDescendants(L::kNameParam)) w._nameParam = p->GetComponent<RVLabelPair>();
   if (engine::Object* p = root.FindInDescendants(L::kStatusParam)) w._statusParam = p->GetComponent<RVLabelPair>();
   if (engine::Object* r = root.FindInDescendants(L::kRestTime)) w._restTime = r->GetComponent<RVLabelTrio>();
-  w._startButton = RVDialogLayout::FindButton(root, L::kStartButton);
-  RVRoadLayout::Bind(w._startButton.get(), w, &RVShuffleMenu::OnClickStartButton);
-  if (RVCardGetButton* b = w._normalButton.get()) RVRoadLayout::Bind(b->button(), w, &RVShuffleMenu::OnClickNormalButton);
-  if (RVCardGetButton* b = w._specialButton.get()) RVRoadLayout::Bind(b->button(), w, &RVShuffleMenu::OnClickSpecialButton);
+  w._startButton = RVLayout::FindButton(root, L::kStartButton);
+  RVLayout::OnClick(w._startButton.get(), w, &RVShuffleMenu::OnClickStartButton);
+  if (RVCardGetButton* b = w._normalButton.get())
+    RVLayout::OnClick(b->button(), w, &RVShuffleMenu::OnClickNormalButton);
+  if (RVCardGetButton* b = w._specialButton.get())
+    RVLayout::OnClick(b->button(), w, &RVShuffleMenu::OnClickSpecialButton);
   return w;
 }
 

@@ -1,5 +1,3 @@
-#include "menu/stage/stage_info_item_api.h"
-
 #include "data/card_table.h"
 #include "data/game_data.h"
 #include "engine/core/world.h"
@@ -7,8 +5,10 @@
 #include "engine/ui/touch_area.h"
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_args.h"
 #include "menu/stage/stage_art.h"
+#include "menu/stage/stage_info_item_api.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ std::vector<RVStageEnemy> RVStageEnemies(const RVstageDBDataSubset& stage, const
 }
 
 void RVStageInfoItem::Build(engine::Object& root) {
-  RVRoadLayout::Sprite(root, RVStageArt::kAtlas, RVStageArt::kEnemyFrame, kSize, 4);
+  RVHubLook::kStage.Sprite(root, RVStageArt::kEnemyFrame, kSize, 4);
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
   auto& button = root.AddComponent<engine::ui::Button>();
   root.AddComponent<engine::ui::ScrollDragRelay>();
@@ -52,11 +52,8 @@ void RVStageInfoItem::Build(engine::Object& root) {
   art.depth = 5;
   image.SetActive(false);
   item._image = &art;
-  item._lvLabel = &RVRoadLayout::Text(root, "Lv", {0, -34, 0}, {88, 26}, 20, 6);
-  engine::Weak<RVStageInfoItem> weak(&item);
-  button.AddOnClick([weak] {
-    if (RVStageInfoItem* self = weak.get()) self->OnClickButton();
-  });
+  item._lvLabel = &RVHubLook::kMain.Text(root, "Lv", {0, -34, 0}, {88, 26}, 20, 6);
+  RVLayout::OnClick(&button, item, &RVStageInfoItem::OnClickButton);
 }
 
 void RVStageInfoItem::Initialize(engine::ui::ScrollView* scrollView, RVCallback<RVArgs> callback, RVArgs args) {

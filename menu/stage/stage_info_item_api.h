@@ -10,7 +10,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "framework/list_item.h"
-#include "menu/stage/road_layout.h"
+#include "framework/list_view.h"
+#include "menu/card_art.h"
 
 class RVGameData;
 class RVstageDBDataSubset;

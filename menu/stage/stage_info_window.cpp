@@ -7,8 +7,8 @@
 #include "framework/game_manager.h"
 #include "framework/list_view.h"
 #include "framework/message_manager.h"
-#include "menu/dialog_layout.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_args.h"
 #include "menu/main_menu_art.h"
 #include "menu/stage/stage_art.h"
@@ -28,7 +28,7 @@ RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::StageInfoWindow,
 engine::Object& Block(engine::Object& parent, const char* name, engine::Vec3 at, engine::Vec2 size) {
   engine::Object& o = parent.AddChild(name);
   o.transform().localPosition = at;
-  RVRoadLayout::Sprite(o, RVStageArt::kAtlas, RVStageArt::kInfoBlock, size, 1, /*sliced=*/true);
+  RVHubLook::kStage.Sprite(o, RVStageArt::kInfoBlock, size, 1, /*sliced=*/true);
   return o;
 }
 
@@ -45,56 +45,56 @@ std::string Text(MSG id) { return RVMessageManager::instance().GetMessage(id); }
 
 void RVStageInfoLayout::Build(engine::Object& root) {
   using Align = engine::ui::Label::Alignment;
-  RVDialogLayout::Frame(root, kSize);
+  RVHubLook::kMain.Frame(root, kSize);
   engine::Object& title = root.AddChild(kStageTitle);
   title.transform().localPosition = kTitlePosition;
-  RVDialogLayout::HubSprite(title, RVMainMenuArt::kDialogTitle, kTitleSize, 1, /*sliced=*/true);
-  auto& name = RVRoadLayout::Text(title, "Name", {0, 0, 0}, {kTitleSize.x - 40, kTitleSize.y - 6}, 24, 3);
+  RVHubLook::kMain.Sprite(title, RVMainMenuArt::kDialogTitle, kTitleSize, 1, /*sliced=*/true);
+  auto& name = RVHubLook::kMain.Text(title, "Name", {0, 0, 0}, {kTitleSize.x - 40, kTitleSize.y - 6}, 24, 3);
   engine::Object& number = Block(root, "Number", kNumberPosition, {120, 52});
-  auto& no = RVRoadLayout::Text(number, "Label", {0, 0, 0}, {100, 40}, 26, 3);
+  auto& no = RVHubLook::kMain.Text(number, "Label", {0, 0, 0}, {100, 40}, 26, 3);
   Pair(title, no, name);
 
   engine::Object& rank = Block(root, kRankBase, kRankPosition, kRankSize);
-  Pair(rank, RVRoadLayout::Text(rank, "Title", {-50, 0, 0}, {150, 40}, 24, 3, Align::Left),
-       RVRoadLayout::Text(rank, "Value", {90, 0, 0}, {80, 44}, 32, 3));
+  Pair(rank, RVHubLook::kMain.Text(rank, "Title", {-50, 0, 0}, {150, 40}, 24, 3, Align::Left),
+       RVHubLook::kMain.Text(rank, "Value", {90, 0, 0}, {80, 44}, 32, 3));
 
   engine::Object& mana = Block(root, kManaBase, kManaPosition, kManaSize);
-  RVRoadLayout::Text(mana, "Caption", {0, kManaSize.y / 2 - 24, 0}, {kManaSize.x - 30, 34}, 22, 3);
+  RVHubLook::kMain.Text(mana, "Caption", {0, kManaSize.y / 2 - 24, 0}, {kManaSize.x - 30, 34}, 22, 3);
   for (int i = 0; i < 4; ++i) {
     const float y = kManaRowTop - kManaRowSpacing * static_cast<float>(i);
     engine::Object& gem = mana.AddChild("Gem" + std::to_string(i));
     gem.transform().localPosition = {-70, y, 0};
-    RVRoadLayout::Sprite(gem, RVCardLayout::kAtlas, RVCardLayout::kCostIcons[i], {30, 30}, 2);
-    RVRoadLayout::Text(mana, "Mana" + std::to_string(i), {30, y, 0}, {140, 34}, 24, 3, Align::Left);
+    RVHubLook::kCard.Sprite(gem, RVCardLayout::kCostIcons[i], {30, 30}, 2);
+    RVHubLook::kMain.Text(mana, "Mana" + std::to_string(i), {30, y, 0}, {140, 34}, 24, 3, Align::Left);
   }
 
-  RVDialogLayout::Button(root, kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton, kOkSize);
-  RVDialogLayout::Button(root, kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton, RVDialogLayout::kCloseSize,
-                         /*caption=*/false);
+  RVHubLook::kMain.Button(root, kOkButton, kOkPosition, RVMainMenuArt::kDialogOkButton, kOkSize);
+  RVHubLook::kMain.Button(root, kCloseButton, kClosePosition, RVMainMenuArt::kDialogCloseButton, RVHubLook::kCloseSize,
+                          {.caption = false});
 
   engine::Object& main = Block(root, kMainBase, kMainPosition, kMainSize);
-  RVRoadLayout::Text(main, "Caption", {0, kMainSize.y / 2 - 24, 0}, {kMainSize.x - 30, 34}, 22, 3);
+  RVHubLook::kMain.Text(main, "Caption", {0, kMainSize.y / 2 - 24, 0}, {kMainSize.x - 30, 34}, 22, 3);
   engine::Object& listBase = main.AddChild(kEnemyListBase);
-  RVRoadLayout::ListSpec spec;
-  spec.position = kListPosition;
-  spec.view = kListView;
-  spec.rowTemplate = RVStageInfoItem::kTemplate;
-  spec.itemSize = RVStageInfoItem::kSize;
-  spec.itemSpacing = kItemSpacing;
-  spec.panelDepth = kListPanelDepth;
-  spec.lineNum = kItemsALine;
-  RVRoadLayout::List(root, listBase, spec);
+  engine::Object& view =
+      RVLayout::ScrollView(RVLayout::Child(listBase, RVHubLook::kList, kListPosition), RVLayout::kScrollView, {},
+                           {.size = kListView, .panelDepth = kListPanelDepth});
+  RVLayout::List(root, view,
+                 {.rowTemplate = RVStageInfoItem::kTemplate,
+                  .itemSize = RVStageInfoItem::kSize,
+                  .itemSpacing = kItemSpacing,
+                  .lineNum = kItemsALine});
 
   engine::Object& info = main.AddChild(kEnemyInfoBase);
   engine::Object& frame = info.AddChild("Frame");
   frame.transform().localPosition = {-140, 62, 0};
-  RVRoadLayout::Sprite(frame, RVStageArt::kAtlas, RVStageArt::kEnemyFrame, {150, 150}, 2);
+  RVHubLook::kStage.Sprite(frame, RVStageArt::kEnemyFrame, {150, 150}, 2);
   frame.AddChild("Image").AddComponent<engine::ui::Sprite>().depth = 3;
-  RVRoadLayout::Text(info, "Name", {84, 104, 0}, {260, 44}, 26, 3, Align::Left);
-  RVRoadLayout::Text(info, "Lv", {84, 56, 0}, {260, 36}, 22, 3, Align::Left);
-  RVRoadLayout::Text(info, "Desc", {0, -70, 0}, {kMainSize.x - 40, 130}, 20, 3);
-  RVDialogLayout::Button(info, kEnemyBackButton, {-120, -160, 0}, RVMainMenuArt::kDialogButton, {180, 52});
-  RVRoadLayout::Button(info, kDescButton, {130, -160, 0}, RVStageArt::kAtlas, RVStageArt::kDescButton, {120, 52}, 1);
+  RVHubLook::kMain.Text(info, "Name", {84, 104, 0}, {260, 44}, 26, 3, Align::Left);
+  RVHubLook::kMain.Text(info, "Lv", {84, 56, 0}, {260, 36}, 22, 3, Align::Left);
+  RVHubLook::kMain.Text(info, "Desc", {0, -70, 0}, {kMainSize.x - 40, 130}, 20, 3);
+  RVHubLook::kMain.Button(info, kEnemyBackButton, {-120, -160, 0}, RVMainMenuArt::kDialogButton, {180, 52});
+  RVHubLook::kStage.Button(info, kDescButton, {130, -160, 0}, RVStageArt::kDescButton, {120, 52},
+                           {.caption = false, .sliced = false});
   info.SetActive(false);
 }
 
@@ -104,36 +104,38 @@ RVStageInfoWindow& RVStageInfoWindow::Create(engine::Object& parent) {
 
 RVStageInfoWindow& RVStageInfoWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVStageInfoWindow>();
-  w._listViewController = RVRoadLayout::FindList(root);
+  w._listViewController = root.GetComponent<RVListViewController>();
   if (engine::Object* t = root.FindInDescendants(L::kStageTitle)) w._stageTitleParam = t->GetComponent<RVLabelPair>();
   if (engine::Object* r = root.FindInDescendants(L::kRankBase)) w._rankTitleParam = r->GetComponent<RVLabelPair>();
   if (engine::Object* m = root.FindInDescendants(L::kManaBase)) {
-    w._manaTileLabel = RVDialogLayout::FindLabel(*m, "Caption");
-    for (int i = 0; i < 4; ++i) w._manaParams[static_cast<std::size_t>(i)] = RVDialogLayout::FindLabel(*m, ("Mana" + std::to_string(i)).c_str());
+    w._manaTileLabel = RVLayout::FindLabel(*m, "Caption");
+    for (int i = 0; i < 4; ++i)
+      w._manaParams[static_cast<std::size_t>(i)] = RVLayout::FindLabel(*m, ("Mana" + std::to_string(i)).c_str());
   }
-  if (engine::Object* main = root.FindInDescendants(L::kMainBase)) w._mainTitleLabel = RVDialogLayout::FindLabel(*main, "Caption");
+  if (engine::Object* main = root.FindInDescendants(L::kMainBase))
+    w._mainTitleLabel = RVLayout::FindLabel(*main, "Caption");
   w._enemyListBase = root.FindInDescendants(L::kEnemyListBase);
   if (engine::Object* info = root.FindInDescendants(L::kEnemyInfoBase)) {
     w._enemyInfoBase = info;
-    w._enemyNameLabel = RVDialogLayout::FindLabel(*info, "Name");
-    w._enemyLvLabel = RVDialogLayout::FindLabel(*info, "Lv");
-    w._enemyDescLabel = RVDialogLayout::FindLabel(*info, "Desc");
+    w._enemyNameLabel = RVLayout::FindLabel(*info, "Name");
+    w._enemyLvLabel = RVLayout::FindLabel(*info, "Lv");
+    w._enemyDescLabel = RVLayout::FindLabel(*info, "Desc");
     if (engine::Object* image = info->FindInDescendants("Image")) w._enemyImage = image->GetComponent<engine::ui::Sprite>();
-    w._enemyBackButton = RVDialogLayout::FindButton(*info, L::kEnemyBackButton);
-    w._descButton = RVDialogLayout::FindButton(*info, L::kDescButton);
+    w._enemyBackButton = RVLayout::FindButton(*info, L::kEnemyBackButton);
+    w._descButton = RVLayout::FindButton(*info, L::kDescButton);
   }
-  w._okButton = RVDialogLayout::FindButton(root, L::kOkButton);
-  w._closeButton = RVDialogLayout::FindButton(root, L::kCloseButton);
-  RVRoadLayout::Bind(w._okButton.get(), w, &RVStageInfoWindow::OnClickOkButton);
-  RVRoadLayout::Bind(w._closeButton.get(), w, &RVStageInfoWindow::OnClickCloseButton);
-  RVRoadLayout::Bind(w._enemyBackButton.get(), w, &RVStageInfoWindow::OnClickBackButton);
-  RVRoadLayout::Bind(w._descButton.get(), w, &RVStageInfoWindow::OnClickDescButton);
+  w._okButton = RVLayout::FindButton(root, L::kOkButton);
+  w._closeButton = RVLayout::FindButton(root, L::kCloseButton);
+  RVLayout::OnClick(w._okButton.get(), w, &RVStageInfoWindow::OnClickOkButton);
+  RVLayout::OnClick(w._closeButton.get(), w, &RVStageInfoWindow::OnClickCloseButton);
+  RVLayout::OnClick(w._enemyBackButton.get(), w, &RVStageInfoWindow::OnClickBackButton);
+  RVLayout::OnClick(w._descButton.get(), w, &RVStageInfoWindow::OnClickDescButton);
   return w;
 }
 
 void RVStageInfoWindow::OnFirstFrame() {
   RVMainMenuWindow::OnFirstFrame();
-  RVRoadLayout::BindList(_listViewController.get(), *this, &RVStageInfoWindow::Callback);
+  RVLayout::OnRow(_listViewController.get(), *this, &RVStageInfoWindow::Callback);
   RVMessageManager& messages = RVMessageManager::instance();
   if (auto* l = _manaTileLabel.get()) messages.SetMessage(*l, MSG::MainMenu_StageInfoMana);
   if (auto* l = _mainTitleLabel.get()) messages.SetMessage(*l, MSG::MainMenu_StageInfoEnemy);

@@ -16,8 +16,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "framework/label_holder.h"
+#include "menu/card_art.h"
 #include "menu/main_menu_roster.h"
-#include "menu/stage/road_layout.h"
 
 class RVListViewController;
 class RVcardDBDataCommand;

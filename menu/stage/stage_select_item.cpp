@@ -9,8 +9,8 @@
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_args.h"
-#include "menu/stage/road_layout.h"
 #include "menu/stage/stage_art.h"
 
 namespace {
@@ -25,22 +25,19 @@ constexpr engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0
 // row's component is bound to them.
 template <class Item>
 Item& Tablet(engine::Object& root) {
-  RVRoadLayout::Sprite(root, RVStageArt::kAtlas, RVStageArt::kStageButtonB, RVStageRowLayout::kSize, 0);
+  RVHubLook::kStage.Sprite(root, RVStageArt::kStageButtonB, RVStageRowLayout::kSize, 0);
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
   auto& button = root.AddComponent<engine::ui::Button>();
   button.disabledSprite = RVStageArt::kStageButtonLocked;
   root.AddComponent<engine::ui::ScrollDragRelay>();
   engine::Object& mark = root.AddChild(RVStageRowLayout::kClearMark);
   mark.transform().localPosition = RVStageRowLayout::kClearMarkPosition;
-  RVRoadLayout::Sprite(mark, RVStageArt::kAtlas, RVStageArt::kStageClearMark, RVStageRowLayout::kClearMarkSize, 3);
+  RVHubLook::kStage.Sprite(mark, RVStageArt::kStageClearMark, RVStageRowLayout::kClearMarkSize, 3);
   mark.SetActive(false);
   auto& item = root.AddComponent<Item>();
   item._target = &button;
   item._clearMark = &mark;
-  engine::Weak<Item> weak(&item);
-  button.AddOnClick([weak] {
-    if (Item* self = weak.get()) self->OnClickButton();
-  });
+  RVLayout::OnClick(&button, item, &Item::OnClickButton);
   return item;
 }
 
@@ -48,7 +45,7 @@ Item& Tablet(engine::Object& root) {
 template <class Tint>
 engine::ui::Label& ButtonLabel(engine::Object& row, const char* name, engine::Vec3 at, engine::Vec2 size, int fontSize,
                                engine::ui::Button& button) {
-  engine::ui::Label& text = RVRoadLayout::Text(row, name, at, size, fontSize, 2);
+  engine::ui::Label& text = RVHubLook::kMain.Text(row, name, at, size, fontSize, 2);
   text.object().AddComponent<Tint>()._target = &button;
   return text;
 }

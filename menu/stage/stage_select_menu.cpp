@@ -6,8 +6,8 @@
 #include "framework/game_manager.h"
 #include "framework/list_view.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_args.h"
-#include "menu/stage/road_layout.h"
 #include "menu/stage/stage_select_item.h"
 #include "menu/stage/world_select_menu.h"
 #include "title/tutorial/tutorial_api.h"
@@ -32,7 +32,7 @@ RVStageSelectMenu& RVStageSelectMenu::Create(engine::Object& parent) {
 
 RVStageSelectMenu& RVStageSelectMenu::Attach(engine::Object& root) {
   auto& menu = root.AddComponent<RVStageSelectMenu>();
-  menu._listViewController = RVRoadLayout::FindList(root);
+  menu._listViewController = root.GetComponent<RVListViewController>();
   return menu;
 }
 
@@ -59,7 +59,7 @@ std::optional<bool> RVStageSelectMenu::TutorialGate(const RVMainInfo& info, SHEE
 
 void RVStageSelectMenu::OnFirstFrame() {
   RVMainMenuWindow::OnFirstFrame();
-  RVRoadLayout::BindList(_listViewController.get(), *this, &RVStageSelectMenu::Callback);
+  RVLayout::OnRow(_listViewController.get(), *this, &RVStageSelectMenu::Callback);
 }
 
 void RVStageSelectMenu::Open(const RVworldDBDataSubset* world, UPDATE updateFlag) {

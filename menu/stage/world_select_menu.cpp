@@ -6,8 +6,8 @@
 #include "framework/game_manager.h"
 #include "framework/list_view.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_args.h"
-#include "menu/stage/road_layout.h"
 #include "menu/stage/stage_art.h"
 #include "menu/stage/stage_select_item.h"
 #include "title/tutorial/tutorial_api.h"
@@ -28,15 +28,12 @@ bool RVIsStageOpen(const RVMainInfo& info, SHEET openFlag) {
 
 void RVWorldSelectLayout::BuildList(engine::Object& root, const char* rowTemplate) {
   root.transform().localPosition = kFrom;
-  RVRoadLayout::ColumnPlate(root);
-  RVRoadLayout::ListSpec spec;
-  spec.position = kListPosition;
-  spec.view = kListView;
-  spec.rowTemplate = rowTemplate;
-  spec.itemSize = RVStageRowLayout::kSize;
-  spec.itemSpacing = kItemSpacing;
-  spec.panelDepth = kListPanelDepth;
-  RVRoadLayout::List(root, root, spec);
+  RVHubLook::ColumnPlate(root);
+  engine::Object& view =
+      RVLayout::ScrollView(RVLayout::Child(root, RVHubLook::kList, kListPosition), RVLayout::kScrollView, {},
+                           {.size = kListView, .panelDepth = kListPanelDepth});
+  RVLayout::List(root, view,
+                 {.rowTemplate = rowTemplate, .itemSize = RVStageRowLayout::kSize, .itemSpacing = kItemSpacing});
 }
 
 void RVWorldSelectLayout::Build(engine::Object& root) { BuildList(root, RVStageRowLayout::kWorldTemplate); }
@@ -47,7 +44,7 @@ RVWorldSelectMenu& RVWorldSelectMenu::Create(engine::Object& parent) {
 
 RVWorldSelectMenu& RVWorldSelectMenu::Attach(engine::Object& root) {
   auto& menu = root.AddComponent<RVWorldSelectMenu>();
-  menu._listViewController = RVRoadLayout::FindList(root);
+  menu._listViewController = root.GetComponent<RVListViewController>();
   return menu;
 }
 
@@ -70,7 +67,7 @@ void RVWorldSelectMenu::OnFirstFrame() {
   RVMainMenuWindow::OnFirstFrame();
   RVListViewController* list = _listViewController.get();
   if (!list) return;
-  RVRoadLayout::BindList(list, *this, &RVWorldSelectMenu::Callback);
+  RVLayout::OnRow(list, *this, &RVWorldSelectMenu::Callback);
   // Once a hub visit: the worlds a clear opens show at the next visit.
   list->PreUpdate();
   const RVGameData* data = RVGameManager::instance().gameData();

@@ -14,8 +14,8 @@
 #include "engine/core/handle.h"
 #include "framework/list_view.h"
 #include "menu/hub_common.h"
+#include "menu/hub_look.h"
 #include "menu/main_menu_roster.h"
-#include "menu/stage/road_layout.h"
 #include "title/tutorial/tutorial_api.h"
 
 class RVGameData;
@@ -26,7 +26,7 @@ struct RVWorldSelectLayout {
   static constexpr const char* kTemplate = "Layout/MainMenuWorldSelect";
   static constexpr engine::Vec3 kFrom{-712, -58, 0};
   static constexpr engine::Vec3 kTo{-248, -58, 0};
-  static constexpr engine::Vec3 kListPosition = RVRoadLayout::kColumnCentre;
+  static constexpr engine::Vec3 kListPosition = RVHubLook::kColumnCentre;
   static constexpr engine::Vec2 kListView{306, 336};
   static constexpr engine::Vec2 kItemSpacing{0, 8};
   // The list's clipping panel lies just above the menus' panel, below the header's.
