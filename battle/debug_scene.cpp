@@ -23,6 +23,7 @@
 #include "framework/debug_field.h"
 #include "framework/filter.h"
 #include "framework/game_manager.h"
+#include "framework/layout.h"
 
 namespace {
 
@@ -74,15 +75,12 @@ void RVDebugScene::Build(engine::Object& root, RVDebugScene& scene) {
   shade.spriteName = "Filter";
   shade.size = {RVConst::clientWidth, L::kInputBandHeight};
   shade.color = {0, 0, 0, 0.6f};
-  engine::Weak<RVDebugScene> weak(&scene);
   for (int i = 0; i < kInputCount; ++i) {
     const InputEntry& entry = kInputs[static_cast<std::size_t>(i)];
     auto& input = RVMakeDebugInput(band, entry.name, entry.caption, L::InputPosition(i), L::kInputSize, L::kInputDepth);
     input.characterLimit = L::kInputCharacterLimit;
     input.defaultText = entry.hint;
-    input.AddOnChange([weak, id = entry.id] {
-      if (RVDebugScene* s = weak.get()) s->OnChangeInput(id);
-    });
+    input.AddOnChange(RVLayout::Bind(scene, &RVDebugScene::OnChangeInput, entry.id));
     scene._inputs[static_cast<std::size_t>(i)] = &input;
   }
   RVScene::AddPartition(root);

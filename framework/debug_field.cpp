@@ -61,13 +61,6 @@ engine::Object& Captioned(engine::Object& parent, const char* name, const char* 
   return o;
 }
 
-template <class F>
-auto Bind(RVCommonDebugField& field, F handler) {
-  return [weak = engine::Weak<RVCommonDebugField>(&field), handler] {
-    if (RVCommonDebugField* f = weak.get()) (f->*handler)();
-  };
-}
-
 std::vector<std::string> WithOff(std::vector<std::string> items) {
   items.insert(items.begin(), L::kOff);
   return items;
@@ -169,7 +162,7 @@ void RVCommonDebugField::Layout(engine::Object& root, RVCommonDebugField& field)
   };
   for (int i = 0; i < 3; ++i)
     RVMakeDebugToggle(root, kToggles[i].name, kToggles[i].caption, {L::kColumnX[i], L::kToggleRowY, 0}, L::kDepth)
-        .AddOnChange(Bind(field, kToggles[i].handler));
+        .AddOnChange(RVLayout::Bind(field, kToggles[i].handler));
 
   struct List {
     const char* name;
@@ -185,7 +178,7 @@ void RVCommonDebugField::Layout(engine::Object& root, RVCommonDebugField& field)
   for (int i = 0; i < 3; ++i)
     RVMakeDebugList(root, kLists[i].name, kLists[i].caption, kLists[i].items(), {L::kColumnX[i], L::kListRowY, 0},
                     L::kBoxSize, L::kListItemSize, L::kDepth)
-        .AddOnChange(Bind(field, kLists[i].handler));
+        .AddOnChange(RVLayout::Bind(field, kLists[i].handler));
 
   static constexpr Control kAmounts[] = {
       {L::kDiamond, "Diamonds", &RVCommonDebugField::OnChangeDiamond},
@@ -198,6 +191,6 @@ void RVCommonDebugField::Layout(engine::Object& root, RVCommonDebugField& field)
     input.validation = engine::ui::InputField::Validation::Integer;
     input.characterLimit = L::kAmountDigits;
     input.defaultText = "0";
-    input.AddOnChange(Bind(field, kAmounts[i].handler));
+    input.AddOnChange(RVLayout::Bind(field, kAmounts[i].handler));
   }
 }
