@@ -17,6 +17,7 @@
 #include "framework/game_manager.h"
 #include "framework/save_retry.h"
 #include "framework/sound_manager.h"
+#include "framework/layout.h"
 
 namespace {
 
@@ -124,10 +125,7 @@ void RVMainGameScene::PlayAd() {
   _adResult = false;
   RVAdManager* ads = RVAdManager::instance();
   if (!ads) return MovieRewardCallback(EAdResult::Closed);
-  engine::Weak<RVMainGameScene> weak(this);
-  ads->PlayMovie([weak](EAdResult state) {
-    if (RVMainGameScene* s = weak.get()) s->MovieRewardCallback(state);
-  });
+  ads->PlayMovie(RVLayout::Bind(*this, &RVMainGameScene::MovieRewardCallback));
 }
 
 void RVMainGameScene::MovieRewardCallback(EAdResult state) {

@@ -14,6 +14,7 @@
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
 #include "framework/sound_manager.h"
+#include "framework/layout.h"
 #include "menu/hub_common.h"
 #include "menu/cards/card_costs.h"
 #include "menu/ad_window.h"
@@ -286,10 +287,7 @@ void RVMainMenuScene::OnAdClose(int result) {
         MovieRewardCallback(EAdResult::Closed);
         return;
       }
-      engine::Weak<RVMainMenuScene> weak(this);
-      ads->PlayMovie([weak](EAdResult state) {
-        if (RVMainMenuScene* s = weak.get()) s->MovieRewardCallback(state);
-      });
+      ads->PlayMovie(RVLayout::Bind(*this, &RVMainMenuScene::MovieRewardCallback));
       return;
     }
     case RVMainMenuAdWindow::RESULT::Get:

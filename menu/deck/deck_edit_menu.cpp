@@ -15,6 +15,7 @@
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
 #include "framework/utility.h"
+#include "framework/layout.h"
 #include "menu/cards/card_edit_menu.h"
 #include "menu/cards/card_list_word.h"
 #include "menu/cards/cards_art.h"
@@ -220,10 +221,7 @@ void RVDeckEditMenu::AddCardRow(std::size_t i, bool withInfo) {
   if (!row) return;
   row->SetSelected(Contains(_cardList[i]));
   if (withInfo) row->SetInfo(_info.current());
-  engine::Weak<RVDeckEditMenu> weak(this);
-  row->SetExplainCallback([weak](RVDeckEditItem* r) {
-    if (RVDeckEditMenu* self = weak.get()) self->ExplainCallback(r);
-  });
+  row->SetExplainCallback(RVLayout::Bind(*this, &RVDeckEditMenu::ExplainCallback));
 }
 
 engine::Routine RVDeckEditMenu::OpenDelay() {

@@ -285,11 +285,9 @@ void RVDeckSelectWindow::FillCard(int i, bool tappable) {
   RVDeckCard* c = card(i);
   if (!c) return;
   const RVMainInfo* info = RVHubRecord();
-  engine::Weak<RVDeckSelectWindow> weak(this);
   c->object().SetActive(true);
-  c->Initialize(info ? info->GetDeck(RVGameManager::instance().deckIndex(), i) : DATA::none, [weak](DATA id) {
-    if (RVDeckSelectWindow* self = weak.get()) self->OnClickCard(id);
-  });
+  c->Initialize(info ? info->GetDeck(RVGameManager::instance().deckIndex(), i) : DATA::none,
+                RVLayout::Bind(*this, &RVDeckSelectWindow::OnClickCard));
   c->SetEnabled(tappable);
 }
 
@@ -462,12 +460,9 @@ void RVDeckSelectWindow::Callback(const RVArgs& args) {
   for (int i = 0; i < count; ++i)
     if (RVDeckSelectItem* r = row(i); r && r->object().activeSelf()) r->SetSelected(r->index() == slot);
   const RVMainInfo* info = RVHubRecord();
-  engine::Weak<RVDeckSelectWindow> weak(this);
   for (int i = 0; i < kCardNum; ++i)
     if (RVDeckCard* c = card(i))
-      c->Initialize(info ? info->GetDeck(slot, i) : DATA::none, [weak](DATA id) {
-        if (RVDeckSelectWindow* self = weak.get()) self->OnClickCard(id);
-      });
+      c->Initialize(info ? info->GetDeck(slot, i) : DATA::none, RVLayout::Bind(*this, &RVDeckSelectWindow::OnClickCard));
   UpdateOkButton();
 }
 

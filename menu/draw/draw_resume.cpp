@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "framework/game_manager.h"
 #include "framework/sound_manager.h"
+#include "framework/layout.h"
 #include "menu/draw/shuffle_menu.h"
 #include "menu/draw/shuffle_wait.h"
 #include "menu/hub_common.h"
@@ -45,12 +46,9 @@ engine::Routine RVShuffleMenu::CRandomMore() {
   ClearInfo();
   wait = RVWaitTweens(RVTweensOf(RVSlide(_shuffleField.get(), L::kBoardHidden, RVWindowStyle::kDuration)));
   co_await wait;
-  engine::Weak<RVShuffleMenu> weak(this);
   for (int i = 0; i < kCardNum; ++i)
     if (RVShuffleCard* c = card(i))
-      c->Initialize(i, gm.shuffleCards()[static_cast<std::size_t>(i)], [weak](int index) {
-        if (RVShuffleMenu* self = weak.get()) self->Callback(index);
-      });
+      c->Initialize(i, gm.shuffleCards()[static_cast<std::size_t>(i)], RVLayout::Bind(*this, &RVShuffleMenu::Callback));
   wait = RVWaitTweens(RVTweensOf(RVSlide(_shuffleField.get(), L::kBoardMore, RVWindowStyle::kDuration)));
   co_await wait;
   // The deal gives back the commit's success hold.
@@ -75,16 +73,13 @@ void RVShuffleMenu::Resume() {
   _isSpecial = info && info->GetCardGetGrade() == DATA::special;
   _isOneMore = info && info->IsOnemoreCarGet();
   SetupButtons();
-  engine::Weak<RVShuffleMenu> weak(this);
   int marked = -1;
   for (int s = 0; s < kCardNum; ++s) {
     const DATA id = info ? info->GetCardIdCardGetFromIndex(s) : DATA::none;
     const bool got = info && info->IsGetCardGetFromIndex(s);
     gm.shuffleCards()[static_cast<std::size_t>(s)] = id;
     if (RVShuffleCard* c = card(s))
-      c->OnResume(s, id, [weak](int index) {
-        if (RVShuffleMenu* self = weak.get()) self->Callback(index);
-      }, got);
+      c->OnResume(s, id, RVLayout::Bind(*this, &RVShuffleMenu::Callback), got);
     if (got && marked == -1) marked = s;
   }
   if (_style == STYLE::Shuffle && marked >= 0) {

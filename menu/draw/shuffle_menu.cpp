@@ -11,6 +11,7 @@
 #include "framework/game_manager.h"
 #include "framework/message_manager.h"
 #include "framework/sound_manager.h"
+#include "framework/layout.h"
 #include "menu/draw/draw_art.h"
 #include "menu/draw/shuffle_wait.h"
 #include "menu/guide/guide_api.h"
@@ -328,12 +329,9 @@ void RVShuffleMenu::ShuffleBegin() {
   DimScreen(true);
   // The guide's line about buying has served; its balloon would stand over the card's text.
   Send(RVMainMenuEvent::CloseGuideMessage);
-  engine::Weak<RVShuffleMenu> weak(this);
   for (int i = 0; i < kCardNum; ++i)
     if (RVShuffleCard* c = card(i))
-      c->Initialize(i, gm.shuffleCards()[static_cast<std::size_t>(i)], [weak](int index) {
-        if (RVShuffleMenu* self = weak.get()) self->Callback(index);
-      });
+      c->Initialize(i, gm.shuffleCards()[static_cast<std::size_t>(i)], RVLayout::Bind(*this, &RVShuffleMenu::Callback));
   if (engine::Object* b = _shuffleField.get()) b->SetActive(true);
   if (engine::Object* i = _infoField.get()) i->SetActive(true);
   _isOneMore = false;
