@@ -37,30 +37,16 @@ RVMainMenuConfirmWindow& RVMainMenuConfirmWindow::Create(engine::Object& parent)
 
 RVMainMenuConfirmWindow& RVMainMenuConfirmWindow::Attach(engine::Object& root) {
   auto& w = root.AddComponent<RVMainMenuConfirmWindow>();
-  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
-  w._textLabel = RVLayout::FindLabel(root, RVLayout::kText);
-  w._okButton = RVLayout::FindButton(root, RVLayout::kOkButton);
-  w._closeButton = RVLayout::FindButton(root, RVLayout::kCloseButton);
-  RVLayout::OnClick(w._okButton.get(), w, &RVMainMenuConfirmWindow::OnClickOkButton);
-  RVLayout::OnClick(w._closeButton.get(), w, &RVMainMenuConfirmWindow::OnClickCloseButton);
+  Wire(w, root);
   return w;
 }
 
 void RVMainMenuConfirmWindow::Open(const RVMessageArg& title, const RVMessageArg& text, const RVMessageArg& okText,
                                    RVMainMenuEvent okEvent, RVMainMenuEvent closeEvent, SOUND okSoundId,
                                    RVCallbackR<bool> onClickOk) {
-  _onClickOk = nullptr;
-  if (auto* l = _titleLabel.get()) RVSetLabelText(*l, title);
-  if (auto* l = _textLabel.get()) RVSetLabelText(*l, text);
-  if (auto* ok = _okButton.get())
-    if (auto* caption = RVButtonCaption(*ok)) RVSetLabelText(*caption, okText);
-  _okArgs.clear();
-  _closeArgs.clear();
-  _okEvent = okEvent;
-  _closeEvent = closeEvent;
   _okSoundId = okSoundId;
   _onClickOk = std::move(onClickOk);
-  OnOpen(RVWindowStyle::kDuration);
+  RVConfirmWindow::Open(title, text, okText, okEvent, closeEvent);
 }
 
 void RVMainMenuConfirmWindow::OnClickOkButton() {
@@ -73,11 +59,6 @@ void RVMainMenuConfirmWindow::OnClickOkButton() {
     return;
   }
   Close(_okEvent, _okArgs);
-}
-
-void RVMainMenuConfirmWindow::OnClickCloseButton() {
-  RVPlaySe(SOUND::SE_Common_02_Cancel);
-  Close(_closeEvent, _closeArgs);
 }
 
 engine::Routine RVMainMenuConfirmWindow::CSaveData() {

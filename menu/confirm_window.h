@@ -8,6 +8,7 @@
 #include "engine/core/handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "framework/confirm_window.h"
 #include "framework/message_manager.h"
 #include "menu/main_menu_types.h"
 
@@ -24,7 +25,7 @@ struct RVConfirmLayout {
   static void Build(engine::Object& root);
 };
 
-class RVMainMenuConfirmWindow final : public RVMainMenuWindow {
+class RVMainMenuConfirmWindow final : public RVConfirmWindow<RVMainMenuEvent> {
  public:
   // A copy of the layout under `parent` with this window attached and its buttons wired.
   static RVMainMenuConfirmWindow& Create(engine::Object& parent);
@@ -32,31 +33,13 @@ class RVMainMenuConfirmWindow final : public RVMainMenuWindow {
 
   void Open(const RVMessageArg& title, const RVMessageArg& text, const RVMessageArg& okText, RVMainMenuEvent okEvent,
             RVMainMenuEvent closeEvent, SOUND okSoundId, RVCallbackR<bool> onClickOk = nullptr);
-  // Set after Open, which clears them.
-  void SetOkArgs(RVArgs args) { _okArgs = std::move(args); }
-  void SetCloseArgs(RVArgs args) { _closeArgs = std::move(args); }
-
-  void OnClickOkButton();
-  void OnClickCloseButton();
+  void OnClickOkButton() override;
   // The save with retry after an OK action that asked for it.
   engine::Routine CSaveData();
 
-  RVMainMenuEvent okEvent() const { return _okEvent; }
-  RVMainMenuEvent closeEvent() const { return _closeEvent; }
-  const RVArgs& okArgs() const { return _okArgs; }
-  const RVArgs& closeArgs() const { return _closeArgs; }
   SOUND okSoundId() const { return _okSoundId; }
-  engine::ui::Label* titleLabel() const { return _titleLabel.get(); }
-  engine::ui::Label* textLabel() const { return _textLabel.get(); }
-  engine::ui::Button* okButton() const { return _okButton.get(); }
-  engine::ui::Button* closeButton() const { return _closeButton.get(); }
 
  private:
-  engine::Weak<engine::ui::Label> _titleLabel, _textLabel;
-  engine::Weak<engine::ui::Button> _okButton, _closeButton;
-  RVMainMenuEvent _okEvent = RVMainMenuEvent::None;
-  RVMainMenuEvent _closeEvent = RVMainMenuEvent::None;
-  RVArgs _okArgs, _closeArgs;
   SOUND _okSoundId = SOUND::SE_Common_01_Enter;
   RVCallbackR<bool> _onClickOk;
 };

@@ -315,35 +315,6 @@ engine::Routine RVTakeoverWindow::CLookUp(std::shared_ptr<std::shared_ptr<RVMain
 
 RVTitleConfirmWindow& RVTitleConfirmWindow::Create(engine::Object& parent) {
   auto& w = Attach<RVTitleConfirmWindow>(parent, RVTitleConfirmLayout::kTemplate);
-  engine::Object& root = w.object();
-  w._titleLabel = RVLayout::FindLabel(root, RVLayout::kTitle);
-  w._textLabel = RVLayout::FindLabel(root, RVLayout::kText);
-  w._okButton =
-      RVLayout::OnClick(RVLayout::FindButton(root, RVLayout::kOkButton), w, &RVTitleConfirmWindow::OnClickOkButton);
-  w._closeButton = RVLayout::OnClick(RVLayout::FindButton(root, RVLayout::kCloseButton), w,
-                                     &RVTitleConfirmWindow::OnClickCloseButton);
+  Wire(w, w.object());
   return w;
-}
-
-void RVTitleConfirmWindow::Open(const RVMessageArg& titleMsg, const RVMessageArg& textMsg, const RVMessageArg& okMsg,
-                                RVTitleEvent okEvent, RVTitleEvent closeEvent) {
-  if (auto* l = _titleLabel.get()) RVSetLabelText(*l, titleMsg);
-  if (auto* l = _textLabel.get()) RVSetLabelText(*l, textMsg);
-  if (auto* ok = _okButton.get())
-    if (auto* caption = RVButtonCaption(*ok)) RVSetLabelText(*caption, okMsg);
-  _okArgs.clear();
-  _closeArgs.clear();
-  _okEvent = okEvent;
-  _closeEvent = closeEvent;
-  OnOpen(RVWindowStyle::kDuration);
-}
-
-void RVTitleConfirmWindow::OnClickOkButton() {
-  RVPlaySe(SOUND::SE_Common_01_Enter);
-  Close(_okEvent, _okArgs);
-}
-
-void RVTitleConfirmWindow::OnClickCloseButton() {
-  RVPlaySe(SOUND::SE_Common_02_Cancel);
-  Close(_closeEvent, _closeArgs);
 }

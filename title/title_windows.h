@@ -29,6 +29,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "framework/confirm_window.h"
 #include "framework/latin_filter.h"
 #include "framework/message_manager.h"
 #include "framework/notice_window.h"
@@ -209,36 +210,9 @@ class RVTakeoverWindow final : public RVTitleWindow {
   bool _isUpdate = false;
 };
 
-class RVTitleConfirmWindow final : public RVTitleWindow {
+class RVTitleConfirmWindow final : public RVConfirmWindow<RVTitleEvent> {
  public:
   static RVTitleConfirmWindow& Create(engine::Object& parent);
-
-  void OnFirstFrame() override { RVTitleWindow::OnFirstFrame(); }
-  void OnFrame() override {}
-  // Each text is a message id (its text is shown) or a text shown as it stands (an already
-  // composed message: its arguments were made literal when it was composed). Clears both
-  // argument arrays.
-  void Open(const RVMessageArg& titleMsg, const RVMessageArg& textMsg, const RVMessageArg& okMsg, RVTitleEvent okEvent,
-            RVTitleEvent closeEvent);
-  // Set after Open.
-  void SetOkArgs(RVArgs args) { _okArgs = std::move(args); }
-  void SetCloseArgs(RVArgs args) { _closeArgs = std::move(args); }
-  void OnClickOkButton();
-  void OnClickCloseButton();
-
-  RVTitleEvent okEvent() const { return _okEvent; }
-  RVTitleEvent closeEvent() const { return _closeEvent; }
-  engine::ui::Label* titleLabel() const { return _titleLabel.get(); }
-  engine::ui::Label* textLabel() const { return _textLabel.get(); }
-  engine::ui::Button* okButton() const { return _okButton.get(); }
-  engine::ui::Button* closeButton() const { return _closeButton.get(); }
-
- private:
-  engine::Weak<engine::ui::Label> _titleLabel, _textLabel;
-  engine::Weak<engine::ui::Button> _okButton, _closeButton;
-  RVTitleEvent _okEvent = RVTitleEvent::None;
-  RVTitleEvent _closeEvent = RVTitleEvent::None;
-  RVArgs _okArgs, _closeArgs;
 };
 
 // The title's notices: the game's notice window ("Layout/NoticeWindow") with the title's events.
