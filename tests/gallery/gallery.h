@@ -48,7 +48,12 @@ inline void PrintTo(const Shot& s, std::ostream* os) {
 std::vector<Shot> Shots(const std::string& subsystem);
 std::string ShotName(const ::testing::TestParamInfo<Shot>& info);
 
+// The state a shot shows (null when the registry has none).
+const State* StateOf(const Shot& shot);
+
 class GalleryShot : public ::testing::TestWithParam<Shot> {};
+// Whether a player can use the shot's screen (gallery_reachable_test.cpp).
+class GalleryReachable : public ::testing::TestWithParam<Shot> {};
 
 // Steps frames until no tween plays and no fade runs (at most `maxFrames`): a shot waits only as
 // long as its screen needs to come to rest.
@@ -58,7 +63,10 @@ void ShowScene(rvtest::ScreenHost& host, const std::string& scene);
 
 }  // namespace rvgallery
 
-// Draws every shot of one subsystem's gallery as the tests "<Suite>/GalleryShot.Draws/...".
-#define RV_GALLERY_SHOTS(Suite, subsystem)                                                          \
-  INSTANTIATE_TEST_SUITE_P(Suite, GalleryShot, ::testing::ValuesIn(::rvgallery::Shots(subsystem)), \
+// Draws every shot of one subsystem's gallery as the tests "<Suite>/GalleryShot.Draws/...", and
+// checks each as "<Suite>/GalleryReachable.Reaches/...".
+#define RV_GALLERY_SHOTS(Suite, subsystem)                                                                \
+  INSTANTIATE_TEST_SUITE_P(Suite, GalleryShot, ::testing::ValuesIn(::rvgallery::Shots(subsystem)),       \
+                           ::rvgallery::ShotName);                                                       \
+  INSTANTIATE_TEST_SUITE_P(Suite, GalleryReachable, ::testing::ValuesIn(::rvgallery::Shots(subsystem)), \
                            ::rvgallery::ShotName)

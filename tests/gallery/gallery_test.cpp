@@ -59,13 +59,15 @@ void ShowScene(rvtest::ScreenHost& host, const std::string& scene) {
   Settle(host.game);
 }
 
-namespace {
-
-const Entry* Find(const std::string& key) {
+const State* StateOf(const Shot& shot) {
   for (const Entry& e : Entries())
-    if (e.key == key) return &e;
+    if (e.key == shot.key)
+      for (const State& s : e.states)
+        if (s.name == shot.state) return &s;
   return nullptr;
 }
+
+namespace {
 
 TEST(Gallery, EveryRegisteredTemplateAndSceneHasOneEntry) {
   std::map<std::string, int> count;
@@ -90,11 +92,7 @@ TEST(Gallery, EveryRegisteredTemplateAndSceneHasOneEntry) {
 
 TEST_P(GalleryShot, Draws) {
   const Shot shot = GetParam();
-  const Entry* entry = Find(shot.key);
-  ASSERT_NE(entry, nullptr);
-  const State* state = nullptr;
-  for (const State& s : entry->states)
-    if (s.name == shot.state) state = &s;
+  const State* state = StateOf(shot);
   ASSERT_NE(state, nullptr);
 
   engine::testing::Headless::Options options{shot.size.width, shot.size.height, true};

@@ -1,0 +1,135 @@
+// Screens a player can use: every gallery shot, brought to rest as the gallery shows it, checked
+// by the reach check (support/reach_check.h) for controls a touch cannot reach or that lie under
+// something drawn, words that leave their plates or that another window cuts through, and parts of
+// one window that lie over each other.
+//
+// What the game adds to the check: the controls are the enabled buttons, toggles and list rows
+// that show; the guide's words must be read wherever they show; a dimming overlay takes what lies
+// below it out of play. While a tutorial script runs, its lifted objects are the controls instead
+// (each touch receiver in them, or the object itself when it has none), and its tap catcher may take
+// their touches while the script waits for a tap anywhere.
+//
+// Each shot writes what it finds to build/screens/reach/<shot>.txt. The findings fail the test
+// only when RV_REACH_STRICT is set (to anything but 0); otherwise they are printed and recorded.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/touch_area.h"
+#include "engine/ui/widget.h"
+#include "framework/filter.h"
+#include "framework/list_item.h"
+#include "gallery/gallery.h"
+#include "menu/guide/nyarlathotep.h"
+#include "support/reach_check.h"
+#include "title/tutorial/tutorial_manager.h"
+
+namespace rvgallery {
+namespace {
+
+using engine::Object;
+
+bool Strict() {
+  const char* v = std::getenv("RV_REACH_STRICT");
+  return v && *v && std::string(v) != "0";
+}
+
+// An overlay of a panel's dimming pool: a modal window stands above it. The tutorial's tap
+// catcher is none: it lies over what the script lifts for the player.
+bool IsDim(const Object& o) {
+  if (!o.parent() || !o.parent()->GetComponent<RVFilter>()) return false;
+  const RVTutorialManager* m = RVTutorialManager::instance();
+  return !(m && m->subFilter() && o.parent() == &m->subFilter()->object());
+}
+
+// The blocker RVScene::AddPartition puts under a scene's root for the touch lock.
+bool IsLock(const Object& o) { return o.name() == "Partition" && o.parent() && !o.parent()->parent(); }
+
+bool Enabled(const engine::ui::TouchArea* area) { return area && area->isActiveAndEnabled(); }
+
+// A touch receiver that stands for a control: anything but a scroll view's own drag area.
+bool IsControl(const Object& o) {
+  if (!Enabled(o.GetComponent<engine::ui::TouchArea>())) return false;
+  if (const auto* b = o.GetComponent<engine::ui::Button>()) return b->isActiveAndEnabled() && b->isEnabled();
+  for (const auto& c : o.components())
+    if (c->isActiveAndEnabled() && dynamic_cast<engine::ui::TouchReceiver*>(c.get()) &&
+        !dynamic_cast<engine::ui::ScrollView*>(c.get()) && !dynamic_cast<RVClickCallbacker*>(c.get()))
+      return true;
+  return false;
+}
+
+// The running script's layer, or null.
+const RVTutorialManager* RunningTutorial() {
+  const RVTutorialManager* m = RVTutorialManager::instance();
+  if (!m || !m->object().activeInHierarchy()) return nullptr;
+  const RVFilter* catcher = m->subFilter();
+  return catcher && catcher->FindFilter(m->object()) ? m : nullptr;
+}
+
+rvtest::reach::Rules RulesOf(engine::World& world) {
+  rvtest::reach::Rules rules;
+  rules.isDim = IsDim;
+  rules.isLock = IsLock;
+  if (const RVTutorialManager* m = RunningTutorial()) {
+    for (const auto& lifted : m->lifted()) {
+      const Object* o = lifted.object.get();
+      if (!o || !o->activeInHierarchy()) continue;
+      std::size_t before = rules.touchTargets.size();
+      o->Walk(false, [&](const Object& x) {
+        if (IsControl(x)) rules.touchTargets.push_back(&x);
+        return true;
+      });
+      if (rules.touchTargets.size() == before) rules.sightTargets.push_back(o);
+    }
+    const bool tapWait = m->isTapWait();
+    const Object* catcher = &m->subFilter()->object();
+    rules.mayTakeTouch = [tapWait, catcher](const Object& o) { return tapWait && o.parent() == catcher; };
+  } else {
+    for (engine::ui::Button* b : world.FindComponents<engine::ui::Button>())
+      if (IsControl(b->object())) rules.touchTargets.push_back(&b->object());
+    for (engine::ui::Toggle* t : world.FindComponents<engine::ui::Toggle>())
+      if (IsControl(t->object())) rules.touchTargets.push_back(&t->object());
+    for (RVIListItem* row : world.FindComponents<RVIListItem>())
+      if (!row->object().GetComponent<engine::ui::Button>() && IsControl(row->object()))
+        rules.touchTargets.push_back(&row->object());
+  }
+  for (RVGuide* guide : world.FindComponents<RVGuide>())
+    if (Object* text = guide->object().Find(std::string(RVNyarlathotepLayout::kBaloon) + "/" + RVNyarlathotepLayout::kText))
+      rules.sightTargets.push_back(text);
+  return rules;
+}
+
+}  // namespace
+
+TEST_P(GalleryReachable, Reaches) {
+  const Shot shot = GetParam();
+  const State* state = StateOf(shot);
+  ASSERT_NE(state, nullptr);
+  engine::testing::Headless::Options options{shot.size.width, shot.size.height, true};
+  options.drawEveryFrame = false;
+  rvtest::ScreenHost host(options);
+  state->show(host);
+
+  const auto findings = rvtest::reach::Check(RulesOf(host.game.world()));
+  const std::string name = ShotName(::testing::TestParamInfo<Shot>(shot, 0));
+  const std::filesystem::path dir = std::filesystem::path(RV_BINARY_DIR) / "screens" / "reach";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / (name + ".txt");
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  if (findings.empty()) return;
+  std::ofstream out(file);
+  const std::string where = shot.key + (shot.state.empty() ? "" : " " + shot.state) + " at " +
+                            std::to_string(shot.size.width) + "x" + std::to_string(shot.size.height);
+  for (const auto& f : findings) {
+    out << f.kind << "\t" << f.text << "\n";
+    if (Strict()) ADD_FAILURE() << where << ": " << f.kind << ": " << f.text;
+    else std::cout << "[ reach ] " << where << ": " << f.kind << ": " << f.text << "\n";
+  }
+}
+
+}  // namespace rvgallery
