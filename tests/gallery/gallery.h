@@ -60,6 +60,10 @@ class GalleryReachable : public ::testing::TestWithParam<Shot> {};
 void Settle(engine::testing::Headless& game, int maxFrames = 120);
 // Loads a registered scene and lets it come to rest.
 void ShowScene(rvtest::ScreenHost& host, const std::string& scene);
+// Taps through the running tutorial's lines (each tap wait, on its tap catcher) until the
+// script's layer has lifted the named object and waits there, then lets the screen come to rest.
+// Fails the test when it never comes to that.
+void TutorialTo(rvtest::ScreenHost& host, const std::string& lifted, int maxFrames = 3000);
 
 }  // namespace rvgallery
 

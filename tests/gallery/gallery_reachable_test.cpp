@@ -11,16 +11,19 @@
 //
 // Each shot writes what it finds to build/screens/reach/<shot>.txt. The findings fail the test
 // only when RV_REACH_STRICT is set (to anything but 0); otherwise they are printed and recorded.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/touch_area.h"
 #include "engine/ui/widget.h"
+#include "framework/fade_manager.h"
 #include "framework/filter.h"
 #include "framework/list_item.h"
 #include "gallery/gallery.h"
@@ -38,12 +41,16 @@ bool Strict() {
   return v && *v && std::string(v) != "0";
 }
 
-// An overlay of a panel's dimming pool: a modal window stands above it. The tutorial's tap
-// catcher is none: it lies over what the script lifts for the player.
-bool IsDim(const Object& o) {
-  if (!o.parent() || !o.parent()->GetComponent<RVFilter>()) return false;
+// For an overlay of a panel's dimming pool in use, the window it dims for. The tutorial's tap
+// catcher dims nothing: it lies over what the script lifts for the player.
+const Object* DimmedFor(const Object& o) {
+  const RVFilter* pool = o.parent() ? o.parent()->GetComponent<RVFilter>() : nullptr;
+  if (!pool) return nullptr;
   const RVTutorialManager* m = RVTutorialManager::instance();
-  return !(m && m->subFilter() && o.parent() == &m->subFilter()->object());
+  if (m && pool == m->subFilter()) return nullptr;
+  for (const auto& f : pool->filters())
+    if (f.filter.get() == &o) return f.sender.get();
+  return nullptr;
 }
 
 // The blocker RVScene::AddPartition puts under a scene's root for the touch lock.
@@ -72,8 +79,14 @@ const RVTutorialManager* RunningTutorial() {
 
 rvtest::reach::Rules RulesOf(engine::World& world) {
   rvtest::reach::Rules rules;
-  rules.isDim = IsDim;
+  rules.dimmedFor = DimmedFor;
   rules.isLock = IsLock;
+  // On a wide screen the fade manager's black side bars leave a 16:9 middle.
+  if (const RVFadeManager* fade = RVFadeManager::instance(); fade && fade->isBlackBelt()) {
+    const float w = static_cast<float>(engine::app::screenWidth()), h = static_cast<float>(engine::app::screenHeight());
+    const float bar = std::max(0.0f, (w - h / 9 * 16) / 2);
+    rules.shown = engine::Rect{bar, 0, w - 2 * bar, h};
+  }
   if (const RVTutorialManager* m = RunningTutorial()) {
     for (const auto& lifted : m->lifted()) {
       const Object* o = lifted.object.get();

@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
 #include "framework/fade_manager.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace rvgallery {
 
@@ -57,6 +58,24 @@ void Settle(engine::testing::Headless& game, int maxFrames) {
 void ShowScene(rvtest::ScreenHost& host, const std::string& scene) {
   host.game.LoadScene(scene);
   Settle(host.game);
+}
+
+void TutorialTo(rvtest::ScreenHost& host, const std::string& lifted, int maxFrames) {
+  auto there = [&lifted](const RVTutorialManager& m) {
+    for (const auto& l : m.lifted())
+      if (l.object && l.object->name() == lifted) return true;
+    return false;
+  };
+  for (int i = 0; i < maxFrames; ++i) {
+    RVTutorialManager* m = RVTutorialManager::instance();
+    if (m && there(*m) && (m->isTapWait() || m->isBattleWait())) {
+      Settle(host.game);
+      return;
+    }
+    if (m && m->isTapWait()) host.game.Tap({0, 0});
+    else host.game.Step();
+  }
+  ADD_FAILURE() << "the tutorial never waits with " << lifted << " lifted";
 }
 
 const State* StateOf(const Shot& shot) {

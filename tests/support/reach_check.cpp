@@ -88,6 +88,7 @@ struct Item {
   Rect full;                // screen bounds before clipping
   Rect box;                 // screen bounds, clipped to the panel's view and the screen
   float alpha = 1;
+  const Object* dimFor = nullptr;  // a dimming overlay: the window it dims for
 };
 
 // The alpha of a picture's pixel (x, y from the top left), 1 when the pixels are not at hand.
@@ -184,7 +185,7 @@ class Screen {
  public:
   explicit Screen(const Rules& rules) : rules_(rules) {
     const Vec2 size{static_cast<float>(engine::app::screenWidth()), static_cast<float>(engine::app::screenHeight())};
-    screen_ = {0, 0, size.x, size.y};
+    screen_ = rules.shown ? *rules.shown : Rect{0, 0, size.x, size.y};
     const engine::ui::Root* root = engine::ui::Root::first();
     unit_ = root ? root->pixelsPerUnit() : engine::ui::Root::DefaultPixelsPerUnit();
     tolerance_ = std::max(1.0f, kTolerance * unit_);
@@ -198,8 +199,11 @@ class Screen {
     for (const Item& label : items_)
       if (label.kind == Item::Ink) {
         Plate(label);
+        Clipped(label);
         Cuts(label);
       }
+    ReportClippedInk();
+    for (const Item& i : items_) Frame(i);
     Overlaps();
     if (locked_) findings_.push_back({"locked", PathOf(*locked_) + " (the touch lock) takes every touch: no control can be used"});
     return std::move(findings_);
@@ -222,7 +226,8 @@ class Screen {
     } else if (auto* sprite = dynamic_cast<engine::ui::Sprite*>(&w)) {
       if (!sprite->sprite() || (sprite->type == engine::ui::Sprite::Type::Filled && sprite->fillAmount <= 0)) return;
       item.local = sprite->localRect();
-      item.kind = rules_.isDim && rules_.isDim(w.object()) ? Item::Dim : Item::Plate;
+      item.dimFor = DimmedFor(w.object());
+      item.kind = item.dimFor ? Item::Dim : Item::Plate;
     } else if (auto* picture = dynamic_cast<engine::ui::Picture*>(&w)) {
       if (!picture->texture) return;
       item.local = picture->localRect();
@@ -241,6 +246,8 @@ class Screen {
     byObject_[item.object].push_back(items_.size());
     items_.push_back(item);
   }
+
+  const Object* DimmedFor(const Object& o) const { return rules_.dimmedFor ? rules_.dimmedFor(o) : nullptr; }
 
   // ---- part of ----------------------------------------------------------------------------------
 
@@ -295,7 +302,9 @@ class Screen {
     for (auto it = items_.rbegin(); it != items_.rend() && it->rank >= lowest; ++it) {
       const float a = Opacity(*it, p);
       if (a <= 0) continue;
-      if (it->kind == Item::Dim) return Seen::OutOfPlay;
+      // A dimming overlay, or a curtain over the whole screen (a logo, a loading picture): a
+      // window or a screen of its own is in front.
+      if (it->kind == Item::Dim || (a >= kOpaque && Inside(screen_, it->box))) return Seen::OutOfPlay;
       if (Related(it->object, &target)) return *cover ? Seen::Hidden : Seen::Yes;
       if (a >= kOpaque && !*cover) *cover = it->object;
     }
@@ -309,9 +318,18 @@ class Screen {
     return -1;
   }
 
-  bool InScrollView(const Object& o) {
+  // Whether a point outside a panel's view can be brought into it by the scroll view that moves
+  // the object: beyond the view's sides for a horizontal list, beyond its top or bottom for a
+  // vertical one.
+  bool ScrollsInto(const Object& o, const Rect& view, Vec2 p) {
+    using Movement = engine::ui::ScrollView::Movement;
     for (const Object* x = &o; x; x = x->parent())
-      if (x->GetComponent<engine::ui::ScrollView>()) return true;
+      if (const auto* scroll = x->GetComponent<engine::ui::ScrollView>()) {
+        const bool acrossX = p.x < view.x || p.x >= view.x + view.width;
+        const bool acrossY = p.y < view.y || p.y >= view.y + view.height;
+        if (scroll->movement == Movement::Unrestricted) return true;
+        return scroll->movement == Movement::Horizontal ? !acrossY : !acrossX;
+      }
     return false;
   }
 
@@ -350,7 +368,6 @@ class Screen {
     if (!area) return;
     const std::array<Vec2, 5> local = Points(area->area->localRect());
     const std::optional<Rect>* clip = scene_.Clip(area->panel);
-    const bool scrolls = InScrollView(target);
     Tally off, clipped, reach, sight;
     for (int i = 0; i < 5; ++i) {
       const Vec2 p = area->toScreen.Apply(local[static_cast<std::size_t>(i)]);
@@ -359,7 +376,7 @@ class Screen {
         continue;
       }
       if (clip && *clip && !(*clip)->Contains(p)) {
-        if (!scrolls) clipped.Add(i, "");
+        if (!ScrollsInto(target, **clip, p)) clipped.Add(i, "");
         continue;
       }
       const Object* cover = nullptr;
@@ -368,7 +385,7 @@ class Screen {
       if (seen == Seen::Hidden) sight.Add(i, Named(cover));
       const Object* hit = engine::ui::Camera::HitTest(engine::ui::FlipScreenY(p));
       if (hit == &target) continue;
-      if (hit && rules_.isDim && rules_.isDim(*hit)) continue;
+      if (hit && DimmedFor(*hit)) continue;
       if (hit && rules_.isLock && rules_.isLock(*hit)) {
         locked_ = hit;
         continue;
@@ -391,10 +408,12 @@ class Screen {
     if (Empty(bounds)) return;
     const std::array<Vec2, 5> points = ScreenPoints(bounds);
     Tally off, sight;
+    // Words must be wholly on the screen; a picture may run past its edge.
+    const bool words = target.GetComponent<engine::ui::Label>() != nullptr;
     for (int i = 0; i < 5; ++i) {
       const Vec2 p = points[static_cast<std::size_t>(i)];
       if (!screen_.Contains(p)) {
-        off.Add(i, "");
+        if (words) off.Add(i, "");
         continue;
       }
       const Object* cover = nullptr;
@@ -409,6 +428,11 @@ class Screen {
   // The plate of a label: the widget its widget declares it is drawn on, else the one drawn
   // below it that lies under most of its ink (opaque there), or null for the screen.
   const Item* PlateOf(const Item& label) {
+    auto cached = plates_.find(&label);
+    if (cached != plates_.end()) return cached->second;
+    return plates_[&label] = FindPlate(label);
+  }
+  const Item* FindPlate(const Item& label) {
     for (const Widget* w : label.object->GetComponents<Widget>())
       if (const Widget* on = w->drawnOn.get())
         if (const Item* plate = PlateOn(&on->object())) return plate;
@@ -446,6 +470,50 @@ class Screen {
       if (c == '\n') c = ' ';
     if (t.size() > 40) t = t.substr(0, 37) + "...";
     return "\"" + t + "\"";
+  }
+
+  // A frame (a sliced sprite drawn round its middle only) that runs past the screen's edge loses
+  // its sides. A filled bar may run past it: its end is tucked away.
+  void Frame(const Item& i) {
+    if (i.kind != Item::Plate || !Hollow(i.widget) || Inside(i.full, screen_)) return;
+    std::string sides;
+    auto side = [&](bool past, const char* name) {
+      if (past) sides += (sides.empty() ? "" : ", ") + std::string(name);
+    };
+    side(i.full.x < -tolerance_, "left");
+    side(i.full.x + i.full.width > screen_.width + tolerance_, "right");
+    side(i.full.y < -tolerance_, "top");
+    side(i.full.y + i.full.height > screen_.height + tolerance_, "bottom");
+    findings_.push_back({"off-screen", PathOf(*i.object) + " (a frame) runs past the screen's " + sides + " edge"});
+  }
+
+  // Ink that its panel's view cuts where no scroll brings it into view.
+  void Clipped(const Item& label) {
+    if (!label.clip || Inside(label.full, *label.clip)) return;
+    const Rect& v = *label.clip;
+    const Rect& r = label.full;
+    const float t = tolerance_;
+    const Vec2 beyond[4] = {{r.x + r.width / 2, r.y + t}, {r.x + r.width / 2, r.y + r.height - t},
+                            {r.x + t, r.y + r.height / 2}, {r.x + r.width - t, r.y + r.height / 2}};
+    for (const Vec2& p : beyond)
+      if (!v.Contains(p) && !ScrollsInto(*label.object, v, p)) {
+        clippedInk_[ViewOf(*label.object)].push_back(&label);
+        return;
+      }
+  }
+  // The object whose panel's view clips the object.
+  static const Object* ViewOf(const Object& o) {
+    for (const Object* x = &o; x; x = x->parent())
+      if (const auto* p = x->GetComponent<engine::ui::Panel>(); p && p->clipping) return x;
+    return nullptr;
+  }
+  void ReportClippedInk() {
+    for (const auto& [view, labels] : clippedInk_) {
+      std::string list;
+      for (std::size_t i = 0; i < labels.size() && i < 4; ++i) list += (i ? ", " : "") + Say(*labels[i]);
+      if (labels.size() > 4) list += " and " + std::to_string(labels.size() - 4) + " more";
+      findings_.push_back({"clipped", (view ? PathOf(*view) : std::string("a panel")) + " cuts off words: " + list});
+    }
   }
 
   void Plate(const Item& label) {
@@ -514,11 +582,20 @@ class Screen {
     return {i > 0 ? pa[i - 1] : a, j > 0 ? pb[j - 1] : b};
   }
 
-  // Whether a dimming overlay drawn between the two covers p: the upper one is a modal window
-  // over the lower.
+  static bool Under(const Object* o, const Object* top) {
+    for (; o; o = o->parent())
+      if (o == top) return true;
+    return false;
+  }
+
+  // Whether the upper one is a modal window over the lower at p: a dimming overlay drawn between
+  // them covers p, and the window it dims for holds the upper one and not the lower (a window
+  // that dims part of itself still overlaps itself).
   bool DimBetween(const Item& lower, const Item& upper, Vec2 p) const {
     for (const Item& d : items_)
-      if (d.kind == Item::Dim && d.rank > lower.rank && d.rank < upper.rank && Opacity(d, p) > 0) return true;
+      if (d.kind == Item::Dim && d.rank > lower.rank && d.rank < upper.rank && Under(upper.object, d.dimFor) &&
+          !Under(lower.object, d.dimFor) && Opacity(d, p) > 0)
+        return true;
     return false;
   }
 
@@ -528,20 +605,23 @@ class Screen {
     std::map<const Object*, std::vector<const Item*>> windows;
     for (const Item& i : items_)
       if (i.kind != Item::Dim) windows[i.window].push_back(&i);
-    // By the two objects that part below their nearest common one: what was found under what.
+    // By the upper one's side of the two objects that part below their nearest common one (a row
+    // over the next row is one finding, not one for each of its parts).
     struct Found {
       const Item* upper = nullptr;
       std::vector<const Item*> lower;
       Rect extent;
     };
-    std::map<std::pair<const Object*, const Object*>, Found> found;
-    std::vector<std::pair<const Object*, const Object*>> order;
+    std::map<const Object*, Found> found;
+    std::vector<const Object*> order;
     for (const auto& [window, list] : windows)
       for (std::size_t x = 0; x < list.size(); ++x)
         for (std::size_t y = x + 1; y < list.size(); ++y) {
           const Item& lower = list[x]->rank < list[y]->rank ? *list[x] : *list[y];
           const Item& upper = list[x]->rank < list[y]->rank ? *list[y] : *list[x];
           if (!Meets(lower.box, upper.box) || Related(lower.object, upper.object)) continue;
+          // Words over their own plate are the plate rule's.
+          if (upper.kind == Item::Ink && PlateOf(upper) == &lower) continue;
           // Where both are opaque, each sample standing for its cell of the grid.
           const Rect both = Intersect(lower.box, upper.box);
           const std::vector<Vec2> samples = Samples(both);
@@ -551,7 +631,7 @@ class Screen {
             if (Opacity(lower, p) >= kOpaque && Opacity(upper, p) >= kOpaque && !DimBetween(lower, upper, p))
               extent = Union(extent, {p.x - cw / 2, p.y - ch / 2, cw, ch});
           if (extent.width < kOverlap * unit_ || extent.height < kOverlap * unit_) continue;
-          auto key = Split(upper.object, lower.object);
+          const Object* key = Split(upper.object, lower.object).first;
           if (!found.count(key)) order.push_back(key);
           Found& f = found[key];
           if (!f.upper || (upper.kind == Item::Ink && f.upper->kind != Item::Ink)) f.upper = &upper;
@@ -579,6 +659,8 @@ class Screen {
   std::unordered_map<const Object*, std::vector<std::size_t>> byObject_;
   std::unordered_map<const Object*, std::set<const Object*>> above_;
   std::unordered_map<const Object*, std::vector<const Item*>> liesOn_;
+  std::map<const Object*, std::vector<const Item*>> clippedInk_;
+  std::unordered_map<const Item*, const Item*> plates_;  // by the view that clips them
   std::vector<Finding> findings_;
   const Object* locked_ = nullptr;
   Rect screen_;

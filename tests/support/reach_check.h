@@ -24,6 +24,7 @@
 // object with a panel (a scroll view's rows are one window, each hub menu another). Overlaps
 // and ink thinner than kTolerance are not counted.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,16 @@ struct Rules {
   std::vector<const engine::Object*> touchTargets;
   // Objects a player must be able to see wholly, each at its drawn bounds.
   std::vector<const engine::Object*> sightTargets;
-  // A dimming overlay: what lies below it is out of play.
-  std::function<bool(const engine::Object&)> isDim;
+  // For a dimming overlay, the window it dims for (null for anything else). What lies below the
+  // overlay is out of play while that window is open: it neither needs to be reached nor counts
+  // as overlapped by the window.
+  std::function<const engine::Object*(const engine::Object&)> dimmedFor;
   // Who may take a touch meant for a target (the tutorial's tap catcher while its script waits
   // for a tap anywhere).
   std::function<bool(const engine::Object&)> mayTakeTouch;
+  // The part of the screen the game shows, in pixels from the top left (bars at its sides
+  // excluded); the whole screen when unset.
+  std::optional<engine::Rect> shown;
   // The scene's touch lock: while it takes touches, no control can be judged (one "locked"
   // finding says so).
   std::function<bool(const engine::Object&)> isLock;
