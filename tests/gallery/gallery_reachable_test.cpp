@@ -1,16 +1,18 @@
-// Screens a player can use: every gallery shot, brought to rest as the gallery shows it, checked
-// by the reach check (support/reach_check.h) for controls a touch cannot reach or that lie under
-// something drawn, words that leave their plates or that another window cuts through, and parts of
-// one window that lie over each other.
+// Screens a player can use: every gallery shot, brought to rest as the gallery shows it (without
+// drawing it), checked by the reach check (support/reach_check.h): controls a touch cannot reach
+// or that lie under something drawn, words off their plates or cut by another window, parts of one
+// window over each other.
 //
-// What the game adds to the check: the controls are the enabled buttons, toggles and list rows
-// that show; the guide's words must be read wherever they show; a dimming overlay takes what lies
-// below it out of play. While a tutorial script runs, its lifted objects are the controls instead
-// (each touch receiver in them, or the object itself when it has none), and its tap catcher may take
-// their touches while the script waits for a tap anywhere.
+// What the game tells the check: the controls are the enabled buttons, toggles and list rows that
+// show; the guide's words must be read wherever they show; a dimming overlay in use takes what lies
+// below it out of play while its window is open; the fade manager's side bars are no screen; the
+// scene's partition is its touch lock. While a tutorial script runs, what it lifts is judged
+// instead (each touch receiver in a lifted object, or the object itself when it has none), and its
+// tap catcher may take their touches while the script waits for a tap anywhere.
 //
-// Each shot writes what it finds to build/screens/reach/<shot>.txt. The findings fail the test
-// only when RV_REACH_STRICT is set (to anything but 0); otherwise they are printed and recorded.
+// Each shot writes what it finds to build/screens/reach/<shot>.txt (none: no file). The findings
+// fail the test only when the environment variable RV_REACH_STRICT is set to anything but 0;
+// otherwise the test prints and records them and passes.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -122,9 +124,8 @@ TEST_P(GalleryReachable, Reaches) {
   const Shot shot = GetParam();
   const State* state = StateOf(shot);
   ASSERT_NE(state, nullptr);
-  engine::testing::Headless::Options options{shot.size.width, shot.size.height, true};
-  options.drawEveryFrame = false;
-  rvtest::ScreenHost host(options);
+  // Nothing is drawn: the check reads the pictures' pixels, which need no renderer.
+  rvtest::ScreenHost host(engine::testing::Headless::Options{shot.size.width, shot.size.height, false});
   state->show(host);
 
   const auto findings = rvtest::reach::Check(RulesOf(host.game.world()));
@@ -136,8 +137,9 @@ TEST_P(GalleryReachable, Reaches) {
   std::filesystem::remove(file, ec);
   if (findings.empty()) return;
   std::ofstream out(file);
-  const std::string where = shot.key + (shot.state.empty() ? "" : " " + shot.state) + " at " +
-                            std::to_string(shot.size.width) + "x" + std::to_string(shot.size.height);
+  const std::string size = std::to_string(shot.size.width) + "x" + std::to_string(shot.size.height);
+  const std::string where = shot.key + (shot.state.empty() ? "" : " " + shot.state) + " at " + size;
+  out << "#\t" << shot.key << "\t" << shot.state << "\t" << size << "\n";
   for (const auto& f : findings) {
     out << f.kind << "\t" << f.text << "\n";
     if (Strict()) ADD_FAILURE() << where << ": " << f.kind << ": " << f.text;

@@ -116,6 +116,7 @@ std::vector<State> SortStates() {
 
 std::vector<State> CardEditStates() {
   return {Event("Duplicate", EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::Duplicate}),
+          Event("Crush", EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::Crush}),
           Event("PowerUp", EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::PowerUp}),
           Event("Tutorial", EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::PowerUp},
                 [](RVMainInfo& info) {

@@ -29,17 +29,21 @@ using engine::Object;
 using engine::Vec2;
 using rvtest::reach::Finding;
 
-// 48 x 16 pixels: "Plate" opaque, "Corner" opaque only in its upper left quarter, "Frame" a
-// border of 4 round a clear middle (sliced, drawn without its middle).
+// 64 x 16 pixels: "Plate" opaque, "Corner" opaque only in its upper left quarter, "Frame" a
+// border of 4 round a clear middle (sliced, drawn without its middle), "Band" a light quarter at
+// its left and a dark band painted over the rest.
 std::shared_ptr<engine::gfx::Atlas> Pictures() {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, 0);
   engine::testing::FillBox(s, 0, 0, 16, 16, 200, 200, 200);
   engine::testing::FillBox(s, 16, 0, 8, 8, 200, 0, 0);
   engine::testing::FillBox(s, 32, 0, 16, 16, 0, 0, 200);
   engine::testing::FillBox(s, 36, 4, 8, 8, 0, 0, 0, 0);
+  engine::testing::FillBox(s, 48, 0, 4, 16, 200, 200, 200);
+  engine::testing::FillBox(s, 52, 0, 12, 16, 30, 30, 40);
   std::string error;
-  auto table = engine::gfx::Atlas::ParseTable("Plate 0 0 16 16\nCorner 16 0 16 16\nFrame 32 0 16 16 4 4 4 4\n", &error);
+  auto table = engine::gfx::Atlas::ParseTable(
+      "Plate 0 0 16 16\nCorner 16 0 16 16\nFrame 32 0 16 16 4 4 4 4\nBand 48 0 16 16\n", &error);
   return engine::gfx::Atlas::Create("Reach", engine::gfx::Texture::FromSurface(s, "Reach"), *table, &error);
 }
 
@@ -74,8 +78,9 @@ class ReachCheck : public ::testing::Test {
     }
     return s;
   }
-  Object& Control(Object& parent, const std::string& name, Vec2 at, Vec2 size, int depth = 1) {
-    Object& o = Plate(parent, name, at, size, depth).object();
+  Object& Control(Object& parent, const std::string& name, Vec2 at, Vec2 size, int depth = 1,
+                  const char* picture = "Plate") {
+    Object& o = Plate(parent, name, at, size, depth, picture).object();
     o.AddComponent<engine::ui::TouchArea>().fitWidget = true;
     o.AddComponent<engine::ui::Button>();
     return o;
@@ -187,6 +192,19 @@ TEST_F(ReachCheck, WordsMustStayOnTheirPlateAndUncut) {
   EXPECT_NE(found[0].text.find("Dialog/Currency \"Diamonds and more\" leaves its plate Menu/Dialog/PricePlate"), std::string::npos)
       << found[0].text;
   EXPECT_NE(found[1].text.find("Dialog/Value \"1200 crumbs\" is cut by Popup/Options"), std::string::npos) << found[1].text;
+}
+
+TEST_F(ReachCheck, WordsMustStayOnABandPaintedInTheirPlate) {
+  // The button's picture is light at its left and dark over the rest: the price reads on the
+  // dark band, the caption's start sticks out of it.
+  Object& button = Control(Window("Menu", 1), "BuyButton", {0, 0}, {160, 40}, 1, "Band");
+  Words(button, "Currency", "Crumb", {-30, 0});
+  Words(button, "Price", "100", {40, 0});
+  const auto found = Check();
+  ASSERT_EQ(Kinds(found), (std::vector<std::string>{"plate"})) << Said(found);
+  EXPECT_NE(found[0].text.find("BuyButton/Currency \"Crumb\" leaves the plate painted on Menu/BuyButton: its left end"),
+            std::string::npos)
+      << found[0].text;
 }
 
 TEST_F(ReachCheck, PartsOfOneWindowMayNotOverlapUnlessOneIsPartOfTheOther) {

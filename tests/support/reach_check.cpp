@@ -91,23 +91,31 @@ struct Item {
   const Object* dimFor = nullptr;  // a dimming overlay: the window it dims for
 };
 
-// The alpha of a picture's pixel (x, y from the top left), 1 when the pixels are not at hand.
-float PixelAlpha(const engine::gfx::Texture& texture, float x, float y) {
+// A pixel of a picture: its colour and alpha in 0..1.
+struct Pixel {
+  float r = 1, g = 1, b = 1, a = 1;
+  float tone() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
+};
+
+// The pixel at (x, y) from the picture's top left; opaque white when the pixels are not at hand.
+Pixel PixelAt(const engine::gfx::Texture& texture, float x, float y) {
   const SDL_Surface* s = texture.surface();
-  if (!s || s->w <= 0 || s->h <= 0) return 1;
+  if (!s || s->w <= 0 || s->h <= 0) return {};
   const int px = std::clamp(static_cast<int>(x), 0, s->w - 1), py = std::clamp(static_cast<int>(y), 0, s->h - 1);
-  const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(py) * s->pitch;
-  return row[px * 4 + 3] / 255.0f;  // RGBA32: the bytes R, G, B, A
+  const Uint8* p = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(py) * s->pitch + px * 4;
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};  // RGBA32: the bytes R, G, B, A
 }
 
 // Maps t in [0, 1] of a slice cell to the picture's pixel span [lo, hi].
 float Span(float t, float lo, float hi) { return lo + std::clamp(t, 0.0f, 0.9999f) * (hi - lo); }
 
-// How opaque a sprite draws at local point q (inside its rectangle), before its colour's alpha.
-float SpriteAlpha(const engine::ui::Sprite& sprite, Vec2 q) {
+// What a sprite draws at local point q (inside its rectangle), before its colour: a clear pixel
+// where it draws nothing (a frame's middle, past its fill).
+Pixel SpritePixel(const engine::ui::Sprite& sprite, Vec2 q) {
   using engine::ui::Sprite;
+  constexpr Pixel kClear{0, 0, 0, 0};
   const engine::gfx::AtlasSprite* s = sprite.sprite();
-  if (!s || !sprite.atlas()) return 1;
+  if (!s || !sprite.atlas()) return {};
   const engine::gfx::Texture& texture = sprite.atlas()->texture();
   const Rect r = sprite.localRect();
   if (sprite.flip == Sprite::Flip::Horizontally || sprite.flip == Sprite::Flip::Both) q.x = 2 * r.x + r.width - q.x;
@@ -126,44 +134,51 @@ float SpriteAlpha(const engine::ui::Sprite& sprite, Vec2 q) {
     const float vs[4] = {sy + sh, sy + sh - bb, sy + bt, sy};  // bottom to top
     int i = q.x < xs[1] ? 0 : q.x < xs[2] ? 1 : 2;
     int j = q.y < ys[1] ? 0 : q.y < ys[2] ? 1 : 2;
-    if (i == 1 && j == 1 && !sprite.fillCenter) return 0;
+    if (i == 1 && j == 1 && !sprite.fillCenter) return kClear;
     const float tx = xs[i + 1] > xs[i] ? (q.x - xs[i]) / (xs[i + 1] - xs[i]) : 0;
     const float ty = ys[j + 1] > ys[j] ? (q.y - ys[j]) / (ys[j + 1] - ys[j]) : 0;
-    return PixelAlpha(texture, Span(tx, us[i], us[i + 1]), Span(ty, vs[j], vs[j + 1]));
+    return PixelAt(texture, Span(tx, us[i], us[i + 1]), Span(ty, vs[j], vs[j + 1]));
   }
   const float u = (q.x - r.x) / r.width, v = (r.y + r.height - q.y) / r.height;  // v from the top
   if (sprite.type == Sprite::Type::Filled && sprite.fillAmount < 1) {
     const float f = std::clamp(sprite.fillAmount, 0.0f, 1.0f);
     const float up = 1 - v;  // from the bottom
-    if (sprite.fillDirection == Sprite::FillDirection::Horizontal && (sprite.invert ? u < 1 - f : u >= f)) return 0;
-    if (sprite.fillDirection == Sprite::FillDirection::Vertical && (sprite.invert ? up < 1 - f : up >= f)) return 0;
+    if (sprite.fillDirection == Sprite::FillDirection::Horizontal && (sprite.invert ? u < 1 - f : u >= f)) return kClear;
+    if (sprite.fillDirection == Sprite::FillDirection::Vertical && (sprite.invert ? up < 1 - f : up >= f)) return kClear;
     if (sprite.fillDirection == Sprite::FillDirection::Radial360) {
       float dx = u - 0.5f, dy = up - 0.5f;
       if (sprite.invert) dx = -dx;
       float a = std::atan2(dx, dy);
       if (a < 0) a += 2 * std::numbers::pi_v<float>;
-      if (a >= f * 2 * std::numbers::pi_v<float>) return 0;
+      if (a >= f * 2 * std::numbers::pi_v<float>) return kClear;
     }
   }
-  return PixelAlpha(texture, Span(u, sx, sx + sw), Span(v, sy, sy + sh));
+  return PixelAt(texture, Span(u, sx, sx + sw), Span(v, sy, sy + sh));
 }
 
-// How opaque an item draws at screen point p (top-left origin).
-float Opacity(const Item& item, Vec2 p) {
-  if (!item.box.Contains(p)) return 0;
+// What an item draws at screen point p (top-left origin), its colour and its panels' alpha in;
+// a clear pixel outside it.
+Pixel PixelOf(const Item& item, Vec2 p) {
+  if (!item.box.Contains(p)) return {0, 0, 0, 0};
   const Vec2 q = item.fromScreen.Apply(p);
   const Rect& r = item.local;
-  if (q.x < r.x || q.x > r.x + r.width || q.y < r.y || q.y > r.y + r.height) return 0;
-  if (item.kind != Item::Plate) return item.alpha;
-  if (const auto* sprite = dynamic_cast<const engine::ui::Sprite*>(item.widget)) return item.alpha * SpriteAlpha(*sprite, q);
-  if (const auto* picture = dynamic_cast<const engine::ui::Picture*>(item.widget); picture && picture->texture) {
-    const Rect& uv = picture->uvRect;
-    const float u = (q.x - r.x) / r.width, v = (r.y + r.height - q.y) / r.height;
-    const float w = static_cast<float>(picture->texture->width()), h = static_cast<float>(picture->texture->height());
-    return item.alpha * PixelAlpha(*picture->texture, (uv.x + u * uv.width) * w, (uv.y + v * uv.height) * h);
+  if (q.x < r.x || q.x > r.x + r.width || q.y < r.y || q.y > r.y + r.height) return {0, 0, 0, 0};
+  Pixel px;
+  if (item.kind == Item::Plate) {
+    if (const auto* sprite = dynamic_cast<const engine::ui::Sprite*>(item.widget)) {
+      px = SpritePixel(*sprite, q);
+    } else if (const auto* picture = dynamic_cast<const engine::ui::Picture*>(item.widget); picture && picture->texture) {
+      const Rect& uv = picture->uvRect;
+      const float u = (q.x - r.x) / r.width, v = (r.y + r.height - q.y) / r.height;
+      const float w = static_cast<float>(picture->texture->width()), h = static_cast<float>(picture->texture->height());
+      px = PixelAt(*picture->texture, (uv.x + u * uv.width) * w, (uv.y + v * uv.height) * h);
+    }
   }
-  return item.alpha;
+  const engine::Color& c = item.widget->color;
+  return {px.r * c.r, px.g * c.g, px.b * c.b, px.a * item.alpha};
 }
+
+float Opacity(const Item& item, Vec2 p) { return PixelOf(item, p).a; }
 
 // The nearest object with a panel at or above the object: the window it is drawn in.
 const Object* WindowOf(const Object& o) {
@@ -439,17 +454,15 @@ class Screen {
     std::vector<const Item*> below;  // top-most first
     for (auto it = items_.rbegin(); it != items_.rend(); ++it)
       if (it->rank < label.rank && it->kind == Item::Plate && !Empty(Intersect(it->box, label.box))) below.push_back(&*it);
-    std::map<const Item*, int> under;
+    std::vector<int> under(below.size(), 0);
     for (const Vec2& p : Samples(label.box))
-      for (const Item* c : below)
-        if (Opacity(*c, p) >= kOpaque) {
-          ++under[c];
+      for (std::size_t i = 0; i < below.size(); ++i)
+        if (Opacity(*below[i], p) >= kOpaque) {
+          ++under[i];
           break;
         }
-    const Item* plate = nullptr;
-    for (const auto& [c, n] : under)
-      if (!plate || n > under[plate]) plate = c;
-    return plate;
+    const auto most = std::max_element(under.begin(), under.end());
+    return most == under.end() || *most == 0 ? nullptr : below[static_cast<std::size_t>(most - under.begin())];
   }
   const Item* PlateOn(const Object* o) {
     auto it = byObject_.find(o);
@@ -497,7 +510,10 @@ class Screen {
                             {r.x + t, r.y + r.height / 2}, {r.x + r.width - t, r.y + r.height / 2}};
     for (const Vec2& p : beyond)
       if (!v.Contains(p) && !ScrollsInto(*label.object, v, p)) {
-        clippedInk_[ViewOf(*label.object)].push_back(&label);
+        const Object* view = ViewOf(*label.object);
+        auto it = std::find_if(clippedInk_.begin(), clippedInk_.end(), [&](const auto& e) { return e.first == view; });
+        if (it == clippedInk_.end()) it = clippedInk_.insert(clippedInk_.end(), {view, {}});
+        it->second.push_back(&label);
         return;
       }
   }
@@ -521,9 +537,53 @@ class Screen {
     const Rect out = plate ? plate->full : screen_;
     // Ink that its panel's view cuts is judged where it shows.
     const Rect ink = label.clip ? Intersect(label.full, *label.clip) : label.full;
-    if (Empty(ink) || Inside(ink, out)) return;
-    findings_.push_back({"plate", PathOf(*label.object) + " " + Quote(label) + " leaves " +
-                                      (plate ? "its plate " + PathOf(*plate->object) : std::string("the screen"))});
+    if (Empty(ink)) return;
+    if (!Inside(ink, out)) {
+      findings_.push_back({"plate", PathOf(*label.object) + " " + Quote(label) + " leaves " +
+                                        (plate ? "its plate " + PathOf(*plate->object) : std::string("the screen"))});
+      return;
+    }
+    if (plate) Painted(label, *plate, ink);
+  }
+
+  // The tone of what the plate draws over a column of the ink: its mean and spread over the
+  // opaque pixels (none: a spread below zero).
+  struct Tone {
+    float mean = 0, spread = -1;
+    bool flat() const { return spread >= 0 && spread <= kFlat; }
+  };
+  Tone ColumnTone(const Item& plate, const Rect& ink, float from, float to) const {
+    float sum = 0, sq = 0;
+    int n = 0;
+    for (int j = 0; j < 6; ++j)
+      for (int i = 0; i < 4; ++i) {
+        const Vec2 p{ink.x + ink.width * (from + (to - from) * (static_cast<float>(i) + 0.5f) / 4),
+                     ink.y + ink.height * (static_cast<float>(j) + 0.5f) / 6};
+        const Pixel px = PixelOf(plate, p);
+        if (px.a < kOpaque) continue;
+        sum += px.tone();
+        sq += px.tone() * px.tone();
+        ++n;
+      }
+    if (n < 12) return {};
+    const float mean = sum / static_cast<float>(n);
+    return {mean, std::sqrt(std::max(0.0f, sq / static_cast<float>(n) - mean * mean))};
+  }
+
+  // A plate painted into its picture (a dark price band across a button) has edges no widget
+  // stands for: words whose middle lies on one flat tone and an end on another leave it. (Shaded
+  // pictures, a gem under its number, are not flat and tell nothing.)
+  void Painted(const Item& label, const Item& plate, const Rect& ink) {
+    const Tone middle = ColumnTone(plate, ink, 0.4f, 0.6f);
+    if (!middle.flat()) return;
+    const char* ends[2] = {"left", "right"};
+    const Tone tones[2] = {ColumnTone(plate, ink, 0, kEnd), ColumnTone(plate, ink, 1 - kEnd, 1)};
+    for (int k = 0; k < 2; ++k)
+      if (tones[k].flat() && std::fabs(tones[k].mean - middle.mean) > kToneStep) {
+        findings_.push_back({"plate", PathOf(*label.object) + " " + Quote(label) + " leaves the plate painted on " +
+                                          PathOf(*plate.object) + ": its " + ends[k] + " end lies on another tone"});
+        return;
+      }
   }
 
   // Sample points over a screen rectangle, about one every two units, at most 24 a side.
@@ -602,9 +662,14 @@ class Screen {
   std::string Say(const Item& i) const { return PathOf(*i.object) + (i.kind == Item::Ink ? " " + Quote(i) : std::string()); }
 
   void Overlaps() {
-    std::map<const Object*, std::vector<const Item*>> windows;
-    for (const Item& i : items_)
-      if (i.kind != Item::Dim) windows[i.window].push_back(&i);
+    // Windows in draw order (so the findings come in the same order every run).
+    std::vector<std::pair<const Object*, std::vector<const Item*>>> windows;
+    for (const Item& i : items_) {
+      if (i.kind == Item::Dim) continue;
+      auto w = std::find_if(windows.begin(), windows.end(), [&](const auto& e) { return e.first == i.window; });
+      if (w == windows.end()) w = windows.insert(windows.end(), {i.window, {}});
+      w->second.push_back(&i);
+    }
     // By the upper one's side of the two objects that part below their nearest common one (a row
     // over the next row is one finding, not one for each of its parts).
     struct Found {
@@ -659,8 +724,8 @@ class Screen {
   std::unordered_map<const Object*, std::vector<std::size_t>> byObject_;
   std::unordered_map<const Object*, std::set<const Object*>> above_;
   std::unordered_map<const Object*, std::vector<const Item*>> liesOn_;
-  std::map<const Object*, std::vector<const Item*>> clippedInk_;
-  std::unordered_map<const Item*, const Item*> plates_;  // by the view that clips them
+  std::vector<std::pair<const Object*, std::vector<const Item*>>> clippedInk_;  // by the view that clips them
+  std::unordered_map<const Item*, const Item*> plates_;
   std::vector<Finding> findings_;
   const Object* locked_ = nullptr;
   Rect screen_;

@@ -2,27 +2,36 @@
 // The reach check of a screen at rest: can a player touch each control the screen offers, see
 // what it shows, and read its words? It reads the live scene through the same walk as drawing and
 // touch dispatch, so what it finds on top is what the screen draws on top and what a touch meets
-// first. Its rules (sizes in UI units, at any screen size):
+// first. Its rules (sizes in UI units, so alike at every screen size):
 //
-//   reach     a touch target is the top-most hit (Camera::HitTest) at its touch area's centre and
-//             at the area's corners inset by 10% of its size, each point on the screen and inside
-//             its panel's view (a scroll view's rows may lie beyond the view: those points wait for
-//             a scroll). A point under a dimming overlay is out of play: a modal window is open.
-//   sight     at those points, or at a sight target's drawn bounds, nothing opaque that is not
-//             part of the target is drawn over it.
-//   plate     a label's ink (its printed text) lies inside its plate: the nearest widget above it
-//             in the tree that draws (a button's sprite, its row's or window's background), or
-//             the screen when it has none.
-//   cut       no plate of another window lies over part of a label's ink: text is wholly shown
-//             or wholly covered.
-//   overlap   no two things one window draws (plates and ink) overlap where both are opaque,
-//             unless one is part of the other: it lies below the other in the tree, or a widget on
-//             its way up declares the other as what it is drawn on (Widget::drawnOn).
+//   reach      a touch target is the top-most hit (Camera::HitTest) at its touch area's centre
+//              and at the area's corners inset by 10% of its size.
+//   sight      at those points nothing opaque that is not part of the target is drawn over it; a
+//              sight target (words that must be read, what a tutorial lifts) is seen the same
+//              way at its drawn bounds.
+//   off-screen those points lie on the shown screen; so does a frame (a sliced sprite drawn
+//              without its middle), which would lose its sides.
+//   clipped    those points, and words, lie inside their panel's view, or beyond it only along
+//              their scroll view's movement (a scroll brings them into view).
+//   plate      a label's ink (its printed text) lies inside its plate: the widget its widget
+//              declares it is drawn on (Widget::drawnOn), else the widget drawn below it under
+//              most of its ink, else the screen. Where the plate's picture is flat under the
+//              ink's middle and flat in another tone under one of its ends, the ink leaves a
+//              plate painted into the picture (a price band across a button).
+//   cut        no plate of another window covers part of a label's ink: words are wholly shown
+//              or wholly covered.
+//   overlap    no two things one window draws (plates and ink) overlap where both are opaque,
+//              unless one is part of the other: below it in the tree, declared drawn on it
+//              (Widget::drawnOn) or lying wholly on it (drawn after it, inside it, and it no
+//              frame), each with what that is part of in turn.
+//   locked     the scene's touch lock takes the touches: no control can be judged.
 //
-// "Opaque" reads the pictures: a sprite's pixel alpha times its colour's and its panels' alpha
-// is at least a half. A window is what one panel groups: the object just below the nearest
-// object with a panel (a scroll view's rows are one window, each hub menu another). Overlaps
-// and ink thinner than kTolerance are not counted.
+// Out of play, and not judged, is what lies under a dimming overlay that a window above it opened
+// (a window that dims part of itself still overlaps itself), or under a curtain over the whole
+// screen (a logo). "Opaque" reads the pictures: a pixel's alpha times its widget's and panels'
+// alpha is at least a half. A window is what one panel draws: the widgets whose nearest panel
+// is one (the hub's menus, a scroll view's rows). Overlaps shallower than kOverlap and ink past
+// its plate by less than kTolerance are not counted.
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,12 +43,15 @@ namespace rvtest::reach {
 
 inline constexpr float kInset = 0.1f;
 inline constexpr float kTolerance = 2;   // UI units: ink past its plate, boxes that meet
-inline constexpr float kOverlap = 4;     // UI units: the least depth of an overlap (a badge tucked under its card's edge is none)
+inline constexpr float kOverlap = 4;     // UI units: the least depth of an overlap (a badge tucked under a card's edge)
 inline constexpr float kOpaque = 0.5f;   // drawn alpha that hides what lies below
 inline constexpr float kShown = 0.1f;    // drawn alpha below which a widget does not count as shown
+inline constexpr float kEnd = 0.12f;     // the share of a line's width that is its end
+inline constexpr float kToneStep = 0.1f; // the change of tone (0..1) that is an edge painted in a plate
+inline constexpr float kFlat = 0.03f;    // the spread of tone of a flat stretch of a picture
 
 struct Finding {
-  std::string kind;  // reach, sight, plate, cut, overlap, off-screen, clipped
+  std::string kind;  // reach, sight, off-screen, clipped, plate, cut, overlap, locked
   std::string text;  // the objects and what is wrong
 };
 
