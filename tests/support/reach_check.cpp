@@ -281,9 +281,36 @@ class Screen {
       todo.push_back(x->parent());
       for (const Widget* w : x->GetComponents<Widget>())
         if (const Widget* on = w->drawnOn.get()) todo.push_back(&on->object());
-      for (const Item* base : LiesOn(x)) todo.push_back(base->object);
+      // Words are part of their plate, and of what lies under all of their ink: lying within a
+      // picture's bounds (a monster's) is no reason to print across it.
+      if (const Item* words = WordsOn(x)) {
+        if (const Item* plate = PlateOf(*words)) todo.push_back(plate->object);
+        for (const Item* base : LiesOn(x))
+          if (Under(*base, *words)) todo.push_back(base->object);
+      } else {
+        for (const Item* base : LiesOn(x)) todo.push_back(base->object);
+      }
     }
     return above_.emplace(o, std::move(out)).first->second;
+  }
+  // Whether a plate is opaque under (nearly) all of the words' ink.
+  bool Under(const Item& plate, const Item& words) const {
+    const std::vector<Vec2> samples = Samples(words.box);
+    int opaque = 0;
+    for (const Vec2& p : samples) opaque += Opacity(plate, p) >= kOpaque;
+    return opaque >= static_cast<int>(0.9f * static_cast<float>(samples.size()));
+  }
+
+  // The words an object shows, when it draws nothing else.
+  const Item* WordsOn(const Object* x) {
+    auto it = byObject_.find(x);
+    if (it == byObject_.end()) return nullptr;
+    const Item* words = nullptr;
+    for (std::size_t i : it->second) {
+      if (items_[i].kind != Item::Ink) return nullptr;
+      words = &items_[i];
+    }
+    return words;
   }
   // The plates of its window that one of the object's widgets lies wholly on.
   const std::vector<const Item*>& LiesOn(const Object* x) {
@@ -440,8 +467,9 @@ class Screen {
 
   // ---- words ------------------------------------------------------------------------------------
 
-  // The plate of a label: the widget its widget declares it is drawn on, else the one drawn
-  // below it that lies under most of its ink (opaque there), or null for the screen.
+  // The plate of a label: the widget its widget declares it is drawn on, else the flat one of its
+  // window drawn below it under most of its ink (opaque there), else the nearest drawn below it
+  // above it in the tree, or null for the screen.
   const Item* PlateOf(const Item& label) {
     auto cached = plates_.find(&label);
     if (cached != plates_.end()) return cached->second;
@@ -451,18 +479,44 @@ class Screen {
     for (const Widget* w : label.object->GetComponents<Widget>())
       if (const Widget* on = w->drawnOn.get())
         if (const Item* plate = PlateOn(&on->object())) return plate;
+    // The plate of its window drawn top-most below most of its ink, when it is flat there: a
+    // picture (a monster) is no plate.
     std::vector<const Item*> below;  // top-most first
+    const std::vector<Vec2> samples = Samples(label.box);
     for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-      if (it->rank < label.rank && it->kind == Item::Plate && !Empty(Intersect(it->box, label.box))) below.push_back(&*it);
+      if (it->rank < label.rank && it->kind == Item::Plate && it->window == label.window &&
+          !Empty(Intersect(it->box, label.box)))
+        below.push_back(&*it);
     std::vector<int> under(below.size(), 0);
-    for (const Vec2& p : Samples(label.box))
+    for (const Vec2& p : samples)
       for (std::size_t i = 0; i < below.size(); ++i)
         if (Opacity(*below[i], p) >= kOpaque) {
           ++under[i];
           break;
         }
     const auto most = std::max_element(under.begin(), under.end());
-    return most == under.end() || *most == 0 ? nullptr : below[static_cast<std::size_t>(most - under.begin())];
+    if (most != under.end() && *most > 0) {
+      const Item* plate = below[static_cast<std::size_t>(most - under.begin())];
+      if (Spread(*plate, samples) <= kPlateFlat) return plate;
+    }
+    for (const Object* x = label.object->parent(); x; x = x->parent())
+      if (const Item* plate = PlateOn(x); plate && plate->rank < label.rank) return plate;
+    return nullptr;
+  }
+  // The spread of tone of what an item draws opaque at the samples (none: 0).
+  static float Spread(const Item& item, const std::vector<Vec2>& samples) {
+    float sum = 0, sq = 0;
+    int n = 0;
+    for (const Vec2& p : samples) {
+      const Pixel px = PixelOf(item, p);
+      if (px.a < kOpaque) continue;
+      sum += px.tone();
+      sq += px.tone() * px.tone();
+      ++n;
+    }
+    if (n == 0) return 0;
+    const float mean = sum / static_cast<float>(n);
+    return std::sqrt(std::max(0.0f, sq / static_cast<float>(n) - mean * mean));
   }
   const Item* PlateOn(const Object* o) {
     auto it = byObject_.find(o);

@@ -14,16 +14,20 @@
 //   clipped    those points, and words, lie inside their panel's view, or beyond it only along
 //              their scroll view's movement (a scroll brings them into view).
 //   plate      a label's ink (its printed text) lies inside its plate: the widget its widget
-//              declares it is drawn on (Widget::drawnOn), else the widget drawn below it under
-//              most of its ink, else the screen. Where the plate's picture is flat under the
-//              ink's middle and flat in another tone under one of its ends, the ink leaves a
-//              plate painted into the picture (a price band across a button).
+//              declares it is drawn on (Widget::drawnOn), else the plate of its window drawn
+//              top-most under most of its ink if that is flat there (a band, a badge, a button;
+//              a monster's picture is none), else the nearest drawn widget above it in the tree,
+//              else the screen. Where the plate's picture is flat under the ink's middle and flat in
+//              another tone under one of its ends, the ink leaves a plate painted into the
+//              picture (a price band across a button).
 //   cut        no plate of another window covers part of a label's ink: words are wholly shown
 //              or wholly covered.
 //   overlap    no two things one window draws (plates and ink) overlap where both are opaque,
 //              unless one is part of the other: below it in the tree, declared drawn on it
 //              (Widget::drawnOn) or lying wholly on it (drawn after it, inside it, and it no
-//              frame), each with what that is part of in turn.
+//              frame), each with what that is part of in turn. Words lie on a plate only where
+//              it is opaque under all of their ink: words within a monster's picture print
+//              across it.
 //   locked     the scene's touch lock takes the touches: no control can be judged.
 //
 // Out of play, and not judged, is what lies under a dimming overlay that a window above it opened
@@ -43,12 +47,15 @@ namespace rvtest::reach {
 
 inline constexpr float kInset = 0.1f;
 inline constexpr float kTolerance = 2;   // UI units: ink past its plate, boxes that meet
-inline constexpr float kOverlap = 4;     // UI units: the least depth of an overlap (a badge tucked under a card's edge)
+// UI units: the least depth of an overlap (a badge tucked under a card's edge, the line box of a
+// number touching a frame's border are none).
+inline constexpr float kOverlap = 6;
 inline constexpr float kOpaque = 0.5f;   // drawn alpha that hides what lies below
 inline constexpr float kShown = 0.1f;    // drawn alpha below which a widget does not count as shown
 inline constexpr float kEnd = 0.12f;     // the share of a line's width that is its end
 inline constexpr float kToneStep = 0.1f; // the change of tone (0..1) that is an edge painted in a plate
 inline constexpr float kFlat = 0.03f;    // the spread of tone of a flat stretch of a picture
+inline constexpr float kPlateFlat = 0.08f;  // the most spread of tone under words on a plate
 
 struct Finding {
   std::string kind;  // reach, sight, off-screen, clipped, plate, cut, overlap, locked

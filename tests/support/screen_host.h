@@ -52,9 +52,11 @@ struct ScreenHost {
   }
 
   // A striped backdrop with a caption below the panel, so that dimming and transparency show in
-  // pictures: one picture, the caption drawn on it.
+  // pictures: one picture in a panel of its own, the caption drawn on it.
   void AddBackdrop(const std::string& caption = "Gallery") {
-    auto& backdrop = root->AddChild("Backdrop").AddComponent<engine::ui::Sprite>();
+    engine::Object& back = root->AddChild("Backdrop");
+    back.AddComponent<engine::ui::Panel>().depth = -1;  // under everything, as a scene's back panel
+    auto& backdrop = back.AddComponent<engine::ui::Sprite>();
     backdrop.SetAtlas(StripesAtlas());
     backdrop.spriteName = "Stripes";
     backdrop.size = {1400, 1600};
