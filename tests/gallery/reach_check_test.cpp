@@ -212,7 +212,7 @@ TEST_F(ReachCheck, PartsOfOneWindowMayNotOverlapUnlessOneIsPartOfTheOther) {
   Object& plate = Plate(w, "Dialog", {0, 0}, {600, 400}).object();
   Object& emblem = Plate(plate, "Emblem", {-150, 50}, {120, 120}, 1).object();
   auto& level = Words(plate, "Level", "Lv.5", {-150, -20}, 2);
-  Control(plate, "StepButton", {-100, -30}, {100, 50}, 3);
+  Control(plate, "StepButton", {-100, -20}, {100, 50}, 3);
   auto found = Check();
   ASSERT_EQ(Kinds(found), (std::vector<std::string>{"overlap"})) << Said(found);
   EXPECT_NE(found[0].text.find("Dialog/StepButton overlaps Menu/Dialog/Level \"Lv.5\", Menu/Dialog/Emblem"), std::string::npos)
