@@ -681,7 +681,12 @@ class Screen {
     std::string by;
     for (std::size_t i = 0; i < cutters.size() && i < 3; ++i) by += (i ? ", " : "") + PathOf(*cutters[i]);
     if (cutters.size() > 3) by += " and " + std::to_string(cutters.size() - 3) + " more";
-    findings_.push_back({"cut", PathOf(*label.object) + " " + Quote(label) + " is cut by " + by + " drawn over part of it"});
+    // Said, not excused: a modal window's edge through dimmed words is still a cut.
+    const Vec2 centre{label.box.x + label.box.width / 2, label.box.y + label.box.height / 2};
+    bool dimmed = false;
+    for (const Item& d : items_) dimmed = dimmed || (d.kind == Item::Dim && d.rank > label.rank && Opacity(d, centre) > 0);
+    findings_.push_back({"cut", PathOf(*label.object) + " " + Quote(label) + " is cut by " + by + " drawn over part of it" +
+                                    (dimmed ? " (dimmed: a window is open over it)" : "")});
   }
 
   // ---- one window -------------------------------------------------------------------------------
