@@ -258,16 +258,26 @@ TEST_F(ReachCheck, AScrollBringsRowsIntoViewOnlyAlongIt) {
   Control(view, "PastTheTop", {0, 40}, {80, 80});
   // The screen's edge is no view: a control past it is cut off.
   Control(w, "PastTheScreen", {470, 320}, {80, 80});
-  // A frame that runs past the screen loses its sides.
+  // A frame that runs past the screen loses its sides, and so does a list whose view does: what
+  // scrolls to that end stays cut.
   Plate(w, "Border", {0, 0}, {1000, 500}, 0, "Frame");
+  Object& wide = Node(w, "WideList", {300, -300});
+  auto& widePanel = wide.AddComponent<engine::ui::Panel>();
+  widePanel.depth = 2;
+  widePanel.clipping = true;
+  widePanel.clipSize = {600, 100};
+  wide.AddComponent<engine::ui::ScrollView>().movement = engine::ui::ScrollView::Movement::Horizontal;
+  Control(wide, "Row", {0, 0}, {80, 80});
   const auto found = Check();
-  ASSERT_EQ(Kinds(found), (std::vector<std::string>{"clipped", "off-screen", "off-screen"})) << Said(found);
+  ASSERT_EQ(Kinds(found), (std::vector<std::string>{"clipped", "off-screen", "off-screen", "off-screen"})) << Said(found);
   EXPECT_NE(found[0].text.find("List/PastTheTop is cut off by its panel's view at upper left, upper right"), std::string::npos)
       << found[0].text;
   EXPECT_NE(found[1].text.find("Menu/PastTheScreen lies off the screen at upper right, lower right"), std::string::npos)
       << found[1].text;
   EXPECT_NE(found[2].text.find("Menu/Border (a frame) runs past the screen's left, right edge"), std::string::npos)
       << found[2].text;
+  EXPECT_NE(found[3].text.find("Menu/WideList (a list's view) runs past the screen's right edge"), std::string::npos)
+      << found[3].text;
 }
 
 }  // namespace

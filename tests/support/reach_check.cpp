@@ -219,6 +219,7 @@ class Screen {
       }
     ReportClippedInk();
     for (const Item& i : items_) Frame(i);
+    Views();
     Overlaps();
     if (locked_) findings_.push_back({"locked", PathOf(*locked_) + " (the touch lock) takes every touch: no control can be used"});
     return std::move(findings_);
@@ -413,12 +414,14 @@ class Screen {
     Tally off, clipped, reach, sight;
     for (int i = 0; i < 5; ++i) {
       const Vec2 p = area->toScreen.Apply(local[static_cast<std::size_t>(i)]);
-      if (!screen_.Contains(p)) {
-        off.Add(i, "");
-        continue;
-      }
+      // Beyond its view the way its list scrolls, a point waits for a scroll; past the screen
+      // inside its view, it is lost.
       if (clip && *clip && !(*clip)->Contains(p)) {
         if (!ScrollsInto(target, **clip, p)) clipped.Add(i, "");
+        continue;
+      }
+      if (!screen_.Contains(p)) {
+        off.Add(i, "");
         continue;
       }
       const Object* cover = nullptr;
@@ -552,6 +555,31 @@ class Screen {
     side(i.full.y < -tolerance_, "top");
     side(i.full.y + i.full.height > screen_.height + tolerance_, "bottom");
     findings_.push_back({"off-screen", PathOf(*i.object) + " (a frame) runs past the screen's " + sides + " edge"});
+  }
+
+  // A list's view that runs past the screen's edge keeps what scrolls to that end cut.
+  void Views() {
+    std::set<const Object*> said;
+    for (const auto& e : scene_.panels) {
+      if (!e.clip || !e.panel->clipping || Empty(Intersect(*e.clip, screen_)) || Inside(*e.clip, screen_)) continue;
+      const Object& view = e.panel->object();
+      if (!view.GetComponent<engine::ui::ScrollView>() || !said.insert(&view).second) continue;
+      bool shows = false;
+      for (const Item& i : items_) shows = shows || Under(i.object, &view);
+      if (!shows) continue;
+      const Rect& r = *e.clip;
+      std::string sides;
+      auto side = [&](bool past, const char* name) {
+        if (past) sides += (sides.empty() ? "" : ", ") + std::string(name);
+      };
+      side(r.x < screen_.x - tolerance_, "left");
+      side(r.x + r.width > screen_.x + screen_.width + tolerance_, "right");
+      side(r.y < screen_.y - tolerance_, "top");
+      side(r.y + r.height > screen_.y + screen_.height + tolerance_, "bottom");
+      if (!sides.empty())
+        findings_.push_back({"off-screen", PathOf(view) + " (a list's view) runs past the screen's " + sides +
+                                               " edge: what scrolls to that end stays cut"});
+    }
   }
 
   // Ink that its panel's view cuts where no scroll brings it into view.

@@ -9,10 +9,11 @@
 //   sight      at those points nothing opaque that is not part of the target is drawn over it; a
 //              sight target (words that must be read, what a tutorial lifts) is seen the same
 //              way at its drawn bounds.
-//   off-screen those points lie on the shown screen; so does a frame (a sliced sprite drawn
-//              without its middle), which would lose its sides.
 //   clipped    those points, and words, lie inside their panel's view, or beyond it only along
 //              their scroll view's movement (a scroll brings them into view).
+//   off-screen those points (inside their view) lie on the shown screen; so do a frame (a
+//              sliced sprite drawn without its middle), which would lose its sides, and a list's
+//              view, which would keep what scrolls to that end cut.
 //   plate      a label's ink (its printed text) lies inside its plate: the widget its widget
 //              declares it is drawn on (Widget::drawnOn), else the plate of its window drawn
 //              top-most under most of its ink if that is flat there (a band, a badge, a button;
@@ -58,7 +59,7 @@ inline constexpr float kFlat = 0.03f;    // the spread of tone of a flat stretch
 inline constexpr float kPlateFlat = 0.08f;  // the most spread of tone under words on a plate
 
 struct Finding {
-  std::string kind;  // reach, sight, off-screen, clipped, plate, cut, overlap, locked
+  std::string kind;  // reach, sight, clipped, off-screen, plate, cut, overlap, locked
   std::string text;  // the objects and what is wrong
 };
 
