@@ -93,6 +93,17 @@ class ReachCheck : public ::testing::Test {
     return l;
   }
 
+  // A list scrolling sideways in a view of its own.
+  Object& List(Object& parent, const std::string& name, Vec2 at, Vec2 view) {
+    Object& o = Node(parent, name, at);
+    auto& panel = o.AddComponent<engine::ui::Panel>();
+    panel.depth = 2;
+    panel.clipping = true;
+    panel.clipSize = view;
+    o.AddComponent<engine::ui::ScrollView>().movement = engine::ui::ScrollView::Movement::Horizontal;
+    return o;
+  }
+
   // Every button is a control.
   std::vector<Finding> Check(rvtest::reach::Rules rules = {}) {
     game.Step();
@@ -248,12 +259,7 @@ TEST_F(ReachCheck, AWindowThatDimsPartOfItselfStillOverlapsItself) {
 
 TEST_F(ReachCheck, AScrollBringsRowsIntoViewOnlyAlongIt) {
   Object& w = Window("Menu", 1);
-  Object& view = Node(w, "List", {0, 0});
-  auto& panel = view.AddComponent<engine::ui::Panel>();
-  panel.depth = 2;
-  panel.clipping = true;
-  panel.clipSize = {400, 100};
-  view.AddComponent<engine::ui::ScrollView>().movement = engine::ui::ScrollView::Movement::Horizontal;
+  Object& view = List(w, "List", {0, 0}, {400, 100});
   Control(view, "PastTheSide", {220, 0}, {80, 80});
   Control(view, "PastTheTop", {0, 40}, {80, 80});
   // The screen's edge is no view: a control past it is cut off.
@@ -261,13 +267,7 @@ TEST_F(ReachCheck, AScrollBringsRowsIntoViewOnlyAlongIt) {
   // A frame that runs past the screen loses its sides, and so does a list whose view does: what
   // scrolls to that end stays cut.
   Plate(w, "Border", {0, 0}, {1000, 500}, 0, "Frame");
-  Object& wide = Node(w, "WideList", {300, -300});
-  auto& widePanel = wide.AddComponent<engine::ui::Panel>();
-  widePanel.depth = 2;
-  widePanel.clipping = true;
-  widePanel.clipSize = {600, 100};
-  wide.AddComponent<engine::ui::ScrollView>().movement = engine::ui::ScrollView::Movement::Horizontal;
-  Control(wide, "Row", {0, 0}, {80, 80});
+  Control(List(w, "WideList", {300, -300}, {600, 100}), "Row", {0, 0}, {80, 80});
   const auto found = Check();
   ASSERT_EQ(Kinds(found), (std::vector<std::string>{"clipped", "off-screen", "off-screen", "off-screen"})) << Said(found);
   EXPECT_NE(found[0].text.find("List/PastTheTop is cut off by its panel's view at upper left, upper right"), std::string::npos)

@@ -542,19 +542,24 @@ class Screen {
     return "\"" + t + "\"";
   }
 
-  // A frame (a sliced sprite drawn round its middle only) that runs past the screen's edge loses
-  // its sides. A filled bar may run past it: its end is tucked away.
-  void Frame(const Item& i) {
-    if (i.kind != Item::Plate || !Hollow(i.widget) || Inside(i.full, screen_)) return;
+  // The screen's edges a rectangle runs past: "left, right".
+  std::string Sides(const Rect& r) const {
     std::string sides;
     auto side = [&](bool past, const char* name) {
       if (past) sides += (sides.empty() ? "" : ", ") + std::string(name);
     };
-    side(i.full.x < -tolerance_, "left");
-    side(i.full.x + i.full.width > screen_.width + tolerance_, "right");
-    side(i.full.y < -tolerance_, "top");
-    side(i.full.y + i.full.height > screen_.height + tolerance_, "bottom");
-    findings_.push_back({"off-screen", PathOf(*i.object) + " (a frame) runs past the screen's " + sides + " edge"});
+    side(r.x < screen_.x - tolerance_, "left");
+    side(r.x + r.width > screen_.x + screen_.width + tolerance_, "right");
+    side(r.y < screen_.y - tolerance_, "top");
+    side(r.y + r.height > screen_.y + screen_.height + tolerance_, "bottom");
+    return sides;
+  }
+
+  // A frame (a sliced sprite drawn round its middle only) that runs past the screen's edge loses
+  // its sides. A filled bar may run past it: its end is tucked away.
+  void Frame(const Item& i) {
+    if (i.kind != Item::Plate || !Hollow(i.widget) || Inside(i.full, screen_)) return;
+    findings_.push_back({"off-screen", PathOf(*i.object) + " (a frame) runs past the screen's " + Sides(i.full) + " edge"});
   }
 
   // A list's view that runs past the screen's edge keeps what scrolls to that end cut.
@@ -567,15 +572,7 @@ class Screen {
       bool shows = false;
       for (const Item& i : items_) shows = shows || Under(i.object, &view);
       if (!shows) continue;
-      const Rect& r = *e.clip;
-      std::string sides;
-      auto side = [&](bool past, const char* name) {
-        if (past) sides += (sides.empty() ? "" : ", ") + std::string(name);
-      };
-      side(r.x < screen_.x - tolerance_, "left");
-      side(r.x + r.width > screen_.x + screen_.width + tolerance_, "right");
-      side(r.y < screen_.y - tolerance_, "top");
-      side(r.y + r.height > screen_.y + screen_.height + tolerance_, "bottom");
+      const std::string sides = Sides(*e.clip);
       if (!sides.empty())
         findings_.push_back({"off-screen", PathOf(view) + " (a list's view) runs past the screen's " + sides +
                                                " edge: what scrolls to that end stays cut"});
