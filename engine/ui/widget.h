@@ -37,8 +37,8 @@ class Widget : public Component {
   Vec2 size{100, 100};
   Pivot pivot = Pivot::Center;
   // The widget this one is drawn as part of where the tree does not say so (a badge printed on a
-  // card's picture, not below it in the tree): the screen checks let the two overlap. Drawing
-  // ignores it.
+  // card's picture, a monster standing on its stage): the screen checks take it as this widget's
+  // plate and let the two overlap. Drawing ignores it.
   Weak<Widget> drawnOn;
 
   float width() const { return size.x; }

@@ -55,8 +55,8 @@ const Object* DimmedFor(const Object& o) {
   return nullptr;
 }
 
-// The blocker RVScene::AddPartition puts under a scene's root for the touch lock.
-bool IsLock(const Object& o) { return o.name() == "Partition" && o.parent() && !o.parent()->parent(); }
+// The blocker RVScene::AddPartition puts in a scene for the touch lock.
+bool IsLock(const Object& o) { return o.name() == "Partition" && o.GetComponent<engine::ui::TouchArea>(); }
 
 bool Enabled(const engine::ui::TouchArea* area) { return area && area->isActiveAndEnabled(); }
 
