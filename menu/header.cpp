@@ -15,6 +15,8 @@
 namespace {
 
 engine::TemplateRegistration s_layout(RVHeaderLayout::kTemplate, RVHeaderLayout::Build);
+static_assert(RVHubLook::kBandTop == RVHeaderLayout::kPosition.y - RVHeaderLayout::kSize.y / 2,
+              "the hub's band ends where the header begins");
 
 void BuildCounter(engine::Object& params, const char* name, const char* icon, float x) {
   using L = RVHeaderLayout;

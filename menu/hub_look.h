@@ -55,6 +55,13 @@ struct RVHubLook {
   // The card faces'.
   static constexpr RVLayout kCard = kMain.From(RVCardLayout::kAtlas);
 
+  // The band a 16:9 screen, the narrowest the hub is shown on, shows between the header's lower
+  // edge and the home bar's upper edge (both keep to the screen's edges; a 4:3 screen shows more
+  // above and below). The hub's menus and popups lie inside it, so that none covers the header's
+  // numbers or the home bar's buttons.
+  static constexpr float kBandTop = 206;
+  static constexpr float kBandBottom = -208;
+
   // The plate of the slide-in menus (worlds, stages, card get, the draw screen's buy buttons),
   // in the menu's own place (its root at -248, -58): left of the hub guide's balloon, whose left
   // edge stands at x -136, and between the header and the home bar of a 16:9 screen, the

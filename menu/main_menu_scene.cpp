@@ -34,6 +34,9 @@
 namespace {
 
 engine::SceneRegistration s_scene(RVMainMenuSceneLayout::kScene, RVBuildMainMenuScene);
+static_assert(RVHubLook::kBandBottom ==
+                  RVMainMenuSceneLayout::kHomeBasePosition.y + RVMainMenuSceneLayout::kHomeBaseSize.y / 2,
+              "the hub's band ends where the home bar begins");
 
 void SetActive(engine::Object* o, bool active) {
   if (o) o->SetActive(active);

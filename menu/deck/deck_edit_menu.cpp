@@ -42,10 +42,14 @@ RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::DeckEditMenu, [](e
 
 constexpr int kDeckSize = RVConst::cardNumPerDeck;
 
-engine::Object& ListRoot(engine::Object& root, const char* name, engine::Vec3 parked, float scale) {
+// A list's root, parked and scaled, with a tray under its view: nothing of the menu below shows
+// between its rows.
+engine::Object& ListRoot(engine::Object& root, const char* name, engine::Vec3 parked, float scale, engine::Vec2 view) {
   engine::Object* o = root.FindInDescendants(name);
   o->transform().localPosition = parked;
   o->transform().localScale = {scale, scale, 1};
+  RVHubLook::kCards.Sprite(*o, RVDeckEditMenuLayout::kTray, RVCardsArt::kListTray, {0, 0, 0}, view,
+                           RVDeckEditMenuLayout::kDepth, /*sliced=*/true);
   return *o;
 }
 
@@ -61,23 +65,16 @@ void RVDeckEditMenuLayout::Build(engine::Object& root) {
       RVLayout::ScrollView(
           deck, RVLayout::kScrollView, {},
           {.size = kDeckView, .movement = Movement::Horizontal, .panelDepth = kDeckPanelDepth, .dragsBetween = true}),
-      {.rowTemplate = RVDeckEditItemLayout::kTemplate,
-       .itemSize = item,
-       .itemSpacing = kItemSpacing,
-       .itemBase = engine::Vec3{-kDeckView.x / 2 + item.x / 2 - kItemSpacing.x, 0, 0}});
-  ListRoot(root, kDeckList, kDeckParked, kDeckScale).FindInDescendants("ScrollView")->transform().localPosition = kDeckViewPosition;
+      {.rowTemplate = RVDeckEditItemLayout::kTemplate, .itemSize = item, .itemSpacing = kItemSpacing});
+  ListRoot(root, kDeckList, kDeckParked, kDeckScale, kDeckView);
   engine::Object& cards = RVLayout::Child(root, kCardList, kCardParked);
   RVLayout::List(
       cards,
       RVLayout::ScrollView(
           cards, RVLayout::kScrollView, {},
           {.size = kCardView, .movement = Movement::Horizontal, .panelDepth = kCardPanelDepth, .dragsBetween = true}),
-      {.rowTemplate = RVDeckEditItemLayout::kTemplate,
-       .itemSize = item,
-       .itemSpacing = kItemSpacing,
-       .lineNum = 2,
-       .itemBase = engine::Vec3{-kCardView.x / 2 + item.x / 2 - kItemSpacing.x, kCardView.y / 2 - item.y / 2, 0}});
-  ListRoot(root, kCardList, kCardParked, kCardScale);
+      {.rowTemplate = RVDeckEditItemLayout::kTemplate, .itemSize = item, .itemSpacing = kItemSpacing, .lineNum = 2});
+  ListRoot(root, kCardList, kCardParked, kCardScale, kCardView);
   // The band between the two lists: the deck's title, count and colour sums, the owned list's
   // title and the three buttons.
   engine::Object& band = root.AddChild("Band");
@@ -116,8 +113,9 @@ void RVDeckEditMenuLayout::Build(engine::Object& root) {
   RVHubLook::kCards.Sprite(explain, RVCardsArt::kExplainPanel, kExplainSize, 3002, /*sliced=*/true);
   auto& pair = explain.AddComponent<RVLabelPair>();
   pair._titleLabel =
-      &RVHubLook::kCards.Text(explain, "Title", {0, 62, 0}, {kExplainSize.x - 24, 30}, 22, 3004, A::Center);
-  auto& text = RVHubLook::kCards.Text(explain, "Value", {0, -16, 0}, {kExplainSize.x - 24, 112}, 16, 3004, A::Left);
+      &RVHubLook::kCards.Text(explain, "Title", {0, kExplainTitleY, 0}, {kExplainSize.x - 24, 48}, 22, 3004, A::Center);
+  auto& text =
+      RVHubLook::kCards.Text(explain, "Value", {0, kExplainTextY, 0}, kExplainTextSize, 16, 3004, A::Left);
   text.overflow = engine::ui::Label::Overflow::ShrinkContent;
   pair._valueLabel = &text;
   explain.SetActive(false);
@@ -208,7 +206,7 @@ void RVDeckEditMenu::Open(bool isNewDeck, const std::string& deckName) {
   if (auto* b = _saveButton.get()) b->SetIsEnabled(false);
   _isChange = false;
   RVGameManager::instance().retainDisableTouch();
-  if (RVFilter* f = Filter()) f->FadeIn(object(), kSlide, kDim, nullptr);
+  if (RVFilter* f = Filter()) f->FadeIn(object(), L::kDimDepth, kSlide, kDim, nullptr);
   object().SetActive(true);
   if (RVLabelPair* e = _explain.get()) e->object().SetActive(false);
   StartRoutine(OpenDelay());
@@ -387,10 +385,8 @@ void RVDeckEditMenu::ExplainCallback(RVDeckEditItem* row) {
   engine::Object* parent = panel->object().parent();
   if (parent) row->OnExplainStart(*parent);
   panel->object().SetActive(true);
-  engine::Vec3 p = RVUtility::GetWorldPosition(row->object());
-  if (p.x - kExplainHalfWidth < -480) p.x = -kExplainEdge;
-  else if (p.x + kExplainHalfWidth > 480) p.x = kExplainEdge;
-  panel->object().transform().localPosition = RVUtility::GetLocalPosition(*parent, {p.x, p.y + kExplainRise, p.z});
+  panel->object().transform().localPosition =
+      RVUtility::GetLocalPosition(*parent, ExplainPosition(RVUtility::GetWorldPosition(row->object())));
   RVGameManager& gm = RVGameManager::instance();
   const RVGameData* data = gm.gameData();
   const RVcardDBDataCommand* card = data ? data->GetData<RVcardDBDataCommand>(row->id()) : nullptr;
@@ -401,6 +397,14 @@ void RVDeckEditMenu::ExplainCallback(RVDeckEditItem* row) {
     if (auto* l = panel->valueLabel()) m.SetMessage(*l, gm.ReflectCardParam(m.GetMessage(card->desc())));
     gm.SetCurrentCard(nullptr, -1);
   }
+}
+
+engine::Vec3 RVDeckEditMenu::ExplainPosition(engine::Vec3 card) {
+  const float half = L::kExplainSize.x / 2;
+  const float aside = (RVDeckEditItemLayout::kSize.x / 2 + L::kItemSpacing.x) * L::kCardScale + half;
+  const float viewEdge = L::kCardView.x * L::kCardScale / 2;
+  const float x = card.x + aside + half <= viewEdge ? card.x + aside : card.x - aside;
+  return {x, L::kCardOpen.y, card.z};
 }
 
 void RVDeckEditMenu::EndExplain() {

@@ -39,19 +39,34 @@ struct RVDeckEditMenuLayout {
   static constexpr const char* kExplain = "Explain";
   static constexpr const char* kExplainLayer = "ExplainLayer";
   static constexpr int kExplainPanelDepth = 15;
-  static constexpr engine::Vec3 kDeckParked{960, 176, 0};
-  static constexpr engine::Vec3 kDeckOpen{0, 176, 0};
-  static constexpr engine::Vec3 kCardParked{-960, -80, 0};
-  static constexpr engine::Vec3 kCardOpen{0, -80, 0};
-  static constexpr float kDeckScale = 0.62f;
-  static constexpr float kCardScale = 0.78f;
-  static constexpr engine::Vec2 kDeckView{1500, 196};
-  static constexpr engine::Vec3 kDeckViewPosition{0, -62, 0};
-  static constexpr engine::Vec2 kCardView{1220, 330};
+  // From the top of the band a 16:9 screen shows between the header (its bottom at y 206) and
+  // the home bar (its top at y -208): the deck row, the band, the owned cards' two rows. The
+  // views hold whole rows: the deck's 14 cards side by side with a spacing round them, the owned
+  // cards 11 columns wide, so that no card stands cut at an edge while the list is at rest.
   static constexpr engine::Vec2 kItemSpacing{6, 6};
-  static constexpr float kBandY = 66;
-  static constexpr engine::Vec2 kExplainSize{298, 170};
+  static constexpr float kDeckScale = 0.6f;
+  static constexpr engine::Vec2 kDeckView{14 * RVDeckEditItemLayout::kSize.x + 15 * kItemSpacing.x, 172};
+  static constexpr engine::Vec3 kDeckOpen{0, 150, 0};
+  static constexpr engine::Vec3 kDeckParked{960, kDeckOpen.y, 0};
+  static constexpr float kBandY = 72;
+  static constexpr float kCardScale = 0.78f;
+  static constexpr engine::Vec2 kCardView{11 * RVDeckEditItemLayout::kSize.x + 12 * kItemSpacing.x,
+                                               2 * RVDeckEditItemLayout::kSize.y + kItemSpacing.y};
+  static constexpr engine::Vec3 kCardOpen{0, -79, 0};
+  static constexpr engine::Vec3 kCardParked{-960, kCardOpen.y, 0};
+  static constexpr const char* kTray = "Tray";
+  // The explanation covers whole columns of the owned-card list beside its card, from the list's
+  // top to its bottom, so that it cuts through no card's numbers.
+  static constexpr int kExplainColumns = 3;
+  static constexpr engine::Vec2 kExplainSize{
+      (kExplainColumns * RVDeckEditItemLayout::kSize.x + (kExplainColumns - 1) * kItemSpacing.x) * kCardScale,
+      kCardView.y * kCardScale};
+  static constexpr float kExplainTitleY = kExplainSize.y / 2 - 32;
+  static constexpr engine::Vec2 kExplainTextSize{kExplainSize.x - 24, kExplainSize.y - 88};
+  static constexpr float kExplainTextY = -20;
   static constexpr int kDepth = 2000;
+  // The hub's dim under the editor: over the menu the editor was opened from, below the band.
+  static constexpr int kDimDepth = kDepth - 1;
   static constexpr int kDeckPanelDepth = 12;
   static constexpr int kCardPanelDepth = 13;
 
@@ -67,9 +82,6 @@ class RVDeckEditMenu final : public RVDeckEditMenuBase {
   static constexpr int kExplainFilterDepth = 3000;
   static constexpr int kHomeBaseRaised = 2001;
   static constexpr int kHomeBaseRest = 801;
-  static constexpr float kExplainHalfWidth = 149;
-  static constexpr float kExplainEdge = 331;
-  static constexpr float kExplainRise = 152;
 
   static RVDeckEditMenu& Create(engine::Object& parent);
   static RVDeckEditMenu& Attach(engine::Object& root);
@@ -88,6 +100,9 @@ class RVDeckEditMenu final : public RVDeckEditMenuBase {
   void DeckCallback(const RVArgs& args);
   void ExplainCallback(RVDeckEditItem* row);
   void EndExplain();
+  // Where the explanation of an owned card at `card` (UI-root units) stands: over the columns on
+  // the card's right, or on its left where those run past the list's view, level with the list.
+  static engine::Vec3 ExplainPosition(engine::Vec3 card);
   void SetInfo(INFO info);
 
   const std::vector<DATA>& deckList() const { return _deckList; }

@@ -8,6 +8,7 @@
 #include "common/const.h"
 #include "data/main_info.h"
 #include "data/network_manager.h"
+#include "framework/texture_manager.h"
 #include "gallery/gallery.h"
 #include "menu/cards/card_edit_menu.h"
 #include "menu/cards/circle_menu.h"
@@ -60,11 +61,14 @@ RVMainMenuScene& StartHub(rvtest::ScreenHost& host, const Setup& setup = nullptr
 }
 
 // A list's fill holds the touch lock until it slides in, over as many frames as its slices need on
-// this machine; then the screen comes to rest.
+// this machine; then the screen comes to rest, its cards' art arrived (one file a frame or so,
+// after the slide-in).
 void Rest(rvtest::ScreenHost& host) {
   for (int i = 0; i < 600 && RVGameManager::instance().partitionCount() > 0; ++i) host.game.Step();
   host.game.Step(3);
   Settle(host.game, 240);
+  const RVTextureManager* textures = RVTextureManager::instance();
+  for (int i = 0; i < 600 && textures && textures->queueLength() > 0; ++i) host.game.Step();
 }
 
 // The top menu gone, then `open` runs on the scene, and the screen comes to rest.

@@ -4,6 +4,8 @@
 // the custom, enhance and circle menus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "common/const.h"
@@ -18,6 +20,7 @@
 #include "menu/cards/fill_slicer.h"
 #include "menu/cards/sort_window.h"
 #include "menu/deck/deck_edit_menu.h"
+#include "menu/hub_look.h"
 #include "menu/cards/card_costs.h"
 #include "menu/cards/card_hub_fixture.h"
 #include "menu/main_menu_args.h"
@@ -220,14 +223,23 @@ TEST_F(CardWindows, TheEditorsInfoModeIsStoredOnlyWhenItChanged) {
   EXPECT_EQ(hub.lock(), 0);
 }
 
-TEST_F(CardWindows, TheExplanationKeepsInsideTheScreen) {
+TEST_F(CardWindows, TheExplanationStandsBesideItsCardInsideTheBand) {
   Start();
   RVGameManager::instance().SetDeckIndex(0);
   auto& editor = Window<RVDeckEditMenu>(SLOT::DeckEditMenu);
   hub.scene->EventCallback(EVENT::OpenDeckEdit, {false, std::string("Deck")});
   Rest();
-  auto explainX = [&](int index) {
+  using L = RVDeckEditMenuLayout;
+  const float cardWidth = RVDeckEditItemLayout::kSize.x * L::kCardScale;
+  const engine::Vec2 panel = L::kExplainSize;
+  // The first and the last column the list shows at rest, each in its upper and lower line.
+  const int shown = std::min(editor.cardListView()->itemCount(), 2 * 11);
+  ASSERT_GE(shown, 8);
+  for (int index : {0, 1, shown - 2, shown - 1}) {
+    SCOPED_TRACE(index);
     auto* row = dynamic_cast<RVDeckEditItem*>(editor.cardListView()->GetItemFromIndex(index));
+    ASSERT_NE(row, nullptr);
+    const engine::Vec3 at = RVUtility::GetWorldPosition(row->object());
     editor.ExplainCallback(row);
     hub.Settle();
     // The row lies above the explanation's dim, which lies above both lists.
@@ -240,16 +252,16 @@ TEST_F(CardWindows, TheExplanationKeepsInsideTheScreen) {
       EXPECT_GT(sprite->panel()->depth, editor.cardListView()->scrollView()->panel()->depth);
       EXPECT_EQ(row->object().parent(), editor.explain()->object().parent());
     }
-    const float x = RVUtility::GetWorldPosition(editor.explain()->object()).x;
     EXPECT_TRUE(editor.explain()->object().activeSelf());
+    const engine::Vec3 p = RVUtility::GetWorldPosition(editor.explain()->object());
+    EXPECT_GE(p.x - panel.x / 2, -480);
+    EXPECT_LE(p.x + panel.x / 2, 480);
+    EXPECT_GE(p.y - panel.y / 2, RVHubLook::kBandBottom) << "above the home bar";
+    EXPECT_LE(p.y + panel.y / 2, RVHubLook::kBandTop) << "below the header";
+    EXPECT_GE(std::fabs(p.x - at.x), (panel.x + cardWidth) / 2) << "beside the card, not over it";
     editor.EndExplain();
     hub.Settle();
-    return x;
-  };
-  EXPECT_FLOAT_EQ(explainX(0), -RVDeckEditMenu::kExplainEdge) << "the first row, at the left edge";
-  const float middle = explainX(8);
-  EXPECT_GT(middle, -RVDeckEditMenu::kExplainEdge);
-  EXPECT_LT(middle, RVDeckEditMenu::kExplainEdge);
+  }
 }
 
 // ---- the card edit list ------------------------------------------------------------------------
