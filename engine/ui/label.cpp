@@ -539,6 +539,14 @@ Vec2 Label::printedSize() {
   return {L.contentW * L.scale / L.ppu, L.contentH * L.scale / L.ppu};
 }
 
+Rect Label::printedRect() {
+  Refresh();
+  const Layout& L = *layout_;
+  const Placement p = Place(L, localRect(), PivotFraction(pivot));
+  const float w = L.contentW * p.unit, h = L.contentH * p.unit;
+  return {p.left, p.top - h, w, h};
+}
+
 float Label::contentScale() {
   Refresh();
   return layout_->scale;

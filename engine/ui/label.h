@@ -50,6 +50,8 @@ class Label : public Widget {
 
   // The size of the laid-out text in UI units (after any shrinking).
   Vec2 printedSize();
+  // Where the laid-out text lies in local units, as it is drawn (without effect padding).
+  Rect printedRect();
   // The shrink factor of ShrinkContent (1 otherwise).
   float contentScale();
   // The link under a screen point (origin lower left), or "".

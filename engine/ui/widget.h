@@ -4,6 +4,7 @@
 // Its colour multiplies what it draws; its alpha is multiplied by the alphas of the panels above.
 #include <array>
 
+#include "engine/core/handle.h"
 #include "engine/core/object.h"
 
 struct SDL_Texture;
@@ -35,6 +36,10 @@ class Widget : public Component {
   Color color = Color::white();
   Vec2 size{100, 100};
   Pivot pivot = Pivot::Center;
+  // The widget this one is drawn as part of where the tree does not say so (a badge printed on a
+  // card's picture, a monster standing on its stage): the screen checks take it as this widget's
+  // plate and let the two overlap. Drawing ignores it.
+  Weak<Widget> drawnOn;
 
   float width() const { return size.x; }
   float height() const { return size.y; }

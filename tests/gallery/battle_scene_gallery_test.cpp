@@ -1,7 +1,9 @@
-// The battle scene in the gallery: the running battle with its header buttons, the pause window
+// The battle scene in the gallery: the running battle with its header buttons, the first tutorial
+// battle at its first line and where it waits for the first summon, the pause window
 // (list and detail pages), the two dialogs and the save notices; the game clear's sequence (logo,
 // MVP, experience, rank-up, count-up, the ad offer) and the game over's (logo, buttons and the
 // guide's line, the ad offer, the count-up after a watched video), on the game's own data and art.
+#include "battle/battle_api.h"
 #include "battle/field/actor_manager.h"
 #include "battle/main_game_scene.h"
 #include "battle/pause_window.h"
@@ -72,6 +74,11 @@ std::vector<State> SceneStates() {
                       StartBattle(host, SHEET::stage_0001, 0, [](RVMainInfo& info) { info.ClearTutorial(); });
                       host.game.Step(90);
                       Settle(host.game);
+                    }});
+  states.push_back({"TutorialSummon", [](rvtest::ScreenHost& host) {
+                      // The first tutorial battle where it waits for the player's first summon.
+                      StartBattle(host, SHEET::stage_0001, 0, [](RVMainInfo& info) { info.ClearTutorial(); });
+                      TutorialTo(host, RVBattleApi::kPlayerCircle, 6000);
                     }});
   return states;
 }

@@ -49,17 +49,29 @@ inline void PrintTo(const Shot& s, std::ostream* os) {
 std::vector<Shot> Shots(const std::string& subsystem);
 std::string ShotName(const ::testing::TestParamInfo<Shot>& info);
 
+// The state a shot shows (null when the registry has none).
+const State* StateOf(const Shot& shot);
+
 class GalleryShot : public ::testing::TestWithParam<Shot> {};
+// Whether a player can use the shot's screen (gallery_reachable_test.cpp).
+class GalleryReachable : public ::testing::TestWithParam<Shot> {};
 
 // Steps frames until no tween plays and no fade runs (at most `maxFrames`): a shot waits only as
 // long as its screen needs to come to rest.
 void Settle(engine::testing::Headless& game, int maxFrames = 120);
 // Loads a registered scene and lets it come to rest.
 void ShowScene(rvtest::ScreenHost& host, const std::string& scene);
+// Taps through the running tutorial's lines (each tap wait, on its tap catcher) until the
+// script's layer has lifted the named object and waits there, then lets the screen come to rest.
+// Fails the test when it never comes to that.
+void TutorialTo(rvtest::ScreenHost& host, const std::string& lifted, int maxFrames = 3000);
 
 }  // namespace rvgallery
 
-// Draws every shot of one subsystem's gallery as the tests "<Suite>/GalleryShot.Draws/...".
-#define RV_GALLERY_SHOTS(Suite, subsystem)                                                          \
-  INSTANTIATE_TEST_SUITE_P(Suite, GalleryShot, ::testing::ValuesIn(::rvgallery::Shots(subsystem)), \
+// Draws every shot of one subsystem's gallery as the tests "<Suite>/GalleryShot.Draws/...", and
+// checks each as "<Suite>/GalleryReachable.Reaches/...".
+#define RV_GALLERY_SHOTS(Suite, subsystem)                                                                \
+  INSTANTIATE_TEST_SUITE_P(Suite, GalleryShot, ::testing::ValuesIn(::rvgallery::Shots(subsystem)),       \
+                           ::rvgallery::ShotName);                                                       \
+  INSTANTIATE_TEST_SUITE_P(Suite, GalleryReachable, ::testing::ValuesIn(::rvgallery::Shots(subsystem)), \
                            ::rvgallery::ShotName)

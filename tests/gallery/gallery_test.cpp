@@ -17,6 +17,7 @@
 #include "engine/ui/tween.h"
 #include "framework/fade_manager.h"
 #include "menu/cards/fill_slicer.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace rvgallery {
 
@@ -67,13 +68,33 @@ void ShowScene(rvtest::ScreenHost& host, const std::string& scene) {
   Settle(host.game);
 }
 
-namespace {
+void TutorialTo(rvtest::ScreenHost& host, const std::string& lifted, int maxFrames) {
+  auto there = [&lifted](const RVTutorialManager& m) {
+    for (const auto& l : m.lifted())
+      if (l.object && l.object->name() == lifted) return true;
+    return false;
+  };
+  for (int i = 0; i < maxFrames; ++i) {
+    RVTutorialManager* m = RVTutorialManager::instance();
+    if (m && there(*m) && (m->isTapWait() || m->isBattleWait())) {
+      Settle(host.game);
+      return;
+    }
+    if (m && m->isTapWait()) host.game.Tap({0, 0});
+    else host.game.Step();
+  }
+  ADD_FAILURE() << "the tutorial never waits with " << lifted << " lifted";
+}
 
-const Entry* Find(const std::string& key) {
+const State* StateOf(const Shot& shot) {
   for (const Entry& e : Entries())
-    if (e.key == key) return &e;
+    if (e.key == shot.key)
+      for (const State& s : e.states)
+        if (s.name == shot.state) return &s;
   return nullptr;
 }
+
+namespace {
 
 TEST(Gallery, EveryRegisteredTemplateAndSceneHasOneEntry) {
   std::map<std::string, int> count;
@@ -98,11 +119,7 @@ TEST(Gallery, EveryRegisteredTemplateAndSceneHasOneEntry) {
 
 TEST_P(GalleryShot, Draws) {
   const Shot shot = GetParam();
-  const Entry* entry = Find(shot.key);
-  ASSERT_NE(entry, nullptr);
-  const State* state = nullptr;
-  for (const State& s : entry->states)
-    if (s.name == shot.state) state = &s;
+  const State* state = StateOf(shot);
   ASSERT_NE(state, nullptr);
 
   engine::testing::Headless::Options options{shot.size.width, shot.size.height, true};

@@ -2,7 +2,7 @@
 // in its five info modes, the sort window with the default word and with filters on, the
 // collection and power-up menus, the card edit list in its styles, the custom menu's three
 // styles with its count input, the enhance and circle menus (with too little powder too), and
-// the deck editor with an explanation open.
+// the deck editor with an explanation open and as reached from the collection menu.
 #include <functional>
 
 #include "common/const.h"
@@ -18,6 +18,7 @@
 #include "menu/cards/power_up_menu.h"
 #include "menu/cards/sort_window.h"
 #include "menu/deck/deck_edit_menu.h"
+#include "menu/deck/deck_select_window.h"
 #include "menu/main_menu_scene.h"
 #include "menu/top_menu.h"
 
@@ -58,6 +59,14 @@ RVMainMenuScene& StartHub(rvtest::ScreenHost& host, const Setup& setup = nullptr
   return scene;
 }
 
+// A list's fill holds the touch lock until it slides in, over as many frames as its slices need on
+// this machine; then the screen comes to rest.
+void Rest(rvtest::ScreenHost& host) {
+  for (int i = 0; i < 600 && RVGameManager::instance().partitionCount() > 0; ++i) host.game.Step();
+  host.game.Step(3);
+  Settle(host.game, 240);
+}
+
 // The top menu gone, then `open` runs on the scene, and the screen comes to rest.
 State Open(std::string name, std::function<void(RVMainMenuScene&)> open, const Setup& setup = nullptr,
            std::function<void(RVMainMenuScene&, rvtest::ScreenHost&)> after = nullptr) {
@@ -66,11 +75,7 @@ State Open(std::string name, std::function<void(RVMainMenuScene&)> open, const S
             scene.mainMenu()->Close(EVENT::None, {});
             Settle(host.game);
             open(scene);
-            // A list's fill holds the touch lock until it slides in, over as many frames as its
-            // slices need on this machine.
-            for (int i = 0; i < 600 && RVGameManager::instance().partitionCount() > 0; ++i) host.game.Step();
-            host.game.Step(3);
-            Settle(host.game, 240);
+            Rest(host);
             if (after) {
               after(scene, host);
               Settle(host.game);
@@ -111,6 +116,7 @@ std::vector<State> SortStates() {
 
 std::vector<State> CardEditStates() {
   return {Event("Duplicate", EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::Duplicate}),
+          Event("Crush", EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::Crush}),
           Event("PowerUp", EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::PowerUp}),
           Event("Tutorial", EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::PowerUp},
                 [](RVMainInfo& info) {
@@ -174,6 +180,15 @@ std::vector<State> DeckEditStates() {
                [](RVMainMenuScene& s, rvtest::ScreenHost&) {
                  auto* editor = Get<RVDeckEditMenu>(s, SLOT::DeckEditMenu);
                  editor->ExplainCallback(dynamic_cast<RVDeckEditItem*>(editor->cardListView()->GetItemFromIndex(2)));
+               }),
+          // As a player comes to it: the collection menu's Edit, then the deck window's Edit.
+          Open("FromCollection", [](RVMainMenuScene& s) { s.EventCallback(EVENT::OpenCollection, {}); }, nullptr,
+               [](RVMainMenuScene& s, rvtest::ScreenHost& host) {
+                 Get<RVCollectionMenu>(s, SLOT::CollectionMenu)->OnClickEditButton();
+                 Rest(host);
+                 RVGameManager::instance().SetDeckIndex(0);
+                 Get<RVDeckSelectWindow>(s, SLOT::DeckSelectWindow)->OnClickEditButton();
+                 Rest(host);
                })};
 }
 

@@ -15,7 +15,6 @@
 #include "menu/notice_window.h"
 #include "menu/payment_window.h"
 #include "menu/top_menu.h"
-#include "title/tutorial/tutorial_manager.h"
 
 namespace rvgallery {
 namespace {
@@ -106,19 +105,7 @@ std::vector<State> SceneStates() {
                         info.ClearTutorial();
                         info.SetTutorialClear(TUTORIAL_ID::GameStart);
                       });
-                      // Tapped through to the lift of the war button.
-                      auto warLifted = [](const RVTutorialManager& m) {
-                        for (const auto& l : m.lifted())
-                          if (l.object && l.object->name() == RVTopMenuLayout::kWarButton) return true;
-                        return false;
-                      };
-                      for (int i = 0; i < 3000; ++i) {
-                        RVTutorialManager* m = RVTutorialManager::instance();
-                        if (m && m->isTapWait() && warLifted(*m)) break;
-                        if (m && m->isTapWait()) host.game.Tap({0, 0});
-                        else host.game.Step();
-                      }
-                      Settle(host.game);
+                      TutorialTo(host, RVTopMenuLayout::kWarButton);
                     }});
   for (const auto& e : RVEnumTable<RVMainMenuNotice>::entries()) {
     const RVMainMenuNotice n = e.value;

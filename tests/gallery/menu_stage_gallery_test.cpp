@@ -1,8 +1,8 @@
 // The stage road's and the card draws' screens in the gallery, each in the hub as the scene opens
 // it, on a player some way into the game: the world and stage lists (with the tutorial's locked
-// rows), the stage info window with its enemy page, the deck select window in both styles, the
-// deck detail window in each of its info kinds, the card get menu and the draw screen through a
-// draw's phases.
+// rows), the stage info window with its enemy page and its tutorial, the deck select window in
+// both styles, the deck detail window in each of its info kinds, the card get menu and the draw
+// screen through a draw's phases.
 #include <array>
 #include <functional>
 
@@ -84,19 +84,21 @@ void ShowStages(rvtest::ScreenHost& host, const Setup& setup, SHEET world) {
   Through(host, scene, {{EVENT::OpenStageSelect, {World(world)}}});
 }
 
-// The stage info window over the stage list, for world 1's fifth stage.
-RVMainMenuScene& ShowStageInfo(rvtest::ScreenHost& host) {
-  RVMainMenuScene& scene = StartHub(host);
+// The stage info window over the stage list of a world, for the stage of the named row.
+RVMainMenuScene& StartHubAt(rvtest::ScreenHost& host, const Setup& setup, SHEET world, const std::string& row) {
+  RVMainMenuScene& scene = StartHub(host, setup);
   scene.mainMenu()->Close(EVENT::None, {});
-  Through(host, scene, {{EVENT::OpenStageSelect, {World(SHEET::world_001)}}});
+  Through(host, scene, {{EVENT::OpenStageSelect, {World(world)}}});
   auto* stages = scene.Window<RVStageSelectMenu>(SLOT::StageSelectMenu);
   for (int i = 0; i < stages->list()->itemCount(); ++i)
-    if (auto* row = dynamic_cast<RVStageSelectItem*>(stages->list()->GetItemFromIndex(i));
-        row && row->object().name() == "StageSelectItem4")
-      row->OnClickButton();
+    if (auto* item = dynamic_cast<RVStageSelectItem*>(stages->list()->GetItemFromIndex(i)); item && item->object().name() == row)
+      item->OnClickButton();
   Settle(host.game);
   return scene;
 }
+
+// The stage info window over the stage list, for world 1's fifth stage.
+RVMainMenuScene& ShowStageInfo(rvtest::ScreenHost& host) { return StartHubAt(host, nullptr, SHEET::world_001, "StageSelectItem4"); }
 
 RVStageInfoWindow& EnemyPage(rvtest::ScreenHost& host) {
   RVMainMenuScene& scene = ShowStageInfo(host);
@@ -172,6 +174,16 @@ Add stageRow({"menu-stage", RVStageRowLayout::kStageTemplate,
 
 std::vector<State> StageInfoStates() {
   return {{"", [](rvtest::ScreenHost& host) { ShowStageInfo(host); }},
+          {"Tutorial", [](rvtest::ScreenHost& host) {
+             // Before the second deck tutorial: the window's tutorial at the enemies it lifts.
+             StartHubAt(host,
+                        [](RVMainInfo& info) {
+                          info.ResetTutorialClear(TUTORIAL_ID::DeckSelect);
+                          info.ResetTutorialClear(TUTORIAL_ID::Last);
+                        },
+                        SHEET::world_000, "StageSelectItem2");
+             TutorialTo(host, RVStageInfoLayout::kMainBase);
+           }},
           {"Enemy", [](rvtest::ScreenHost& host) { EnemyPage(host); }},
           {"EnemyBook", [](rvtest::ScreenHost& host) {
              EnemyPage(host).OnClickDescButton();

@@ -3,9 +3,14 @@
 // UI root (fixed at a height of 540 on a wide screen), a UI camera, the scene's "Partition"
 // blocker of the touch lock, and a panel holding a dimming-overlay pool; with the sound manager,
 // whose common effect channel records every one-shot, and the fixture resources.
+#include <SDL.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/atlas.h"
+#include "engine/gfx/texture.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -47,23 +52,39 @@ struct ScreenHost {
   }
 
   // A striped backdrop with a caption below the panel, so that dimming and transparency show in
-  // pictures.
+  // pictures: one picture in a panel of its own, the caption drawn on it.
   void AddBackdrop(const std::string& caption = "Gallery") {
-    engine::Object& backdrop = root->AddChild("Backdrop");
-    for (int i = 0; i < 12; ++i) {
-      auto& stripe = backdrop.AddChild("Stripe").AddComponent<engine::ui::Sprite>();
-      stripe.SetAtlas(RVFilter::PlainAtlas());
-      stripe.spriteName = "Filter";
-      stripe.size = {1400.0f / 12, 1600};
-      stripe.transform().localPosition = {-700 + 1400.0f / 12 * (static_cast<float>(i) + 0.5f), 0, 0};
-      const float k = 0.25f + 0.05f * static_cast<float>(i % 4);
-      stripe.color = {k, k + 0.15f, 0.55f, 1};
-    }
-    auto& label = backdrop.AddChild("Caption").AddComponent<engine::ui::Label>();
+    engine::Object& back = root->AddChild("Backdrop");
+    back.AddComponent<engine::ui::Panel>().depth = -1;  // under everything, as a scene's back panel
+    auto& backdrop = back.AddComponent<engine::ui::Sprite>();
+    backdrop.SetAtlas(StripesAtlas());
+    backdrop.spriteName = "Stripes";
+    backdrop.size = {1400, 1600};
+    auto& label = backdrop.object().AddChild("Caption").AddComponent<engine::ui::Label>();
     label.fontSize = 40;
     label.depth = 1;
     label.transform().localPosition = {0, 300, 0};
     RVMessageManager::instance().SetMessage(label, caption);
+  }
+
+  // Twelve stripes of four shades of blue, one pixel each (drawn without smoothing).
+  static std::shared_ptr<engine::gfx::Atlas> StripesAtlas() {
+    static std::shared_ptr<engine::gfx::Atlas> atlas = [] {
+      constexpr int kStripes = 12;
+      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kStripes, 1, 32, SDL_PIXELFORMAT_RGBA32);
+      for (int i = 0; surface && i < kStripes; ++i) {
+        const float k = 0.25f + 0.05f * static_cast<float>(i % 4);
+        auto byte = [](float v) { return static_cast<Uint8>(v * 255.0f + 0.5f); };
+        const SDL_Rect cell{i, 0, 1, 1};
+        SDL_FillRect(surface, &cell, SDL_MapRGBA(surface->format, byte(k), byte(k + 0.15f), byte(0.55f), 255));
+      }
+      engine::gfx::AtlasSprite sprite;
+      sprite.name = "Stripes";
+      sprite.width = kStripes;
+      sprite.height = 1;
+      return engine::gfx::Atlas::Create("Stripes", engine::gfx::Texture::FromSurface(surface, "Stripes"), {sprite});
+    }();
+    return atlas;
   }
 
   // A window object under the panel with one plain sprite of `depth`, holding component W.

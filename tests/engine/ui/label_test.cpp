@@ -293,6 +293,11 @@ TEST_P(LineWidths, ALineIsAsWideAsItsTextAndDrawnToItsEnd) {
                                                                : boxLeft + (boxWidth - static_cast<float>(w)) / 2;
   const int end = static_cast<int>(std::lround(left)) + w;
   EXPECT_GT(Count(end - 4, 300, end, 360, White), 0) << "the line's end is cut off";
+  // The printed rectangle lies where the text is drawn.
+  const Rect printed = label_->printedRect();
+  EXPECT_NEAR(ScreenMatrix(label_->object()).Apply({printed.x, 0}).x, left, 1);
+  EXPECT_FLOAT_EQ(printed.width, static_cast<float>(w));
+  EXPECT_FLOAT_EQ(printed.height, label_->printedSize().y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, LineWidths, ::testing::Values(
