@@ -61,6 +61,13 @@ struct RVHubLook {
   // numbers or the home bar's buttons.
   static constexpr float kBandTop = 206;
   static constexpr float kBandBottom = -208;
+  // True when a popup of `size` centred at `centre` (its close button's top at `closeTop`, when it
+  // has one standing over its frame's edge) lies wholly inside the band.
+  static constexpr bool FitsBand(engine::Vec2 size, float centre = 0, float closeTop = 0) {
+    return centre + size.y / 2 <= kBandTop && centre - size.y / 2 >= kBandBottom && closeTop <= kBandTop;
+  }
+  // The close button of a popup stands over its frame's upper right corner; this is its top.
+  static constexpr float CloseTop(engine::Vec3 close) { return close.y + kCloseSize.y / 2; }
 
   // The plate of the slide-in menus (worlds, stages, card get, the draw screen's buy buttons),
   // in the menu's own place (its root at -248, -58): left of the hub guide's balloon, whose left
