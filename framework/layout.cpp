@@ -136,7 +136,8 @@ engine::ui::Slider& RVLayout::Slider(engine::Object& parent, const std::string& 
   auto& bar = Sprite(o.AddChild("Fill"), fill, {length, 16}, 2);
   bar.type = engine::ui::Sprite::Type::Filled;
   engine::Object& knob = o.AddChild("Thumb");
-  Sprite(knob, thumb, {44, 44}, 3);
+  // The thumb rides on the fill: drawn as part of it, not beside it.
+  Sprite(knob, thumb, {44, 44}, 3).drawnOn = &bar;
   auto& slider = o.AddComponent<engine::ui::Slider>();
   slider.foreground = &bar;
   slider.thumb = &knob;
