@@ -30,12 +30,14 @@ struct RVOptionLayout {
   static constexpr const char* kCreditButton = "CreditButton";
   static constexpr const char* kCommentButton = "CommentButton";
 
-  static constexpr engine::Vec2 kSize{640, 460};
-  static constexpr engine::Vec3 kTitlePosition{0, 196, 0};
-  static constexpr engine::Vec3 kClosePosition{292, 200, 0};
-  static constexpr float kBgmRow = 118;
-  static constexpr float kSeRow = 46;
-  static constexpr float kNameRow = -32;
+  // Inside the band between the header and the home bar (RVHubLook::FitsBand), its lower edge
+  // above the top menu's last caption, which it would otherwise cut through.
+  static constexpr engine::Vec2 kSize{640, 376};
+  static constexpr engine::Vec3 kTitlePosition{0, 154, 0};
+  static constexpr engine::Vec3 kClosePosition{292, 158, 0};
+  static constexpr float kBgmRow = 88;
+  static constexpr float kSeRow = 28;
+  static constexpr float kNameRow = -30;
   static constexpr float kIconX = -262;
   static constexpr engine::Vec2 kIconSize{44, 44};
   static constexpr float kCaptionX = -150;
@@ -46,9 +48,9 @@ struct RVOptionLayout {
   static constexpr engine::Vec2 kNameSize{250, 40};
   static constexpr engine::Vec3 kNameButtonPosition{238, kNameRow, 0};
   static constexpr engine::Vec2 kNameButtonSize{120, 56};
-  static constexpr engine::Vec3 kCreditPosition{-150, -128, 0};
-  static constexpr engine::Vec3 kCommentPosition{150, -128, 0};
-  static constexpr engine::Vec3 kPasswordPosition{0, -194, 0};
+  static constexpr engine::Vec3 kCreditPosition{-150, -90, 0};
+  static constexpr engine::Vec3 kCommentPosition{150, -90, 0};
+  static constexpr engine::Vec3 kPasswordPosition{0, -150, 0};
   static constexpr engine::Vec2 kWideButtonSize{240, 60};
 
   static void Build(engine::Object& root);

@@ -34,14 +34,16 @@ struct RVPasswordLayout {
   static constexpr const char* kRowTitle = "RowTitle";
   static constexpr const char* kRowValue = "RowValue";
 
-  static constexpr engine::Vec2 kSize{620, 420};
-  static constexpr engine::Vec3 kTitlePosition{0, 168, 0};
-  static constexpr engine::Vec3 kClosePosition{272, 172, 0};
-  static constexpr engine::Vec3 kInputTextPosition{0, 82, 0};
+  // Inside the band between the header and the home bar (RVHubLook::FitsBand), its lower edge
+  // above the top menu's last caption, which it would otherwise cut through.
+  static constexpr engine::Vec2 kSize{620, 376};
+  static constexpr engine::Vec3 kTitlePosition{0, 146, 0};
+  static constexpr engine::Vec3 kClosePosition{272, 150, 0};
+  static constexpr engine::Vec3 kInputTextPosition{0, 68, 0};
   static constexpr engine::Vec2 kTextSize{540, 84};
   static constexpr engine::Vec3 kFieldPosition{0, -10, 0};
   static constexpr engine::Vec2 kFieldSize{420, 60};
-  static constexpr engine::Vec3 kConfirmTextPosition{0, 86, 0};
+  static constexpr engine::Vec3 kConfirmTextPosition{0, 72, 0};
   static constexpr engine::Vec3 kUserIdPosition{0, 8, 0};
   static constexpr engine::Vec3 kPasswordPosition{0, -46, 0};
   static constexpr engine::Vec3 kRowTitlePosition{-150, 0, 0};

@@ -24,15 +24,16 @@ struct RVDeckDetailLayout {
   static constexpr int kRowsPanelDepth = 41;
   // The hub's card list row, drawn smaller so that seven stand side by side 96 units apart.
   static constexpr float kRowScale = 0.78f;
-  static constexpr engine::Vec2 kSize{760, 440};
-  static constexpr engine::Vec3 kTitlePosition{0, 186, 0};
-  static constexpr engine::Vec3 kClosePosition{352, 192, 0};
-  static constexpr engine::Vec3 kInfoChangePosition{-250, -172, 0};
-  static constexpr engine::Vec3 kDetailEditPosition{-30, -172, 0};
+  // Inside the band between the header and the home bar (RVHubLook::FitsBand).
+  static constexpr engine::Vec2 kSize{760, 404};
+  static constexpr engine::Vec3 kTitlePosition{0, 168, 0};
+  static constexpr engine::Vec3 kClosePosition{352, 174, 0};
+  static constexpr engine::Vec3 kInfoChangePosition{-250, -162, 0};
+  static constexpr engine::Vec3 kDetailEditPosition{-30, -162, 0};
   static constexpr engine::Vec2 kButtonSize{200, 56};
   static constexpr float kShareLeft = 170;
   static constexpr float kShareStep = 76;
-  static constexpr float kShareY = -172;
+  static constexpr float kShareY = -162;
   static constexpr engine::Vec2 kShareSize{60, 60};
 
   // Where the row of slot i stands.
