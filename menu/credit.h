@@ -26,31 +26,33 @@ struct RVCreditLayout {
   static constexpr const char* kRowValue = "RowValue";
   static constexpr const char* kRowUnit = "RowUnit";
 
-  static constexpr engine::Vec2 kSize{880, 520};
-  static constexpr engine::Vec3 kTitlePosition{0, 218, 0};
-  static constexpr engine::Vec3 kClosePosition{402, 222, 0};
-  static constexpr engine::Vec3 kPagePosition{0, -52, 0};
-  static constexpr engine::Vec2 kPageSize{800, 300};
-  static constexpr float kTabRow = 146;
+  // Inside the band between the header and the home bar (RVHubLook::FitsBand), its lower edge
+  // above the top menu's last caption, which it would otherwise cut through.
+  static constexpr engine::Vec2 kSize{880, 376};
+  static constexpr engine::Vec3 kTitlePosition{0, 154, 0};
+  static constexpr engine::Vec3 kClosePosition{402, 158, 0};
+  static constexpr engine::Vec3 kPagePosition{0, -62, 0};
+  static constexpr engine::Vec2 kPageSize{800, 228};
+  static constexpr float kTabRow = 96;
   static constexpr float kTabSpacing = 250;
   static constexpr engine::Vec2 kTabSize{236, 56};
   // A staff row: its title above its value, three rows to a page.
-  static constexpr float kStaffTop = 100;
-  static constexpr float kStaffStep = 96;
+  static constexpr float kStaffTop = 76;
+  static constexpr float kStaffStep = 76;
   static constexpr engine::Vec3 kStaffTitleOffset{0, 18, 0};
   static constexpr engine::Vec3 kStaffValueOffset{0, -18, 0};
   static constexpr engine::Vec2 kStaffLineSize{700, 36};
   // The libraries row (title over two columns) and the font row.
-  static constexpr engine::Vec3 kCoop0Position{0, 56, 0};
-  static constexpr engine::Vec3 kCoopTitleOffset{0, 70, 0};
+  static constexpr engine::Vec3 kCoop0Position{0, 30, 0};
+  static constexpr engine::Vec3 kCoopTitleOffset{0, 66, 0};
   static constexpr engine::Vec3 kCoopValueOffset{-196, 0, 0};
   static constexpr engine::Vec3 kCoopUnitOffset{196, 0, 0};
-  static constexpr engine::Vec2 kCoopColumnSize{380, 104};
-  static constexpr engine::Vec3 kCoop1Position{0, -90, 0};
-  static constexpr engine::Vec3 kCoop1TitleOffset{0, 30, 0};
-  static constexpr engine::Vec3 kCoop1ValueOffset{0, -20, 0};
-  static constexpr engine::Vec2 kCoop1ValueSize{760, 60};
-  static constexpr engine::Vec2 kLinkSize{760, 300};
+  static constexpr engine::Vec2 kCoopColumnSize{380, 92};
+  static constexpr engine::Vec3 kCoop1Position{0, -68, 0};
+  static constexpr engine::Vec3 kCoop1TitleOffset{0, 26, 0};
+  static constexpr engine::Vec3 kCoop1ValueOffset{0, -22, 0};
+  static constexpr engine::Vec2 kCoop1ValueSize{760, 48};
+  static constexpr engine::Vec2 kLinkSize{760, kPageSize.y};
 
   static void Build(engine::Object& root);
 };

@@ -21,16 +21,18 @@ struct RVInformationLayout {
   static constexpr const char* kLeftButton = "LeftButton";
   static constexpr const char* kRightButton = "RightButton";
 
-  static constexpr engine::Vec2 kSize{880, 520};
-  static constexpr engine::Vec3 kTitlePosition{0, 218, 0};
-  static constexpr engine::Vec3 kClosePosition{402, 222, 0};
-  static constexpr engine::Vec3 kBodyPosition{0, 14, 0};
-  static constexpr engine::Vec2 kBodySize{800, 330};
+  // Inside the band between the header and the home bar (RVHubLook::FitsBand), its lower edge
+  // above the top menu's last caption, which it would otherwise cut through.
+  static constexpr engine::Vec2 kSize{880, 376};
+  static constexpr engine::Vec3 kTitlePosition{0, 154, 0};
+  static constexpr engine::Vec3 kClosePosition{402, 158, 0};
+  static constexpr engine::Vec3 kBodyPosition{0, 10, 0};
+  static constexpr engine::Vec2 kBodySize{800, 220};
   static constexpr float kBodyMargin = 10;
-  static constexpr engine::Vec3 kCounterPosition{0, -206, 0};
+  static constexpr engine::Vec3 kCounterPosition{0, -146, 0};
   static constexpr engine::Vec2 kCounterSize{160, 44};
-  static constexpr engine::Vec3 kLeftPosition{-130, -206, 0};
-  static constexpr engine::Vec3 kRightPosition{130, -206, 0};
+  static constexpr engine::Vec3 kLeftPosition{-130, -146, 0};
+  static constexpr engine::Vec3 kRightPosition{130, -146, 0};
   static constexpr engine::Vec2 kArrowSize{64, 64};
 
   static void Build(engine::Object& root);

@@ -22,6 +22,7 @@ using Align = engine::ui::Label::Alignment;
 namespace Art = RVHubWindowsArt;
 
 engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
+static_assert(RVHubLook::FitsBand(L::kSize, 0, RVHubLook::CloseTop(L::kClosePosition)), "the window lies between the header and the home bar");
 engine::TemplateRegistration s_item(L::kItemTemplate, IL::Build);
 RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::PresentWindow,
                                       [](engine::Object& layer) -> RVMainMenuCallbacker* {

@@ -30,13 +30,15 @@ struct RVPresentLayout {
   static constexpr const char* kBatchButton = "BatchButton";
   static constexpr const char* kSwitchButton = "SwitchButton";
 
-  static constexpr engine::Vec2 kSize{780, 520};
-  static constexpr engine::Vec3 kTitlePosition{0, 218, 0};
-  static constexpr engine::Vec3 kClosePosition{352, 222, 0};
-  static constexpr engine::Vec3 kListPosition{0, 10, 0};
-  static constexpr engine::Vec2 kListSize{712, 340};
-  static constexpr engine::Vec3 kBatchPosition{180, -206, 0};
-  static constexpr engine::Vec3 kSwitchPosition{-180, -206, 0};
+  // Inside the band between the header and the home bar (RVHubLook::FitsBand), its lower edge
+  // above the top menu's last caption, which it would otherwise cut through.
+  static constexpr engine::Vec2 kSize{780, 376};
+  static constexpr engine::Vec3 kTitlePosition{0, 154, 0};
+  static constexpr engine::Vec3 kClosePosition{352, 158, 0};
+  static constexpr engine::Vec3 kListPosition{0, 4, 0};
+  static constexpr engine::Vec2 kListSize{712, 216};
+  static constexpr engine::Vec3 kBatchPosition{180, -152, 0};
+  static constexpr engine::Vec3 kSwitchPosition{-180, -152, 0};
   static constexpr engine::Vec2 kFooterButtonSize{220, 60};
   // The switch's caption beside its icon, by the view it leads to.
   static constexpr engine::Vec3 kSwitchCaptionToBox{22, 0, 0};
@@ -44,9 +46,9 @@ struct RVPresentLayout {
   static constexpr engine::Vec2 kSwitchCaptionSize{140, 44};
 
   // Rows: the first one's place in the list's space, their size and the gap between them.
-  static constexpr engine::Vec3 kItemBase{0, 118, 0};
   static constexpr engine::Vec2 kItemSize{690, 96};
   static constexpr engine::Vec2 kItemSpacing{0, 8};
+  static constexpr engine::Vec3 kItemBase{0, kListSize.y / 2 - kItemSize.y / 2 - kItemSpacing.y / 2, 0};
 
   static void Build(engine::Object& root);
 };
