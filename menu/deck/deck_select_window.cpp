@@ -25,6 +25,7 @@ namespace {
 using L = RVDeckSelectLayout;
 engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
 engine::TemplateRegistration s_item(L::kItemTemplate, L::BuildItem);
+static_assert(RVHubLook::FitsBand(L::kSize, 0, RVHubLook::CloseTop(L::kClosePosition)), "the window lies between the header and the home bar");
 RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::DeckSelectWindow,
                                       [](engine::Object& layer) -> RVMainMenuCallbacker* {
                                         return &RVDeckSelectWindow::Create(layer);
@@ -90,7 +91,7 @@ void RVDeckSelectLayout::Build(engine::Object& root) {
     RVLayout::OnClick(&button, card, &RVDeckCard::OnClickButton);
   }
 
-  RVHubLook::kMain.Text(root, kNote, kNotePosition, {600, 30}, 20, 3);
+  RVHubLook::kMain.Text(root, kNote, kNotePosition, kNoteSize, 20, 3);
   const struct {
     const char* name;
     float x;

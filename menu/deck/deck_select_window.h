@@ -45,29 +45,31 @@ struct RVDeckSelectLayout {
   static constexpr const char* kNote = "Note";
   static constexpr const char* kCards = "Cards";
 
-  static constexpr engine::Vec2 kSize{900, 480};
-  static constexpr engine::Vec3 kTitlePosition{0, 208, 0};
-  static constexpr engine::Vec3 kClosePosition{422, 212, 0};
-  static constexpr engine::Vec3 kListPosition{0, 124, 0};
+  // The whole band between the header and the home bar (RVHubLook::FitsBand).
+  static constexpr engine::Vec2 kSize{900, 412};
+  static constexpr engine::Vec3 kTitlePosition{0, 172, 0};
+  static constexpr engine::Vec3 kClosePosition{422, 178, 0};
+  static constexpr engine::Vec3 kListPosition{0, 110, 0};
   static constexpr engine::Vec2 kItemSize{176, 60};
   static constexpr engine::Vec2 kItemSpacing{8, 0};
   static constexpr int kVisibleRows = 4;
   static constexpr engine::Vec2 kListView{kItemSize.x * kVisibleRows + kItemSpacing.x * (kVisibleRows + 1), 70};
   static constexpr int kListPanelDepth = 41;
-  static constexpr engine::Vec3 kLeftPosition{-404, 124, 0};
-  static constexpr engine::Vec3 kRightPosition{404, 124, 0};
+  static constexpr engine::Vec3 kLeftPosition{-404, kListPosition.y, 0};
+  static constexpr engine::Vec3 kRightPosition{404, kListPosition.y, 0};
   static constexpr engine::Vec2 kArrowSize{44, 68};
   // The 14 cards in two lines of seven; an icon is a card face shown at kCardScale.
-  static constexpr engine::Vec3 kFilterPosition{0, -10, 0};
-  static constexpr engine::Vec2 kFilterSize{790, 222};
+  static constexpr engine::Vec3 kFilterPosition{0, -20, 0};
+  static constexpr engine::Vec2 kFilterSize{790, 184};
   static constexpr float kCardLeft = -300;
   static constexpr float kCardStep = 100;
-  static constexpr float kCardTop = 40;
-  static constexpr float kCardLineStep = 100;
-  static constexpr float kCardScale = 0.64f;
-  static constexpr engine::Vec3 kNotePosition{0, -136, 0};
-  static constexpr float kButtonY = -192;
-  static constexpr engine::Vec2 kButtonSize{190, 60};
+  static constexpr float kCardTop = 22;
+  static constexpr float kCardLineStep = 84;
+  static constexpr float kCardScale = 0.6f;
+  static constexpr engine::Vec3 kNotePosition{0, -126, 0};
+  static constexpr engine::Vec2 kNoteSize{600, 24};
+  static constexpr float kButtonY = -170;
+  static constexpr engine::Vec2 kButtonSize{190, 56};
 
   static engine::Vec3 CardPosition(int i);
   static void Build(engine::Object& root);
