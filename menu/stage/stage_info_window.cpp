@@ -20,6 +20,7 @@ namespace {
 
 using L = RVStageInfoLayout;
 engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
+static_assert(RVHubLook::FitsBand(L::kSize, 0, RVHubLook::CloseTop(L::kClosePosition)), "the window lies between the header and the home bar");
 RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::StageInfoWindow,
                                       [](engine::Object& layer) -> RVMainMenuCallbacker* {
                                         return &RVStageInfoWindow::Create(layer);
@@ -86,14 +87,14 @@ void RVStageInfoLayout::Build(engine::Object& root) {
 
   engine::Object& info = main.AddChild(kEnemyInfoBase);
   engine::Object& frame = info.AddChild("Frame");
-  frame.transform().localPosition = {-140, 62, 0};
+  frame.transform().localPosition = kEnemyFramePosition;
   RVHubLook::kStage.Sprite(frame, RVStageArt::kEnemyFrame, {150, 150}, 2);
   frame.AddChild("Image").AddComponent<engine::ui::Sprite>().depth = 3;
-  RVHubLook::kMain.Text(info, "Name", {84, 104, 0}, {260, 44}, 26, 3, Align::Left);
-  RVHubLook::kMain.Text(info, "Lv", {84, 56, 0}, {260, 36}, 22, 3, Align::Left);
-  RVHubLook::kMain.Text(info, "Desc", {0, -70, 0}, {kMainSize.x - 40, 130}, 20, 3);
-  RVHubLook::kMain.Button(info, kEnemyBackButton, {-120, -160, 0}, RVMainMenuArt::kDialogButton, {180, 52});
-  RVHubLook::kStage.Button(info, kDescButton, {130, -160, 0}, RVStageArt::kDescButton, {120, 52},
+  RVHubLook::kMain.Text(info, "Name", kEnemyNamePosition, {260, 44}, 26, 3, Align::Left);
+  RVHubLook::kMain.Text(info, "Lv", kEnemyLvPosition, {260, 36}, 22, 3, Align::Left);
+  RVHubLook::kMain.Text(info, "Desc", kEnemyDescPosition, kEnemyDescSize, 20, 3);
+  RVHubLook::kMain.Button(info, kEnemyBackButton, {-120, kEnemyButtonY, 0}, RVMainMenuArt::kDialogButton, {180, 52});
+  RVHubLook::kStage.Button(info, kDescButton, {130, kEnemyButtonY, 0}, RVStageArt::kDescButton, {120, 52},
                            {.caption = false, .sliced = false});
   info.SetActive(false);
 }

@@ -36,23 +36,32 @@ struct RVStageInfoLayout {
   static constexpr const char* kEnemyBackButton = "EnemyBackButton";
   static constexpr const char* kDescButton = "DescButton";
 
-  static constexpr engine::Vec2 kSize{820, 500};
-  static constexpr engine::Vec3 kTitlePosition{40, 212, 0};
+  // The whole band between the header and the home bar (RVHubLook::FitsBand), and as wide as the
+  // stage list's column under it, so that its edge cuts through none of the list's numbers.
+  static constexpr engine::Vec2 kSize{940, 412};
+  static constexpr engine::Vec3 kTitlePosition{50, 172, 0};
   static constexpr engine::Vec2 kTitleSize{560, 52};
-  static constexpr engine::Vec3 kNumberPosition{-300, 212, 0};
-  static constexpr engine::Vec3 kClosePosition{382, 224, 0};
-  static constexpr engine::Vec3 kRankPosition{-250, 128, 0};
-  static constexpr engine::Vec2 kRankSize{280, 76};
-  static constexpr engine::Vec3 kManaPosition{-250, -36, 0};
-  static constexpr engine::Vec2 kManaSize{280, 228};
-  static constexpr float kManaRowTop = 48;
-  static constexpr float kManaRowSpacing = 40;
-  static constexpr engine::Vec3 kOkPosition{-250, -196, 0};
-  static constexpr engine::Vec2 kOkSize{240, 64};
-  static constexpr engine::Vec3 kMainPosition{150, -26, 0};
-  static constexpr engine::Vec2 kMainSize{470, 400};
+  static constexpr engine::Vec3 kNumberPosition{-320, 172, 0};
+  static constexpr engine::Vec3 kClosePosition{442, 178, 0};
+  static constexpr engine::Vec3 kRankPosition{-300, 108, 0};
+  static constexpr engine::Vec2 kRankSize{280, 68};
+  static constexpr engine::Vec3 kManaPosition{-300, -36, 0};
+  static constexpr engine::Vec2 kManaSize{280, 200};
+  static constexpr float kManaRowTop = 36;
+  static constexpr float kManaRowSpacing = 36;
+  static constexpr engine::Vec3 kOkPosition{-300, -170, 0};
+  static constexpr engine::Vec2 kOkSize{240, 60};
+  static constexpr engine::Vec3 kMainPosition{190, -28, 0};
+  static constexpr engine::Vec2 kMainSize{470, 340};
   static constexpr engine::Vec3 kListPosition{0, -20, 0};
-  static constexpr engine::Vec2 kListView{450, 332};
+  static constexpr engine::Vec2 kListView{450, 290};
+  // The enemy's page in the enemy block: its picture, name, level, text and the two buttons.
+  static constexpr engine::Vec3 kEnemyFramePosition{-140, 50, 0};
+  static constexpr engine::Vec3 kEnemyNamePosition{84, 100, 0};
+  static constexpr engine::Vec3 kEnemyLvPosition{84, 56, 0};
+  static constexpr engine::Vec3 kEnemyDescPosition{0, -66, 0};
+  static constexpr engine::Vec2 kEnemyDescSize{kMainSize.x - 40, 96};
+  static constexpr float kEnemyButtonY = -143;
   static constexpr engine::Vec2 kItemSpacing{16, 12};
   static constexpr int kItemsALine = 4;
   // The list's clipping panel lies just above the popups' panel.
