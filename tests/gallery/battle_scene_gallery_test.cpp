@@ -100,11 +100,18 @@ void TapThroughLogo(rvtest::ScreenHost& host, RVGameClear& clear) {
   rvtest::StepUntil(host.game, [&clear] { return clear.mode() == RVGameClearMode::MVP; }, 300);
 }
 
+// A player's tap on `button` once it shows, is enabled and its window stands still: one tap, as a
+// player gives it (a call on a window that has closed meanwhile would hold the touch lock for
+// ever, which no tap can do).
+void TapWhenReady(rvtest::ScreenHost& host, const engine::ui::Button& button) {
+  rvtest::StepUntil(host.game, [&button] { return button.object().activeInHierarchy() && button.isEnabled(); }, 600);
+  Settle(host.game);
+  host.game.Tap(rvtest::UiPoint(button.object()));
+}
+
 void ToExp(rvtest::ScreenHost& host, RVGameClear& clear) {
   TapThroughLogo(host, clear);
-  rvtest::StepUntil(host.game, [&clear] { return clear.mvpWindow()->nextButton()->isEnabled(); }, 300);
-  Settle(host.game);
-  host.game.Tap(rvtest::UiPoint(clear.mvpWindow()->nextButton()->object()));
+  TapWhenReady(host, *clear.mvpWindow()->nextButton());
   rvtest::StepUntil(host.game, [&clear] { return clear.mode() == RVGameClearMode::Exp; }, 300);
 }
 
@@ -112,11 +119,11 @@ void ToResult(rvtest::ScreenHost& host, RVGameClear& clear) {
   ToExp(host, clear);
   for (int i = 0; i < 2000 && clear.mode() != RVGameClearMode::Result; ++i) {
     if (clear.mode() == RVGameClearMode::RankUp) {
-      Settle(host.game);
-      clear.rankUpWindow()->OnClickBackButton();
+      TapWhenReady(host, *clear.rankUpWindow()->backButton());
+      rvtest::StepUntil(host.game, [&clear] { return clear.mode() != RVGameClearMode::RankUp; }, 300);
     } else if (clear.expWindow()->mode() == RVExpWindow::MODE::Input) {
-      Settle(host.game);
-      clear.expWindow()->OnClickNextButton();
+      TapWhenReady(host, *clear.expWindow()->nextButton());
+      rvtest::StepUntil(host.game, [&clear] { return clear.mode() == RVGameClearMode::Result; }, 300);
     }
     host.game.Step();
   }
@@ -125,9 +132,10 @@ void ToResult(rvtest::ScreenHost& host, RVGameClear& clear) {
 // The count-up hurried to its end by a touch.
 void ToCounted(rvtest::ScreenHost& host, RVGameClear& clear) {
   ToResult(host, clear);
-  host.game.Step(12);
+  const RVGameClearResultWindow& window = *clear.resultWindow();
+  rvtest::StepUntil(host.game, [&window] { return window.count().mode() >= RVResultCount::MODE::Bonus; }, 300);
   host.game.Tap({0, 0});
-  host.game.Step(400);
+  rvtest::StepUntil(host.game, [&window] { return window.count().mode() == RVResultCount::MODE::Complete; }, 600);
 }
 
 std::vector<State> ClearStates() {
@@ -171,7 +179,7 @@ std::vector<State> ClearStates() {
   states.push_back({"AdOffer", [](rvtest::ScreenHost& host) {
                       RVGameClear& clear = Win(host);
                       ToCounted(host, clear);
-                      clear.resultWindow()->OnClickAdButton();
+                      TapWhenReady(host, *clear.resultWindow()->adButton());
                       Settle(host.game);
                     }});
   return states;
