@@ -12,6 +12,7 @@
 #include "battle/result/game_over.h"
 #include "battle/result/mvp_window.h"
 #include "engine/services/ads.h"
+#include "engine/ui/scroll_view.h"
 #include "gallery/gallery.h"
 #include "menu/stage/stage_info_item_api.h"
 #include "support/battle_scene.h"
@@ -55,6 +56,17 @@ std::vector<State> SceneStates() {
     RVPauseWindow* w = s.pauseWindow();
     const auto enemies = RVStageEnemies(*RVGameManager::instance().stageData(), *RVGameManager::instance().gameData());
     if (!enemies.empty()) w->Callback({enemies.front().cardId, enemies.front().level});
+  }));
+  states.push_back(SceneState("PauseWindowScrolled", [](rvtest::ScreenHost& host, RVMainGameScene& s) {
+    // The enemy list dragged to its end.
+    s.OnClickOptionButton();
+    Settle(host.game);
+    engine::Object* view = s.pauseWindow()->object().Find(std::string(RVPauseWindowLayout::kEnemyListBase) + "/" +
+                                                          RVPauseWindowLayout::kScrollView);
+    if (auto* scroll = view ? view->GetComponent<engine::ui::ScrollView>() : nullptr) {
+      scroll->MoveRelative({-4000, 0, 0});
+      host.game.Step(120);
+    }
   }));
   for (auto style : {RVMainGameConfirmWindow::STYLE::Back, RVMainGameConfirmWindow::STYLE::Again})
     states.push_back(SceneState(style == RVMainGameConfirmWindow::STYLE::Back ? "ConfirmBack" : "ConfirmAgain",
@@ -260,7 +272,7 @@ std::vector<State> SceneOnly() {
 }
 
 Add scene({"battle-scene", "Scene/" + std::string(RVMainGameSceneLayout::kScene), SceneOnly()});
-Add pause({"battle-scene", RVPauseWindowLayout::kTemplate, Pick(AllScene(), {"PauseWindow", "PauseWindowDetail"})});
+Add pause({"battle-scene", RVPauseWindowLayout::kTemplate, Pick(AllScene(), {"PauseWindow", "PauseWindowScrolled", "PauseWindowDetail"})});
 // The enemy rows in the pause window's list.
 Add confirm({"battle-scene", RVMainGameConfirmLayout::kTemplate, Pick(AllScene(), {"ConfirmBack", "ConfirmAgain"})});
 Add clear({"battle-scene", RVGameClearLayout::kTemplate, Pick(AllClear(), {"Logo"})});
