@@ -87,6 +87,20 @@ std::vector<State> SceneStates() {
                       host.game.Step(90);
                       Settle(host.game);
                     }});
+  states.push_back({"TutorialHand", [](rvtest::ScreenHost& host) {
+                      // The first tutorial battle where it shows the player's hand.
+                      StartBattle(host, SHEET::stage_0001, 0, [](RVMainInfo& info) { info.ClearTutorial(); });
+                      TutorialTo(host, RVBattleApi::kCardManager, 6000);
+                      host.game.Step(60);
+                      Settle(host.game);
+                    }});
+  states.push_back({"TutorialMana", [](rvtest::ScreenHost& host) {
+                      // The first tutorial battle where it shows the mana gauges.
+                      StartBattle(host, SHEET::stage_0001, 0, [](RVMainInfo& info) { info.ClearTutorial(); });
+                      TutorialTo(host, RVBattleApi::kManaGauges, 6000);
+                      host.game.Step(60);
+                      Settle(host.game);
+                    }});
   states.push_back({"TutorialSummon", [](rvtest::ScreenHost& host) {
                       // The first tutorial battle where it waits for the player's first summon.
                       StartBattle(host, SHEET::stage_0001, 0, [](RVMainInfo& info) { info.ClearTutorial(); });
