@@ -147,6 +147,7 @@ RVCommonDebugField& RVCommonDebugField::Build(engine::Object& root) {
 }
 
 void RVCommonDebugField::Layout(engine::Object& root, RVCommonDebugField& field) {
+  root.transform().localPosition = L::kPosition;
   Plain(root, L::kSize, L::kBackDepth, {0, 0, 0, 0.75f});
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
 

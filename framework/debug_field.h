@@ -36,17 +36,20 @@ class RVCommonDebugField : public engine::Component {
 };
 
 // The debug panel's layout: three rows of three controls, a caption above each: the lists on top,
-// so that an open list drops over the rows below it rather than off the screen.
+// so that an open list drops over the rows below it rather than off the screen, and the panel's
+// back reaches below the longest list's last row.
 struct RVCommonDebugFieldLayout {
   RVCommonDebugFieldLayout() = delete;
 
-  static constexpr engine::Vec2 kSize{600, 420};
+  // The panel reaches lower than its rows, to hold the longest list when it drops open.
+  static constexpr engine::Vec3 kPosition{0, -20, 0};
+  static constexpr engine::Vec2 kSize{600, 500};
   static constexpr int kBackDepth = 8990;
   static constexpr int kDepth = 9000;
   static constexpr float kColumnX[3] = {-190, 0, 190};
-  static constexpr float kListRowY = 110;
-  static constexpr float kToggleRowY = 20;
-  static constexpr float kInputRowY = -70;
+  static constexpr float kListRowY = 130;
+  static constexpr float kToggleRowY = 40;
+  static constexpr float kInputRowY = -50;
   static constexpr engine::Vec2 kBoxSize{170, 32};
   // The longest list, the tutorial flags' twelve rows, ends above the lower edge of the lowest
   // screen (270 units below the middle).
