@@ -71,7 +71,7 @@ void RVGameClear::OnCreate() {
 
 void RVGameClear::OnFirstFrame() {
   // The sequence stands between the HUD's header and the hand, scaled as one to fit its tallest
-  // windows (the MVP and result windows).
+  // window.
   const float tallest = std::max({RVMVPWindowLayout::kSize.y, RVExpWindowLayout::kSize.y, RVResultWindowLayout::kSize.y});
   const RVGameHUD::WindowFit fit = RVGameHUD::FitWindow(tallest);
   object().transform().localPosition = fit.position;

@@ -65,6 +65,7 @@ struct RVGameClearLayout {
   static constexpr int kWindowDepth = 100;
   static constexpr int kOverWindowDepth = 200;
   static constexpr int kNoticeDepth = 300;
+
   static void Build(engine::Object& root);
 };
 
