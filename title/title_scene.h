@@ -81,16 +81,24 @@ struct RVTitleSceneLayout {
   static constexpr const char* kLogoBack = "LogoBack";
   static constexpr const char* kLogoPicture = "LogoPicture";
 
-  // The title picture and its frame are drawn for a height of 720 (and a 16:9 width at it).
+  // The title picture and its frame are drawn for a height of 720 (and a 16:9 width at it); both
+  // are scaled to the screen's height in client units. The frame is no wider than the screen
+  // shows (at 4:3 the picture's sides are cut, the frame's are not).
   static constexpr engine::Vec2 kPictureSize{1280, 720};
   // Big enough to cover any screen the UI root shows.
   static constexpr engine::Vec2 kCoverSize{4000, 4000};
-  static constexpr engine::Vec3 kIconPosition{0, -196, 0};
+  // In the picture's units (scaled with it): the tap prompt's middle on the stairs, well below
+  // the picture's subtitle.
+  static constexpr engine::Vec3 kIconPosition{0, -262, 0};
   static constexpr engine::Vec2 kIconSize{400, 64};
-  static constexpr engine::Vec3 kTakeoverPosition{362, 226, 0};
+  // From the frame's upper right corner to the button's, in the picture's units: inside the
+  // frame's border and left of its rivet.
+  static constexpr engine::Vec2 kTakeoverInset{44, 24};
   static constexpr engine::Vec2 kTakeoverSize{196, 52};
   static constexpr int kTakeoverFontSize = 20;
-  static constexpr engine::Vec3 kVersionPosition{468, -256, 0};
+  // From the frame's lower right corner to the version's right end and its line's middle, in the
+  // picture's units: above the frame's border and left of its rivet.
+  static constexpr engine::Vec2 kVersionInset{44, 34};
   static constexpr engine::Vec2 kVersionSize{300, 28};
   static constexpr int kVersionFontSize = 18;
   static constexpr const char* kVersionPrefix = "Ver:";
