@@ -80,12 +80,14 @@ void RVBuildTitleScene(engine::World& world) {
   // Under everything else of the screen: what no button or window takes is a tap on the title.
   TapCatcher(back.AddChild(L::kTapArea), weak, -1);
   engine::Object& icon = back.AddChild(L::kIcon);
+  icon.transform().localPosition = L::kIconPosition;
   scene._icon = &RVTitleLook::kUi.Sprite(icon, RVTitleArt::kTapIcon, L::kIconSize, 3);
-  auto& takeover = RVTitleLook::kUi.Button(back, L::kTakeoverButton, {}, RVTitleArt::kTakeoverButton,
+  auto& takeover = RVTitleLook::kUi.Button(back, L::kTakeoverButton, L::kTakeoverPosition, RVTitleArt::kTakeoverButton,
                                            L::kTakeoverSize, {.captionFontSize = L::kTakeoverFontSize});
   RVLayout::OnClick(&takeover, scene, &RVTitleScene::OnClickTakeoverButton);
   scene._takeoverButton = &takeover;
   engine::Object& version = back.AddChild(L::kVersion);
+  version.transform().localPosition = L::kVersionPosition;
   auto& versionLabel = version.AddComponent<engine::ui::Label>();
   versionLabel.fontSize = L::kVersionFontSize;
   versionLabel.size = L::kVersionSize;
@@ -147,25 +149,23 @@ void RVTitleScene::OnFirstFrame() {
   const float h = static_cast<float>(engine::app::screenHeight());
   if (auto* b = _back.get()) b->size = {w, h};
   // The picture is drawn for a height of 720: at the screen's height in client units it fills it.
-  // The frame keeps to the width the screen shows; the prompt, the button and the version keep
-  // their places on the picture and in the frame's corners.
+  // The frame keeps to the width the screen shows (at 4:3 the picture's sides are cut, not the
+  // frame's).
   RVGameManager& gm = RVGameManager::instance();
   const float s = std::nearbyint(gm.screenToClientRate() * h) / 720.0f;
   for (engine::Object* o : {ObjectOf(_background), ObjectOf(_frame)})
     if (o) o->transform().localScale = {s, s, s};
-  const float frameWidth = std::min(L::kPictureSize.x, gm.screenToClientRate() * w / s);
-  if (auto* f = _frame.get()) f->size = {frameWidth, L::kPictureSize.y};
-  const float right = frameWidth / 2 * s, top = L::kPictureSize.y / 2 * s;
-  if (auto* i = _icon.get()) i->object().transform().localPosition = L::kIconPosition * s;
+  if (auto* f = _frame.get()) f->size = {std::min(L::kPictureSize.x, gm.screenToClientRate() * w / s), L::kPictureSize.y};
 
   RVMessageManager& messages = RVMessageManager::instance();
   if (auto* button = _takeoverButton.get()) {
     messages.SetMessage(*button, MSG::Title_Takeover);
-    button->object().transform().localPosition = {right - L::kTakeoverInset.x * s - L::kTakeoverSize.x / 2,
-                                                  top - L::kTakeoverInset.y * s - L::kTakeoverSize.y / 2, 0};
+    engine::Vec3& p = button->object().transform().localPosition;
+    p.y += gm.gameAreaOverHeight();
   }
   if (RVLabelIcon* version = _version.get()) {
-    version->object().transform().localPosition = {right - L::kVersionInset.x * s, L::kVersionInset.y * s - top, 0};
+    engine::Vec3& p = version->object().transform().localPosition;
+    p.y -= gm.gameAreaOverHeight();
     if (auto* label = version->label()) messages.SetMessage(*label, std::string(RVTitleSceneLayout::kVersionPrefix) + engine::app::version());
   }
   // The logo fades in from the scene's first frame; the managers load behind it, and the title

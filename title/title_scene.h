@@ -87,18 +87,16 @@ struct RVTitleSceneLayout {
   static constexpr engine::Vec2 kPictureSize{1280, 720};
   // Big enough to cover any screen the UI root shows.
   static constexpr engine::Vec2 kCoverSize{4000, 4000};
-  // In the picture's units (scaled with it): the tap prompt's middle on the stairs, well below
-  // the picture's subtitle.
-  static constexpr engine::Vec3 kIconPosition{0, -262, 0};
+  // The tap prompt below the picture's subtitle at 4:3 (where the picture is drawn at its own
+  // size) and above the frame's bottom at 16:9.
+  static constexpr engine::Vec3 kIconPosition{0, -222, 0};
   static constexpr engine::Vec2 kIconSize{400, 64};
-  // From the frame's upper right corner to the button's, in the picture's units: inside the
-  // frame's border and left of its rivet.
-  static constexpr engine::Vec2 kTakeoverInset{44, 24};
+  // The button and the version at the top and the bottom of the 960 x 540 play area (moved by
+  // gameAreaOverHeight): inside the frame's border and clear of its corner rivets at 16:9 and 4:3.
+  static constexpr engine::Vec3 kTakeoverPosition{346, 226, 0};
   static constexpr engine::Vec2 kTakeoverSize{196, 52};
   static constexpr int kTakeoverFontSize = 20;
-  // From the frame's lower right corner to the version's right end and its line's middle, in the
-  // picture's units: above the frame's border and left of its rivet.
-  static constexpr engine::Vec2 kVersionInset{44, 34};
+  static constexpr engine::Vec3 kVersionPosition{440, -238, 0};
   static constexpr engine::Vec2 kVersionSize{300, 28};
   static constexpr int kVersionFontSize = 18;
   static constexpr const char* kVersionPrefix = "Ver:";

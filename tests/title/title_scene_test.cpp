@@ -77,7 +77,6 @@ TEST(TitleScreen, TheFirstFrameLaysTheScreenOutForItsShape) {
     int w, h;
     float scale, frameWidth;
   };
-  using L = RVTitleSceneLayout;
   for (Case c : {Case{960, 720, 1.0f, 960}, Case{1024, 768, 1.0f, 960}, Case{1920, 1080, 0.75f, 1280},
                  Case{2400, 1080, 0.75f, 1280}}) {
     SCOPED_TRACE(c.w);
@@ -88,16 +87,10 @@ TEST(TitleScreen, TheFirstFrameLaysTheScreenOutForItsShape) {
     EXPECT_FLOAT_EQ(s.background()->transform().localScale.x, c.scale);
     EXPECT_FLOAT_EQ(s.frame()->transform().localScale.y, c.scale);
     EXPECT_FLOAT_EQ(s.frame()->size.x, c.frameWidth);
-    EXPECT_FLOAT_EQ(s.frame()->size.y, L::kPictureSize.y);
-    // The button and the version in the frame's corners, the prompt on the picture.
-    const float right = c.frameWidth / 2 * c.scale, top = L::kPictureSize.y / 2 * c.scale;
-    const engine::Vec3 button = s.takeoverButton()->transform().localPosition;
-    EXPECT_FLOAT_EQ(button.x + L::kTakeoverSize.x / 2, right - L::kTakeoverInset.x * c.scale);
-    EXPECT_FLOAT_EQ(button.y + L::kTakeoverSize.y / 2, top - L::kTakeoverInset.y * c.scale);
-    const engine::Vec3 version = s.version()->transform().localPosition;
-    EXPECT_FLOAT_EQ(version.x, right - L::kVersionInset.x * c.scale);
-    EXPECT_FLOAT_EQ(version.y, L::kVersionInset.y * c.scale - top);
-    EXPECT_FLOAT_EQ(s.icon()->transform().localPosition.y, L::kIconPosition.y * c.scale);
+    EXPECT_FLOAT_EQ(s.frame()->size.y, RVTitleSceneLayout::kPictureSize.y);
+    const float over = RVGameManager::instance().gameAreaOverHeight();
+    EXPECT_FLOAT_EQ(s.takeoverButton()->transform().localPosition.y, RVTitleSceneLayout::kTakeoverPosition.y + over);
+    EXPECT_FLOAT_EQ(s.version()->transform().localPosition.y, RVTitleSceneLayout::kVersionPosition.y - over);
     EXPECT_EQ(s.version()->label()->text(), "Ver:" + engine::app::version());
     EXPECT_EQ(RVButtonCaption(*s.takeoverButton())->text(), RVMessageManager::instance().GetMessage(MSG::Title_Takeover));
     // The logo fades in from this frame on, while the managers load behind it.
