@@ -64,6 +64,7 @@ class RVNyarlathotep final : public RVGuide {
   void ResetBaloonPos() override;
   engine::Vec3 baloonBasePos() const override { return _baloonBasePos; }
   void SetDepth(int depth) override;
+  void Stand(const RVGuidePlace& place) override;
 
   MODE mode() const { return _mode; }
   MSG currentId() const { return _currentId; }
@@ -71,6 +72,8 @@ class RVNyarlathotep final : public RVGuide {
   engine::Vec3 from() const { return _from; }
   engine::Vec3 to() const { return _to; }
   bool isFlip() const { return _isFlip; }
+  // Stepped off the screen by an aside place (until the next place that is not).
+  bool isAside() const { return _isAside; }
   engine::Object* baloon() const { return _baloonBase.get(); }
   engine::ui::Label* textLabel() const { return _textLabel.get(); }
 
@@ -96,4 +99,5 @@ class RVNyarlathotep final : public RVGuide {
   bool _isBaloonNextPos = false;
   engine::Vec3 _baloonNextPos;
   bool _isFlip = false;
+  bool _isAside = false;
 };
