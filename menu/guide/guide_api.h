@@ -17,14 +17,15 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 
-// A place the guide stands in for a screen: its hidden and shown places and where its balloon
-// opens (unmirrored, from the guide). An aside place keeps the guide off the screen; its shown
-// place is where a tutorial brings it back to speak.
+// A place the guide stands in for a screen: its hidden and shown places, where its balloon opens
+// (unmirrored, from the guide) and its size (none: the guide's own). An aside place keeps the
+// guide off the screen; its shown place is where a tutorial brings it back to speak.
 struct RVGuidePlace {
   engine::Vec3 from;
   engine::Vec3 to;
   engine::Vec3 baloon;
   bool aside = false;
+  engine::Vec2 baloonSize{};
 };
 
 class RVGuide : public RVBase {
@@ -76,7 +77,7 @@ class RVGuide : public RVBase {
   virtual void SetDepth(int depth) = 0;
 
   // Makes `place` the base places and balloon place (ResetFromAndTo and the balloon's reset go
-  // back to them; the balloon moves there with the next line). A guide the scene has opened then
+  // back to them; the balloon moves there with the next line) and gives the balloon its size. A guide the scene has opened then
   // slides to the new shown place, or off the screen for an aside place, and back on for the
   // next place that is not aside; a guide not yet opened only takes the places.
   virtual void Stand(const RVGuidePlace& place) = 0;

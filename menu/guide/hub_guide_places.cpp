@@ -1,5 +1,20 @@
 #include "menu/guide/hub_guide_places.h"
 
+#include "framework/notice_window.h"
+#include "menu/confirm_window.h"
+#include "menu/top_menu.h"
+
+namespace {
+using P = RVHubGuidePlaces;
+static_assert(P::kBesideBaloonRight <= RVConfirmLayout::kSize.x / 2 && P::kBesideBaloonRight <= RVNoticeLayout::kSize.x / 2,
+              "the balloon beside the menus lies inside the hub's smallest windows");
+static_assert(P::kBesideBaloonTop <= RVNoticeLayout::kSize.y / 2 && -P::kBesideBaloonBottom <= RVNoticeLayout::kSize.y / 2 &&
+                  P::kBesideBaloonTop <= RVConfirmLayout::kSize.y / 2,
+              "the balloon beside the menus lies inside the hub's smallest windows");
+static_assert(P::kBesideBaloonLeft > RVTopMenuLayout::kTo.x + RVTopMenuLayout::kPlateSize.x / 2,
+              "the balloon beside the menus stands right of the top menu");
+}  // namespace
+
 std::optional<RVGuidePlace> RVHubGuidePlaces::Of(RVMainMenuMode mode) {
   using MODE = RVMainMenuMode;
   switch (mode) {

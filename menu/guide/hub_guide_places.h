@@ -29,10 +29,23 @@ struct RVHubGuidePlaces {
 
   // The lower right corner, the balloon up and to its left (the template's places).
   static constexpr RVGuidePlace kCorner{{334, -450, 0}, {334, -150, 0}, {-250, 190, 0}};
-  // Beside the left-hand menus: the figure at the right edge, its top at y -20, the balloon
-  // (x -5..435, y -44..126) right of the menus' plates and below the info buttons; it covers
-  // no more of the figure than the crown above its face.
-  static constexpr RVGuidePlace kBeside{{360, -170 - kHiddenDrop, 0}, {360, -170, 0}, {-145, 211, 0}};
+  // Beside the left-hand menus: the figure at the right edge, its top at y -20, and a balloon
+  // narrower than the guide's own between the menus' plates (x -28) and the figure, below the
+  // info buttons (y 132 up). It lies inside the smallest window the hub opens over its menus (the
+  // confirm, 600 wide, and the notice, 300 high, both centred), so that such a window hides the
+  // whole of the line under its dim rather than cutting through it.
+  static constexpr float kBesideBaloonLeft = -20;
+  static constexpr float kBesideBaloonRight = 300;
+  static constexpr float kBesideBaloonBottom = -40;
+  static constexpr float kBesideBaloonTop = 130;
+  static constexpr engine::Vec3 kBesideFigure{360, -170, 0};
+  static constexpr RVGuidePlace kBeside{
+      {kBesideFigure.x, kBesideFigure.y - kHiddenDrop, 0},
+      kBesideFigure,
+      {(kBesideBaloonLeft + kBesideBaloonRight) / 2 - kBesideFigure.x,
+       (kBesideBaloonBottom + kBesideBaloonTop) / 2 - kBesideFigure.y, 0},
+      /*aside=*/false,
+      {kBesideBaloonRight - kBesideBaloonLeft, kBesideBaloonTop - kBesideBaloonBottom}};
   // Off the screen, wholly below it at 4:3 too; a tutorial speaks from the corner.
   static constexpr RVGuidePlace kAside{
       {kCorner.to.x, kCorner.to.y - kHiddenDrop, 0}, kCorner.to, kCorner.baloon, /*aside=*/true};

@@ -187,12 +187,20 @@ void RVNyarlathotep::ResetBaloonPos() {
 
 void RVNyarlathotep::SetDepth(int depth) { RVUtility::SetDepth(object(), depth); }
 
+void RVNyarlathotep::SizeBaloon(engine::Vec2 size) {
+  using L = RVNyarlathotepLayout;
+  if (engine::Object* b = _baloonBase.get())
+    if (auto* bubble = b->GetComponent<engine::ui::Sprite>()) bubble->size = size;
+  if (engine::ui::Label* label = _textLabel.get()) label->size = size - (L::kBaloonSize - L::kTextSize);
+}
+
 void RVNyarlathotep::Stand(const RVGuidePlace& place) {
   const bool moves = place.to != _to;
   _from = _baseFrom = place.from;
   _to = _baseTo = place.to;
   _baloonBasePos = place.baloon;
   SetBaloonPos(place.baloon, /*isImmediately=*/false);
+  SizeBaloon(place.baloonSize.x > 0 ? place.baloonSize : RVNyarlathotepLayout::kBaloonSize);
   const bool hidden = _mode == MODE::None || _mode == MODE::Out;
   if (place.aside) {
     if (!hidden) {

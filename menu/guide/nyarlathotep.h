@@ -86,6 +86,8 @@ class RVNyarlathotep final : public RVGuide {
   void ShowMessage(MSG msgId);
   void ScaleBaloon(float scale);
   void PlaceBaloon(engine::Vec3 unflipped);
+  // The balloon's picture and its text's box, the text keeping the layout's margins.
+  void SizeBaloon(engine::Vec2 size);
 
   engine::Weak<engine::Object> _baloonBase;
   engine::Weak<engine::ui::Label> _textLabel;

@@ -275,7 +275,7 @@ TEST_F(Guide, PlacingItAtOnceStopsASlideUnderWay) {
 
 // A screen's place: where the guide stands, where its balloon opens, or off the screen.
 const RVGuidePlace kHere{{100, -520, 0}, {100, -170, 0}, {-150, 210, 0}};
-const RVGuidePlace kThere{{-200, -520, 0}, {-200, -160, 0}, {150, 200, 0}};
+const RVGuidePlace kThere{{-200, -520, 0}, {-200, -160, 0}, {150, 200, 0}, false, {320, 180}};
 const RVGuidePlace kOff{{334, -530, 0}, {334, -150, 0}, {-250, 190, 0}, /*aside=*/true};
 
 TEST_F(Guide, APlaceTakenBeforeTheGuideIsOpenedMovesNothing) {
@@ -311,6 +311,19 @@ TEST_F(Guide, AShownGuideWalksToTheNewPlaceAndSaysItsLineThere) {
   // Standing where it stands already changes nothing.
   guide->Stand(kThere);
   EXPECT_EQ(guide->mode(), MODE::Run);
+}
+
+TEST_F(Guide, APlaceSizesTheBalloonAndItsTextKeepsItsMargins) {
+  using L = RVNyarlathotepLayout;
+  const auto baloonSize = [&] { return guide->baloon()->GetComponent<engine::ui::Sprite>()->size; };
+  EXPECT_EQ(baloonSize(), L::kBaloonSize);
+  guide->Stand(kThere);
+  EXPECT_EQ(baloonSize(), kThere.baloonSize);
+  EXPECT_EQ(guide->textLabel()->size, kThere.baloonSize - (L::kBaloonSize - L::kTextSize));
+  // A place that names no size gives the balloon the guide's own back.
+  guide->Stand(kHere);
+  EXPECT_EQ(baloonSize(), L::kBaloonSize);
+  EXPECT_EQ(guide->textLabel()->size, L::kTextSize);
 }
 
 TEST_F(Guide, AnAsidePlaceTakesItOffTheScreenUntilTheNextPlace) {
