@@ -76,6 +76,9 @@ struct RVBattleLayout {
   // Battlers and projectiles take their rank in the depth sort + this.
   static constexpr int kActorDepth = 100;
   static constexpr int kCircleGaugeDepth = 380;
+  // Every battler's gauge (its summon count, its HP) draws above the circles' HP bars and the other
+  // battlers: a battler summoned at the top of its circle stands with its gauge at the bar's height.
+  static constexpr int kBattlerGaugeDepth = 385;
   static constexpr int kEffectDepth = 390;
   static constexpr int kManaFallDepth = 400;
   // An orb flying to its gauge passes under the HUD.

@@ -120,6 +120,7 @@ RVPauseWindow& RVPauseWindow::Create(engine::Object& parent) {
   // The list's clipping panel draws just over the panel the window stands on.
   if (const auto* under = parent.GetComponentInParent<engine::ui::Panel>())
     for (engine::ui::Panel* p : root.GetComponentsInChildren<engine::ui::Panel>(/*includeInactive=*/true)) p->depth += under->depth;
+  root.transform().localPosition = RVGameHUD::FitWindow(PL::kSize.y).position;
   auto& w = root.AddComponent<RVPauseWindow>();
   w._stageTitleParam = RVLayout::Find<RVLabelPair>(root, PL::kStageTitle);
   w._rankTitleParam = RVLayout::Find<RVLabelPair>(root, PL::kRankTitle);
@@ -146,6 +147,11 @@ RVPauseWindow& RVPauseWindow::Create(engine::Object& parent) {
   w._againButton = wire(PL::kAgainButton, &RVPauseWindow::OnClickAgainButton);
   w._closeButton = wire(PL::kCloseButton, &RVPauseWindow::OnClickCloseButton);
   return w;
+}
+
+engine::Vec3 RVPauseWindow::to() const {
+  const float s = RVGameHUD::FitWindow(PL::kSize.y).scale;
+  return {s, s, s};
 }
 
 void RVPauseWindow::OnFirstFrame() {

@@ -95,6 +95,8 @@ class RVPauseWindow final : public RVMainGameWindow {
   void OnFrame() override {}
   void OnClosed() override;
   engine::Vec3 from() const override { return {0.01f, 0.01f, 0.01f}; }
+  // Open, it stands between the HUD's header and the hand, as large as that band lets it.
+  engine::Vec3 to() const override;
   bool hasScrollView() const override { return true; }
 
   // Fills the list page from the battle's stage and opens.

@@ -76,6 +76,12 @@ void BuildMainGameDebugField(engine::Object& root) {
 
 engine::TemplateRegistration s_template(RVMainGameDebugField::kTemplate, BuildMainGameDebugField);
 
+// The i-th place of the left-hand column.
+engine::Vec3 ControlAt(int i) {
+  using L = RVCommonDebugFieldLayout;
+  return {L::kControlColumnX, L::kControlTopY - L::kControlStepY * static_cast<float>(i), 0};
+}
+
 }  // namespace
 
 engine::ui::Button& RVMakeDebugButton(engine::Object& parent, const char* name, const char* caption, engine::Vec3 at,
@@ -147,6 +153,7 @@ RVCommonDebugField& RVCommonDebugField::Build(engine::Object& root) {
 }
 
 void RVCommonDebugField::Layout(engine::Object& root, RVCommonDebugField& field) {
+  root.transform().localPosition = L::kPosition;
   Plain(root, L::kSize, L::kBackDepth, {0, 0, 0, 0.75f});
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
 
@@ -161,7 +168,7 @@ void RVCommonDebugField::Layout(engine::Object& root, RVCommonDebugField& field)
       {L::kOpenStage, "Open stages", &RVCommonDebugField::OnToggleOpenStage},
   };
   for (int i = 0; i < 3; ++i)
-    RVMakeDebugToggle(root, kToggles[i].name, kToggles[i].caption, {L::kColumnX[i], L::kToggleRowY, 0}, L::kDepth)
+    RVMakeDebugToggle(root, kToggles[i].name, kToggles[i].caption, ControlAt(i), L::kDepth)
         .AddOnChange(RVLayout::Bind(field, kToggles[i].handler));
 
   struct List {
@@ -176,7 +183,7 @@ void RVCommonDebugField::Layout(engine::Object& root, RVCommonDebugField& field)
       {L::kCardOpen, "Card opening", &L::CardOpenings, &RVCommonDebugField::OnSelectCardOpen},
   };
   for (int i = 0; i < 3; ++i)
-    RVMakeDebugList(root, kLists[i].name, kLists[i].caption, kLists[i].items(), {L::kColumnX[i], L::kListRowY, 0},
+    RVMakeDebugList(root, kLists[i].name, kLists[i].caption, kLists[i].items(), {L::kListColumnX[i], L::kListRowY, 0},
                     L::kBoxSize, L::kListItemSize, L::kDepth)
         .AddOnChange(RVLayout::Bind(field, kLists[i].handler));
 
@@ -186,8 +193,7 @@ void RVCommonDebugField::Layout(engine::Object& root, RVCommonDebugField& field)
       {L::kPowder, "Powder", &RVCommonDebugField::OnChangePowder},
   };
   for (int i = 0; i < 3; ++i) {
-    auto& input = RVMakeDebugInput(root, kAmounts[i].name, kAmounts[i].caption, {L::kColumnX[i], L::kInputRowY, 0},
-                                   L::kBoxSize, L::kDepth);
+    auto& input = RVMakeDebugInput(root, kAmounts[i].name, kAmounts[i].caption, ControlAt(3 + i), L::kBoxSize, L::kDepth);
     input.validation = engine::ui::InputField::Validation::Integer;
     input.characterLimit = L::kAmountDigits;
     input.defaultText = "0";

@@ -35,22 +35,27 @@ class RVCommonDebugField : public engine::Component {
   static void Layout(engine::Object& root, RVCommonDebugField& field);
 };
 
-// The debug panel's layout: three rows of three controls, a caption above each: the lists on top,
-// so that an open list drops over the rows below it rather than off the screen.
+// The debug panel's layout, a caption above each control: the three lists side by side along
+// the top of the right-hand columns, each dropping open into the empty column below it, so an
+// open list covers no other control; the toggles and the amounts stacked in the left-hand column.
+// The panel's back reaches below the longest list's last row.
 struct RVCommonDebugFieldLayout {
   RVCommonDebugFieldLayout() = delete;
 
-  static constexpr engine::Vec2 kSize{600, 420};
+  static constexpr engine::Vec3 kPosition{0, -20, 0};
+  static constexpr engine::Vec2 kSize{600, 500};
   static constexpr int kBackDepth = 8990;
   static constexpr int kDepth = 9000;
-  static constexpr float kColumnX[3] = {-190, 0, 190};
-  static constexpr float kListRowY = 110;
-  static constexpr float kToggleRowY = 20;
-  static constexpr float kInputRowY = -70;
-  static constexpr engine::Vec2 kBoxSize{170, 32};
-  // The longest list, the tutorial flags' twelve rows, ends above the lower edge of the lowest
-  // screen (270 units below the middle).
-  static constexpr engine::Vec2 kListItemSize{170, 28};
+  static constexpr float kListColumnX[3] = {-75, 75, 225};
+  static constexpr float kListRowY = 130;
+  // The toggles, then the amounts, from the top of the left-hand column down.
+  static constexpr float kControlColumnX = -225;
+  static constexpr float kControlTopY = 130;
+  static constexpr float kControlStepY = 70;
+  static constexpr engine::Vec2 kBoxSize{130, 32};
+  // The longest list, the tutorial flags' twelve rows, ends above the panel's lower edge and the
+  // lower edge of the lowest screen (270 units below the middle).
+  static constexpr engine::Vec2 kListItemSize{130, 28};
   // Amounts are whole numbers of up to nine digits.
   static constexpr int kAmountDigits = 9;
 

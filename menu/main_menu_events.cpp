@@ -412,6 +412,9 @@ void RVMainMenuScene::OnClickPresentButton() {
 }
 
 void RVMainMenuScene::OnTutorialEnd() {
+  // A script ends with the guide at its base place; a screen that wants it off the screen sends
+  // it off again.
+  StandGuide();
   if (RVMainMenu* menu = mainMenu()) menu->OnTutorialEnd();
   if (auto* w = Window<RVStageSelectMenuBase>(SLOT::StageSelectMenu)) w->OnTutorialEnd();
   if (auto* w = Window<RVCardGetMenuBase>(SLOT::CardGetMenu)) w->OnTutorialEnd();

@@ -23,6 +23,7 @@
 #include "menu/cards/item_manager.h"
 #include "menu/confirm_window.h"
 #include "menu/guide/guide_api.h"
+#include "menu/guide/hub_guide_places.h"
 #include "menu/header.h"
 #include "menu/hub_common.h"
 #include "menu/hub_look.h"
@@ -182,6 +183,12 @@ void RVMainMenuScene::OnFrame() {
 void RVMainMenuScene::SetMode(MODE mode) {
   _prevMode = _mode;
   _mode = mode;
+  StandGuide();
+}
+
+void RVMainMenuScene::StandGuide() {
+  if (RVGuide* guide = _nyarlathotep.get())
+    if (const std::optional<RVGuidePlace> place = RVHubGuidePlaces::Of(_mode)) guide->Stand(*place);
 }
 
 engine::Routine RVMainMenuScene::Load() {

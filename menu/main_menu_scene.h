@@ -178,6 +178,8 @@ class RVMainMenuScene final : public RVScene {
  private:
   void Exit(SCENE next);
   void ShowHomeBase(bool shown);
+  // The guide to its place for the mode in front (menu/guide/hub_guide_places.h).
+  void StandGuide();
   struct EventHandler {
     EVENT event;
     void (*handle)(RVMainMenuScene&, const RVArgs&);

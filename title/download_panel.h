@@ -36,7 +36,7 @@ struct RVDownloadLayout {
   static constexpr engine::Vec2 kPlateSize{720, 320};
   static constexpr engine::Vec3 kMainPosition{0, 75, 0};
   static constexpr engine::Vec3 kCompletePosition{0, 50, 0};
-  static constexpr engine::Vec3 kErrorPosition{0, 60, 0};
+  static constexpr engine::Vec3 kErrorPosition{0, 78, 0};
   static constexpr engine::Vec3 kSubPosition{0, -125, 0};
   static constexpr engine::Vec3 kBarPosition{0, -40, 0};
   static constexpr engine::Vec2 kBarSize{640, 24};

@@ -144,14 +144,18 @@ void RVTitleScene::OnFirstFrame() {
            _takeoverWindow.get(), _initializeWindow.get(), _confirmWindow.get(), _noticeWindow.get(), _policyWindow.get()})
     if (w) w->SetCallback(callback);
 
+  using L = RVTitleSceneLayout;
   const float w = static_cast<float>(engine::app::screenWidth());
   const float h = static_cast<float>(engine::app::screenHeight());
   if (auto* b = _back.get()) b->size = {w, h};
   // The picture is drawn for a height of 720: at the screen's height in client units it fills it.
+  // The frame keeps to the width the screen shows (at 4:3 the picture's sides are cut, not the
+  // frame's).
   RVGameManager& gm = RVGameManager::instance();
   const float s = std::nearbyint(gm.screenToClientRate() * h) / 720.0f;
   for (engine::Object* o : {ObjectOf(_background), ObjectOf(_frame)})
     if (o) o->transform().localScale = {s, s, s};
+  if (auto* f = _frame.get()) f->size = {std::min(L::kPictureSize.x, gm.screenToClientRate() * w / s), L::kPictureSize.y};
 
   RVMessageManager& messages = RVMessageManager::instance();
   if (auto* button = _takeoverButton.get()) {

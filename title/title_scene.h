@@ -81,16 +81,22 @@ struct RVTitleSceneLayout {
   static constexpr const char* kLogoBack = "LogoBack";
   static constexpr const char* kLogoPicture = "LogoPicture";
 
-  // The title picture and its frame are drawn for a height of 720 (and a 16:9 width at it).
+  // The title picture and its frame are drawn for a height of 720 (and a 16:9 width at it); both
+  // are scaled to the screen's height in client units. The frame is no wider than the screen
+  // shows (at 4:3 the picture's sides are cut, the frame's are not).
   static constexpr engine::Vec2 kPictureSize{1280, 720};
   // Big enough to cover any screen the UI root shows.
   static constexpr engine::Vec2 kCoverSize{4000, 4000};
-  static constexpr engine::Vec3 kIconPosition{0, -196, 0};
+  // The tap prompt below the picture's subtitle at 4:3 (where the picture is drawn at its own
+  // size) and above the frame's bottom at 16:9.
+  static constexpr engine::Vec3 kIconPosition{0, -222, 0};
   static constexpr engine::Vec2 kIconSize{400, 64};
-  static constexpr engine::Vec3 kTakeoverPosition{362, 226, 0};
+  // The button and the version at the top and the bottom of the 960 x 540 play area (moved by
+  // gameAreaOverHeight): inside the frame's border and clear of its corner rivets at 16:9 and 4:3.
+  static constexpr engine::Vec3 kTakeoverPosition{346, 226, 0};
   static constexpr engine::Vec2 kTakeoverSize{196, 52};
   static constexpr int kTakeoverFontSize = 20;
-  static constexpr engine::Vec3 kVersionPosition{468, -256, 0};
+  static constexpr engine::Vec3 kVersionPosition{440, -238, 0};
   static constexpr engine::Vec2 kVersionSize{300, 28};
   static constexpr int kVersionFontSize = 18;
   static constexpr const char* kVersionPrefix = "Ver:";

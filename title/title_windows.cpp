@@ -48,6 +48,7 @@ void GiveFont(engine::ui::InputField* field) {
 // ---- layouts ----------------------------------------------------------------------------------------
 
 void RVPolicyLayout::Build(engine::Object& root) {
+  root.transform().localPosition = kPosition;
   RVTitleLook::kUi.Frame(root, kSize);
   RVTitleLook::kUi.Band(root, kTitlePosition);
   engine::Object& plate = root.AddChild(kTextPlate);
@@ -75,6 +76,7 @@ void RVInitializeLayout::Build(engine::Object& root) {
 }
 
 void RVTakeoverLayout::Build(engine::Object& root) {
+  root.transform().localPosition = kPosition;
   RVTitleLook::kUi.Frame(root, kSize);
   RVTitleLook::kUi.Band(root, kTitlePosition);
   RVTitleLook::kUi.Text(root, RVLayout::kText, kTextPosition, kTextSize, RVTitleLook::kTextFontSize,

@@ -41,14 +41,16 @@ class RVMainInfo;
 
 struct RVPolicyLayout {
   static constexpr const char* kTemplate = "Layout/TitlePolicyWindow";
-  static constexpr engine::Vec2 kSize{720, 470};
-  static constexpr engine::Vec3 kTitlePosition{0, 196, 0};
+  // Low enough that at 16:9 its top stays under the title's Take Over button.
+  static constexpr engine::Vec3 kPosition{0, -25, 0};
+  static constexpr engine::Vec2 kSize{720, 420};
+  static constexpr engine::Vec3 kTitlePosition{0, 172, 0};
   static constexpr const char* kTextPlate = "TextPlate";
-  static constexpr engine::Vec3 kTextPosition{0, 20, 0};
-  static constexpr engine::Vec2 kTextPlateSize{640, 270};
-  static constexpr engine::Vec2 kTextSize{600, 240};
-  static constexpr engine::Vec3 kOkPosition{-140, -176, 0};
-  static constexpr engine::Vec3 kCancelPosition{140, -176, 0};
+  static constexpr engine::Vec3 kTextPosition{0, 12, 0};
+  static constexpr engine::Vec2 kTextPlateSize{640, 220};
+  static constexpr engine::Vec2 kTextSize{600, 196};
+  static constexpr engine::Vec3 kOkPosition{-140, -146, 0};
+  static constexpr engine::Vec3 kCancelPosition{140, -146, 0};
 
   static void Build(engine::Object& root);
 };
@@ -82,18 +84,20 @@ struct RVTakeoverLayout {
   static constexpr const char* kUserIdInput = "UserIdInput";
   static constexpr const char* kPasswordCaption = "PasswordCaption";
   static constexpr const char* kPasswordInput = "PasswordInput";
-  static constexpr engine::Vec2 kSize{720, 480};
-  static constexpr engine::Vec3 kTitlePosition{0, 202, 0};
-  static constexpr engine::Vec3 kTextPosition{0, 112, 0};
-  static constexpr engine::Vec2 kTextSize{640, 110};
-  static constexpr engine::Vec3 kUserIdCaptionPosition{-236, 8, 0};
-  static constexpr engine::Vec3 kUserIdInputPosition{70, 8, 0};
+  // Low enough that at 16:9 its top stays under the title's Take Over button.
+  static constexpr engine::Vec3 kPosition{0, -25, 0};
+  static constexpr engine::Vec2 kSize{720, 420};
+  static constexpr engine::Vec3 kTitlePosition{0, 172, 0};
+  static constexpr engine::Vec3 kTextPosition{0, 94, 0};
+  static constexpr engine::Vec2 kTextSize{640, 96};
+  static constexpr engine::Vec3 kUserIdCaptionPosition{-236, -2, 0};
+  static constexpr engine::Vec3 kUserIdInputPosition{70, -2, 0};
   static constexpr engine::Vec3 kPasswordCaptionPosition{-236, -72, 0};
   static constexpr engine::Vec3 kPasswordInputPosition{70, -72, 0};
   static constexpr engine::Vec2 kCaptionSize{160, 40};
   static constexpr engine::Vec2 kInputSize{440, 56};
-  static constexpr engine::Vec3 kOkPosition{0, -180, 0};
-  static constexpr engine::Vec3 kClosePosition{330, 210, 0};
+  static constexpr engine::Vec3 kOkPosition{0, -150, 0};
+  static constexpr engine::Vec3 kClosePosition{330, 180, 0};
   // The longest user id and password the fields take.
   static constexpr int kUserIdLimit = 32;
   static constexpr int kPasswordLimit = 32;

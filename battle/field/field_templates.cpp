@@ -97,6 +97,10 @@ void BuildBattler(engine::Object& root) {
   engine::Object& image = root.AddChild("Image");
   parts.animationController = &AddAnimated(image, parts.image, 1);
   parts.gauge = &root.AddChild("Gauge");
+  RVLayout::Panel(*parts.gauge, L::kBattlerGaugeDepth);
+  // The battler stands on its ground ring, and the ring lies inside the range aid around it.
+  parts.image->drawnOn = parts.hitArea;
+  parts.hitArea->drawnOn = parts.actionRange;
   RVBattlerGauge::Build(*parts.gauge, battler);
   battler.SetParts(parts);
   battler.SetImage(parts.image);

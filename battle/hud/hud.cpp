@@ -2,6 +2,8 @@
 // and place comes from RVHudLayout (battle/hud/hud.h).
 #include "battle/hud/hud.h"
 
+#include <algorithm>
+
 #include "battle/battle_look.h"
 #include "battle/field/mana_orb.h"
 #include "battle/hand/battle_card.h"
@@ -141,6 +143,19 @@ engine::Vec3 RVGameHUD::ManaGaugesPosition(engine::Vec3 headerPosition) {
   const float home = game.invisibleHeight() / 3;
   const float goal = RVMana::MovePos(MANA_TYPE::Red).y + game.gameAreaOverHeight() - game.invisibleHeight() / 3;
   return {0, home + goal * RVBattleLayout::kFieldScale - headerPosition.y, 0};
+}
+
+RVGameHUD::WindowFit RVGameHUD::FitWindow(float height) {
+  const float over = RVGameManager::instance().gameAreaOverHeight();
+  // The mana gauges follow the field's home and hang lower than the header's buttons on a tall screen.
+  const engine::Vec3 header{0, over, 0};
+  const float gaugesBottom = header.y + ManaGaugesPosition(header).y - RVHudLayout::kManaPlateSize.y / 2;
+  const float top = std::min(RVHudLayout::kHeaderBottom + over, gaugesBottom) - RVHudLayout::kBandMargin;
+  const float bottom = RVHudLayout::kHandTop - over + RVHudLayout::kBandMargin;
+  WindowFit fit;
+  fit.position = {0, (top + bottom) / 2, 0};
+  if (height > 0) fit.scale = std::min(1.0f, (top - bottom) / height);
+  return fit;
 }
 
 void RVGameHUD::OnFirstFrame() {

@@ -90,6 +90,15 @@ struct RVHudLayout {
   static constexpr engine::Vec2 kAutoButtonSize{120, 46};
   static constexpr int kAutoFontSize = 22;
 
+  // --- the windows' band -----------------------------------------------------------------------------
+  // The battle's windows (the pause window, the result sequence) keep to the field between the
+  // header and the hand, so that no window edge runs through the header's or the hand's words: the
+  // lower of the header's buttons' bottom edge (from the top edge's line) and the mana gauges' plate,
+  // the top of a raised hand card (from the bottom's), and a margin inside both.
+  static constexpr float kHeaderBottom = 216;
+  static constexpr float kHandTop = -140;
+  static constexpr float kBandMargin = 6;
+
   // --- art -------------------------------------------------------------------------------------------
   static constexpr const char* kPlateSprite = "HudPlate";
   static constexpr const char* kButtonSprite = "HudButton";
@@ -122,6 +131,13 @@ class RVGameHUD final : public RVBase {
   engine::Object* footer() const { return _footer.get(); }
   // Where the mana orbs fly in, in the header's space: the mana gauges' place.
   static engine::Vec3 ManaGaugesPosition(engine::Vec3 headerPosition);
+  // Where a window `height` units high stands in the band between the header and the hand on this
+  // screen, and the scale that fits it there (1 where the band is tall enough, as on a 4:3 screen).
+  struct WindowFit {
+    engine::Vec3 position;
+    float scale = 1;
+  };
+  static WindowFit FitWindow(float height);
 
  private:
   engine::Weak<engine::Object> _header;

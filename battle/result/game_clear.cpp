@@ -1,7 +1,10 @@
 #include "battle/result/game_clear.h"
 
+#include <algorithm>
+
 #include "battle/battle_art.h"
 #include "battle/battle_look.h"
+#include "battle/hud/hud.h"
 #include "battle/result/exp_window.h"
 #include "battle/result/mvp_window.h"
 #include "data/network_manager.h"
@@ -67,6 +70,12 @@ void RVGameClear::OnCreate() {
 }
 
 void RVGameClear::OnFirstFrame() {
+  // The sequence stands between the HUD's header and the hand, scaled as one to fit its tallest
+  // window.
+  const float tallest = std::max({RVMVPWindowLayout::kSize.y, RVExpWindowLayout::kSize.y, RVResultWindowLayout::kSize.y});
+  const RVGameHUD::WindowFit fit = RVGameHUD::FitWindow(tallest);
+  object().transform().localPosition = fit.position;
+  object().transform().localScale = {fit.scale, fit.scale, 1};
   _filter = RVFindPanelFilter(object().parent());
   auto callback = RVLayout::Bind(*this, &RVGameClear::EventCallback);
   for (RVICallbacker<EVENT>* w : std::initializer_list<RVICallbacker<EVENT>*>{

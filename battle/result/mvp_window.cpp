@@ -94,7 +94,7 @@ void RVMVPWindowLayout::Build(engine::Object& root) {
     auto& image = place.AddComponent<RVLabelIcon>();
     image._icon = &place.AddChild("Icon").AddComponent<engine::ui::Sprite>();
     image._icon->depth = 2;
-    image._label = &RVBattleLook::kUi.Text(place, "Name", kNamePosition, {kCardPlaceSize.x - 20, 32}, kFontSize,
+    image._label = &RVBattleLook::kUi.Text(place, "Name", kNamePosition, kNameSize, kFontSize,
                                            RVBattleLook::kTextDepth);
     engine::Object& param = RVLayout::Child(root, kParams[i], {x, kParamY, 0});
     RVBattleLook::kUi.Sprite(param, RVBattleArt::kMvpBases[0], kParamSize, 1, /*sliced=*/true);

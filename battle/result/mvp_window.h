@@ -41,21 +41,28 @@ struct RVMVPWindowLayout {
   static constexpr const char* kNextButton = "NextButton";
   static constexpr const char* kSnsText = "SnsText";
   static constexpr const char* kShareButtons[3] = {"TwitterButton", "FacebookButton", "InstagramButton"};
-  static constexpr engine::Vec3 kStageTitlePosition{-110, 198, 0};
-  static constexpr engine::Vec3 kRankTitlePosition{250, 198, 0};
-  static constexpr engine::Vec3 kTitlePosition{0, 142, 0};
+  // From the top: the stage's and rank's titles, the "MVP" band, then each place's card name on a
+  // line of its own over its picture (a monster stands on the picture's floor and may reach its
+  // top: no word is printed across it), the category plate under the picture, and the share row
+  // with Next along the bottom.
+  static constexpr engine::Vec3 kStageTitlePosition{-110, 212, 0};
+  static constexpr engine::Vec3 kRankTitlePosition{250, 212, 0};
+  static constexpr engine::Vec3 kTitlePosition{0, 154, 0};
   static constexpr float kTitleWidth = 300;
   static constexpr std::array<float, 3> kPlaceX{-260, 0, 260};
-  static constexpr float kImageY = 26;
-  static constexpr float kParamY = -96;
+  static constexpr float kImageY = -7;
+  static constexpr float kParamY = -132;
   static constexpr engine::Vec2 kCardPlaceSize{230, 190};
   static constexpr engine::Vec2 kParamSize{236, 64};
-  static constexpr engine::Vec3 kNamePosition{0, -78, 0};
-  static constexpr engine::Vec3 kSnsTextPosition{-326, -190, 0};
-  static constexpr std::array<engine::Vec3, 3> kSharePositions{engine::Vec3{-226, -190, 0}, engine::Vec3{-156, -190, 0},
-                                                               engine::Vec3{-86, -190, 0}};
+  // The name's line, in its place: just above the picture's top edge.
+  static constexpr engine::Vec2 kNameSize{kCardPlaceSize.x - 20, 32};
+  static constexpr engine::Vec3 kNamePosition{0, kCardPlaceSize.y / 2 + 2 + kNameSize.y / 2, 0};
+  static constexpr float kBottomRowY = -200;
+  static constexpr engine::Vec3 kSnsTextPosition{-326, kBottomRowY, 0};
+  static constexpr std::array<engine::Vec3, 3> kSharePositions{
+      engine::Vec3{-226, kBottomRowY, 0}, engine::Vec3{-156, kBottomRowY, 0}, engine::Vec3{-86, kBottomRowY, 0}};
   static constexpr engine::Vec2 kShareSize{60, 60};
-  static constexpr engine::Vec3 kNextPosition{260, -190, 0};
+  static constexpr engine::Vec3 kNextPosition{260, kBottomRowY, 0};
   static constexpr int kFontSize = 22;
 
   static void Build(engine::Object& root);

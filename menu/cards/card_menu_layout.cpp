@@ -2,7 +2,15 @@
 
 #include "framework/utility.h"
 #include "menu/cards/card_costs.h"
+#include "menu/header.h"
 #include "menu/hub_look.h"
+#include "menu/main_menu_scene.h"
+
+static_assert(RVCardMenuLayout::kBandTop == RVHeaderLayout::kPosition.y - RVHeaderLayout::kSize.y / 2,
+              "the card menus' band ends where the header begins");
+static_assert(RVCardMenuLayout::kBandBottom ==
+                  RVMainMenuSceneLayout::kHomeBasePosition.y + RVMainMenuSceneLayout::kHomeBaseSize.y / 2,
+              "the card menus' band ends where the home bar begins");
 
 void RVCardMenuLayout::SideMenu(engine::Object& root, engine::Vec3 from, const char* const* names, int count) {
   root.transform().localPosition = from;
@@ -18,13 +26,16 @@ void RVCardMenuLayout::SideMenu(engine::Object& root, engine::Vec3 from, const c
 }
 
 engine::Object& RVCardMenuLayout::StepButtons(engine::Object& parent, const std::string& name, engine::Vec3 position,
-                                              int depth) {
+                                              int depth, int columns) {
   engine::Object& o = RVLayout::Child(parent, name, position);
-  constexpr const char* kCaptions[4] = {"+1", "+10", "-1", "-10"};
-  constexpr float kX[4] = {-150, -50, 50, 150};
-  for (int i = 0; i < 4; ++i) {
+  constexpr int kCount = 4;
+  constexpr const char* kCaptions[kCount] = {"+1", "+10", "-1", "-10"};
+  const int rows = (kCount + columns - 1) / columns;
+  for (int i = 0; i < kCount; ++i) {
+    const float x = kStepSpacing.x * (static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2);
+    const float y = kStepSpacing.y * (static_cast<float>(rows - 1) / 2 - static_cast<float>(i / columns));
     engine::ui::Button& b =
-        RVHubLook::kCards.Button(o, RVCardCosts::kStepButtons[i], {kX[i], 0, 0}, RVCardsArt::kStepButton,
+        RVHubLook::kCards.Button(o, RVCardCosts::kStepButtons[i], {x, y, 0}, RVCardsArt::kStepButton,
                                  kStepButtonSize, {.captionFontSize = kStepFontSize});
     if (auto* caption = RVLayout::FindLabel(b.object(), RVLayout::kCaption)) caption->SetText(kCaptions[i]);
   }

@@ -95,7 +95,7 @@ void RVCardDisplay::Build(engine::Object& root, engine::Vec3 namePosition, float
   RVHubLook::kCards.Text(root, kNum, numAt, {150, 28}, 20, depth + 3, engine::ui::Label::Alignment::Right);
   RVHubLook::kCards.Sprite(root, kRarity, RVCardsArt::kRarity[0], rarityAt, {64, 24}, depth + 3);
   // The monster's foot point stands on the middle of its stage.
-  RVHubLook::kCards.Sprite(root, "Stage", RVCardsArt::kMonsterStage, monster, {170, 60}, depth + 1);
+  auto& stage = RVHubLook::kCards.Sprite(root, "Stage", RVCardsArt::kMonsterStage, monster, {170, 60}, depth + 1);
   engine::Object& lvObject = root.AddChild(kImageLv);
   lvObject.transform().localPosition = monster;
   auto& lv = lvObject.AddComponent<RVLabelIcon>();
@@ -106,6 +106,8 @@ void RVCardDisplay::Build(engine::Object& root, engine::Vec3 namePosition, float
   auto& sprite = m.AddComponent<engine::ui::Sprite>();
   sprite.depth = depth + 2;
   sprite.size = {0, 0};
+  // It stands on the stage, its feet over the stage's picture.
+  sprite.drawnOn = &stage;
   auto& animation = m.AddComponent<RVSpriteAnimation>();
   m.AddComponent<RVAnimationController>().SetParts(&sprite, &animation);
   lv._icon = &sprite;

@@ -31,16 +31,16 @@ void RVCircleMenuLayout::Build(engine::Object& root) {
   RVHubLook::kCards.Sprite(root, RVCardsArt::kScreenPlate, kSize, kDepth, /*sliced=*/true);
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
   engine::Object& lv = root.AddChild(kImageLv);
-  lv.transform().localPosition = {-100, 110, 0};
+  lv.transform().localPosition = kImageLvPosition;
   auto& holder = lv.AddComponent<RVLabelIcon>();
-  holder._icon = &RVHubLook::kCards.Sprite(lv, "Icon", RVCardsArt::kCircleEmblem, {0, 0, 0}, {150, 150}, kDepth + 1);
-  holder._label = &RVHubLook::kCards.Text(lv, "Label", {0, -88, 0}, {140, 28}, 24, kDepth + 3,
+  holder._icon = &RVHubLook::kCards.Sprite(lv, "Icon", RVCardsArt::kCircleEmblem, {0, 0, 0}, kEmblemSize, kDepth + 1);
+  holder._label = &RVHubLook::kCards.Text(lv, "Label", kLvLabelOffset, kLvLabelSize, 24, kDepth + 3,
                                           engine::ui::Label::Alignment::Center);
-  RVHubLook::kCards.Button(root, kNextLvButton, {100, 130, 0}, RVCardsArt::kCountButton, {180, 54});
-  RVHubLook::kCards.Trio(root, kCrumbNum, {100, 70, 0}, 200, kDepth + 3);
-  RVCardMenuLayout::StepButtons(root, kNextLvAddButtons, {0, 40, 0}, kStepDepth);
-  RVPowerUpFrameLayout::Build(root, kHpFrame, {0, -60, 0}, kDepth + 1);
-  RVHubLook::kCards.Button(root, kExecButton, {0, -160, 0}, RVCardsArt::kExecButton, {240, 60});
+  RVHubLook::kCards.Button(root, kNextLvButton, kNextLvPosition, RVCardsArt::kCountButton, kNextLvSize);
+  RVHubLook::kCards.Trio(root, kCrumbNum, kCrumbNumPosition, kCrumbNumWidth, kDepth + 3);
+  RVCardMenuLayout::StepButtons(root, kNextLvAddButtons, kStepsPosition, kStepDepth);
+  RVPowerUpFrameLayout::Build(root, kHpFrame, kHpFramePosition, kDepth + 1);
+  RVHubLook::kCards.Button(root, kExecButton, kExecPosition, RVCardsArt::kExecButton, kExecSize);
   if (engine::Object* o = root.FindInDescendants(kNextLvButton)) RVUtility::SetDepth(*o, kNextLvDepth);
   if (engine::Object* o = root.FindInDescendants(kExecButton)) RVUtility::SetDepth(*o, kDepth + 1);
 }

@@ -5,6 +5,7 @@
 // hub for the confirm, which applies it, saves and refreshes this menu.
 #include "engine/core/handle.h"
 #include "engine/ui/button.h"
+#include "menu/cards/card_menu_layout.h"
 #include "framework/label_holder.h"
 #include "menu/cards/card_screen.h"
 #include "menu/cards/power_up_frame.h"
@@ -18,9 +19,23 @@ struct RVCircleMenuLayout {
   static constexpr const char* kCrumbNum = "CrumbNum";
   static constexpr const char* kExecButton = "ExecButton";
   static constexpr const char* kHpFrame = "HpFrame";
-  static constexpr engine::Vec3 kFrom{-712, -58, 0};
-  static constexpr engine::Vec3 kTo{-248, -58, 0};
-  static constexpr engine::Vec2 kSize{440, 430};
+  static constexpr engine::Vec3 kFrom = RVCardMenuLayout::kMenuFrom;
+  static constexpr engine::Vec3 kTo = RVCardMenuLayout::kMenuTo;
+  static constexpr engine::Vec2 kSize = RVCardMenuLayout::kScreenPlateSize;
+  // Top to bottom: the circle with its level beside the level to reach and its powder cost; the
+  // row of step buttons (the count input, over nothing else); the HP frame; strengthen.
+  static constexpr engine::Vec3 kImageLvPosition{-100, 128, 0};
+  static constexpr engine::Vec2 kEmblemSize{120, 120};
+  static constexpr engine::Vec3 kLvLabelOffset{0, -80, 0};
+  static constexpr engine::Vec2 kLvLabelSize{140, 28};
+  static constexpr engine::Vec3 kNextLvPosition{100, 150, 0};
+  static constexpr engine::Vec2 kNextLvSize{180, 54};
+  static constexpr engine::Vec3 kCrumbNumPosition{100, 90, 0};
+  static constexpr float kCrumbNumWidth = 200;
+  static constexpr engine::Vec3 kStepsPosition{0, 0, 0};
+  static constexpr engine::Vec3 kHpFramePosition{0, -82, 0};
+  static constexpr engine::Vec3 kExecPosition{0, -164, 0};
+  static constexpr engine::Vec2 kExecSize{240, 56};
   static constexpr int kDepth = 300;
   static constexpr int kNextLvDepth = 310;
   static constexpr int kNextLvLifted = 826;

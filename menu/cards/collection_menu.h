@@ -8,6 +8,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/ui/button.h"
+#include "menu/cards/card_menu_layout.h"
 #include "menu/main_menu_roster.h"
 
 struct RVCollectionMenuLayout {
@@ -17,8 +18,8 @@ struct RVCollectionMenuLayout {
   static constexpr const char* kDuplicateButton = "DuplicateButton";
   static constexpr const char* kCrushButton = "CrushButton";
   static constexpr const char* kLookButton = "LookButton";
-  static constexpr engine::Vec3 kFrom{-712, -58, 0};
-  static constexpr engine::Vec3 kTo{-248, -58, 0};
+  static constexpr engine::Vec3 kFrom = RVCardMenuLayout::kMenuFrom;
+  static constexpr engine::Vec3 kTo = RVCardMenuLayout::kMenuTo;
 
   static void Build(engine::Object& root);
 };

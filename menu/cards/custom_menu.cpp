@@ -49,27 +49,29 @@ void RVCustomMenuLayout::Build(engine::Object& root) {
   root.transform().localPosition = kFrom;
   RVHubLook::kCards.Sprite(root, RVCardsArt::kScreenPlate, kSize, kDepth, /*sliced=*/true);
   root.AddComponent<engine::ui::TouchArea>().fitWidget = true;
-  RVCardDisplay::Build(root, {0, 182, 0}, 400, {-110, 60, 0}, {-180, 146, 0}, {10, 146, 0}, kDepth);
-  RVHubLook::kCards.Button(root, kAreaButton, {40, 90, 0}, RVCardsArt::kAreaButton, {44, 44},
+  RVCardDisplay::Build(root, kNamePosition, kNameWidth, kMonsterPosition, kRarityPosition, kNumPosition, kDepth);
+  RVHubLook::kCards.Button(root, kAreaButton, kAreaPosition, RVCardsArt::kAreaButton, kAreaSize,
                            {.caption = false, .sliced = false});
-  engine::Object& card = Area(root, kCardBase, {0, -20, 0});
-  RVHubLook::kCards.Trio(card, kCardNum, {-70, 0, 0}, 260, 3);
-  RVHubLook::kCards.Button(card, kCardNumButton, {140, 0, 0}, RVCardsArt::kCountButton, {110, 44}, {.caption = false});
+  engine::Object& card = Area(root, kCardBase, kCardBasePosition);
+  RVHubLook::kCards.Trio(card, kCardNum, kCardNumOffset, kCardNumWidth, 3);
+  RVHubLook::kCards.Button(card, kCardNumButton, kCardNumButtonOffset, RVCardsArt::kCountButton, kCardNumButtonSize,
+                           {.caption = false});
   RVUtility::SetDepth(card, kCardBaseDepth);
-  RVCardMenuLayout::StepButtons(root, kCardAddButtons, {0, -90, 0}, kStepDepth);
-  engine::Object& duplicate = Area(root, kDuplicateBase, {0, -70, 0});
-  RVHubLook::kCards.Trio(duplicate, kCrumb, {-70, 0, 0}, 260, 3);
-  RVHubLook::kCards.Button(duplicate, kExecButton, {0, -80, 0}, RVCardsArt::kExecButton, {200, 56});
-  engine::Object& crush = Area(root, kCrushBase, {0, -62, 0});
-  RVHubLook::kCards.Trio(crush, kCrumb, {-70, 0, 0}, 260, 3);
-  RVHubLook::kCards.Trio(crush, kPowder, {-70, -30, 0}, 260, 3);
-  RVHubLook::kCards.Button(crush, kExecButton, {0, -88, 0}, RVCardsArt::kExecButton, {200, 56});
-  engine::Object& look = Area(root, kLookBase, {0, -70, 0});
-  auto& desc = RVHubLook::kCards.Text(look, kDesc, {0, 0, 0}, {400, 130}, 18, 3);
+  RVCardMenuLayout::StepButtons(root, kCardAddButtons, kStepsPosition, kStepDepth, /*columns=*/2);
+  // The three styles' areas stand at the screen's middle; their parts keep the screen's places.
+  engine::Object& duplicate = Area(root, kDuplicateBase, {0, 0, 0});
+  RVHubLook::kCards.Trio(duplicate, kCrumb, kPricePosition, kPriceWidth, 3);
+  RVHubLook::kCards.Button(duplicate, kExecButton, kExecPosition, RVCardsArt::kExecButton, kExecSize);
+  engine::Object& crush = Area(root, kCrushBase, {0, 0, 0});
+  RVHubLook::kCards.Trio(crush, kCrumb, kPricePosition, kPriceWidth, 3);
+  RVHubLook::kCards.Trio(crush, kPowder, kPowderPosition, kPriceWidth, 3);
+  RVHubLook::kCards.Button(crush, kExecButton, kExecPosition, RVCardsArt::kExecButton, kExecSize);
+  engine::Object& look = Area(root, kLookBase, {0, 0, 0});
+  auto& desc = RVHubLook::kCards.Text(look, kDesc, kDescPosition, kDescSize, 18, 3);
   desc.overflow = engine::ui::Label::Overflow::ShrinkContent;
-  RVHubLook::kCards.Button(root, kPrevButton, {-180, -150, 0}, RVCardsArt::kPrevButton, {56, 56},
+  RVHubLook::kCards.Button(root, kPrevButton, kPrevPosition, RVCardsArt::kPrevButton, kArrowSize,
                            {.caption = false, .sliced = false});
-  RVHubLook::kCards.Button(root, kNextButton, {180, -150, 0}, RVCardsArt::kNextButton, {56, 56},
+  RVHubLook::kCards.Button(root, kNextButton, kNextPosition, RVCardsArt::kNextButton, kArrowSize,
                            {.caption = false, .sliced = false});
   for (const char* name : {kDuplicateBase, kCrushBase, kLookBase, kAreaButton, kPrevButton, kNextButton})
     if (engine::Object* o = root.FindInDescendants(name)) RVUtility::SetDepth(*o, kDepth + 1);

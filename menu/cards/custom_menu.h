@@ -12,6 +12,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/ui/button.h"
+#include "menu/cards/card_menu_layout.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "framework/label_holder.h"
@@ -20,9 +21,36 @@
 
 struct RVCustomMenuLayout {
   static constexpr const char* kTemplate = "Layout/MainMenuCustom";
-  static constexpr engine::Vec3 kFrom{-712, -58, 0};
-  static constexpr engine::Vec3 kTo{-248, -58, 0};
-  static constexpr engine::Vec2 kSize{440, 430};
+  static constexpr engine::Vec3 kFrom = RVCardMenuLayout::kMenuFrom;
+  static constexpr engine::Vec3 kTo = RVCardMenuLayout::kMenuTo;
+  static constexpr engine::Vec2 kSize = RVCardMenuLayout::kScreenPlateSize;
+  // Top to bottom: the name between the previous and next arrows; the monster on its stage at the
+  // left, the rarity and spare copies, the preview button and the step buttons (two rows, shown
+  // with the count input) at the right; the copies to use with their count button; the prices at
+  // the left of execute (the book text in their place for Look).
+  static constexpr engine::Vec3 kNamePosition{0, 166, 0};
+  static constexpr float kNameWidth = 280;
+  static constexpr engine::Vec3 kPrevPosition{-180, 166, 0};
+  static constexpr engine::Vec3 kNextPosition{180, 166, 0};
+  static constexpr engine::Vec2 kArrowSize{56, 56};
+  static constexpr engine::Vec3 kMonsterPosition{-110, 0, 0};
+  static constexpr engine::Vec3 kRarityPosition{30, 118, 0};
+  static constexpr engine::Vec3 kNumPosition{125, 118, 0};
+  static constexpr engine::Vec3 kAreaPosition{40, 80, 0};
+  static constexpr engine::Vec2 kAreaSize{44, 44};
+  static constexpr engine::Vec3 kStepsPosition{100, -4, 0};
+  static constexpr engine::Vec3 kCardBasePosition{0, -85, 0};
+  static constexpr engine::Vec3 kCardNumOffset{-70, 0, 0};
+  static constexpr float kCardNumWidth = 260;
+  static constexpr engine::Vec3 kCardNumButtonOffset{140, 0, 0};
+  static constexpr engine::Vec2 kCardNumButtonSize{110, 44};
+  static constexpr engine::Vec3 kPricePosition{-80, -128, 0};
+  static constexpr engine::Vec3 kPowderPosition{-80, -160, 0};
+  static constexpr float kPriceWidth = 240;
+  static constexpr engine::Vec3 kExecPosition{125, -144, 0};
+  static constexpr engine::Vec2 kExecSize{150, 56};
+  static constexpr engine::Vec3 kDescPosition{0, -125, 0};
+  static constexpr engine::Vec2 kDescSize{400, 120};
   static constexpr int kDepth = 300;
   static constexpr int kCardBaseDepth = 304;
   static constexpr int kCardBaseLifted = 822;

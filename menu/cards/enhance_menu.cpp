@@ -53,7 +53,7 @@ void RVEnhanceMenuLayout::Build(engine::Object& root) {
   RVCardMenuLayout::StepButtons(root, kNextLvAddButtons, {0, -120, 0}, kStepDepth);
   RVPowerUpFrameLayout::Build(root, kHpFrame, {300, 158, 0}, kDepth + 1);
   RVPowerUpFrameLayout::Build(root, kActionFrame, {300, 56, 0}, kDepth + 1);
-  auto& desc = RVHubLook::kCards.Text(root, kDesc, {-250, -104, 0}, {400, 68}, 16, kDepth + 3,
+  auto& desc = RVHubLook::kCards.Text(root, kDesc, kDescPosition, kDescSize, 16, kDepth + 3,
                                       engine::ui::Label::Alignment::Left);
   desc.overflow = engine::ui::Label::Overflow::ShrinkContent;
   RVHubLook::kCards.Button(root, kPrevButton, {-150, -50, 0}, RVCardsArt::kPrevButton, {56, 56},

@@ -6,6 +6,7 @@
 // the flag is still unset.
 #include "engine/core/handle.h"
 #include "engine/ui/button.h"
+#include "menu/cards/card_menu_layout.h"
 #include "menu/main_menu_roster.h"
 
 struct RVPowerUpMenuLayout {
@@ -13,8 +14,8 @@ struct RVPowerUpMenuLayout {
   // The names the PowerUp script lifts.
   static constexpr const char* kCardButton = "CardButton";
   static constexpr const char* kCircleButton = "CircleButton";
-  static constexpr engine::Vec3 kFrom{-712, -58, 0};
-  static constexpr engine::Vec3 kTo{-248, -58, 0};
+  static constexpr engine::Vec3 kFrom = RVCardMenuLayout::kMenuFrom;
+  static constexpr engine::Vec3 kTo = RVCardMenuLayout::kMenuTo;
 
   static void Build(engine::Object& root);
 };

@@ -88,11 +88,14 @@ engine::Routine RVShuffleMenu::CShuffleIn() {
   RVGameManager::instance().retainDisableTouch();
   if (RVFilter* f = filter(); f && board) f->FadeIn(*board, L::kShuffleFilterDepth, 0.2f, kBlack, nullptr);
   co_await engine::WaitSeconds{0.2f};
-  // The board to the middle.
-  wait = RVWaitTweens(RVTweensOf(RVSlide(board, L::kBoardCentre, kBoardSeconds)));
+  // The board keeps its place; the info field makes way for the guide's balloon beside it.
+  wait = RVWaitTweens(RVTweensOf(RVSlide(_infoField.get(), L::kInfoHidden, kBoardSeconds)));
   co_await wait;
-  // The guide watches.
-  if (RVGuide* g = guide()) g->Open();
+  // The guide watches, its balloon clear of the board.
+  if (RVGuide* g = guide()) {
+    g->SetBaloonPos(L::kShuffleBaloonPosition, false);
+    g->Open();
+  }
   co_await engine::WaitSeconds{0.2f};
   if (RVGuide* g = guide()) g->OpenMessage(MSG::MainMenu_ShuffleGuideStart);
   co_await engine::WaitSeconds{0.5f};
@@ -128,8 +131,7 @@ void RVShuffleMenu::PlanShuffle() {
 }
 
 engine::Routine RVShuffleMenu::CShuffleMoves() {
-  // The guide's balloon closes: it stands over the board's middle, and the player must be able to
-  // follow every card.
+  // The guide's balloon closes: the player follows the cards.
   if (RVGuide* g = guide()) g->CloseMessage();
   co_await CEveryCard([](int, int) { return true; }, -1, [](RVShuffleCard& c, RVCallback<> done) { c.Move(std::move(done)); });
 }
@@ -179,12 +181,16 @@ engine::Routine RVShuffleMenu::CReveal(int pick) {
 engine::Routine RVShuffleMenu::CShuffleOut() {
   engine::Object* board = _shuffleField.get();
   engine::WaitUntil wait;
-  // Back to the board's place. The guide is the hub's own and stays standing: only its balloon
-  // closes.
+  // Back to the board's place and the info field back beside it. The guide is the hub's own and
+  // stays standing: only its balloon closes, to open at its own place again.
   ShowRestTime(false);
-  if (RVGuide* g = guide()) g->CloseMessage();
+  if (RVGuide* g = guide()) {
+    g->CloseMessage();
+    g->SetBaloonPos(g->baloonBasePos(), false);
+  }
   SetStartText(MSG::MainMenu_CardGetNext);
-  wait = RVWaitTweens(RVTweensOf(RVSlide(board, L::kBoardShown, kBoardSeconds)));
+  wait = RVWaitTweens(RVTweensOf(RVSlide(board, L::kBoardShown, kBoardSeconds),
+                                 RVSlide(_infoField.get(), L::kInfoShown, kBoardSeconds)));
   co_await wait;
   if (RVFilter* f = filter(); f && board) f->FadeOut(*board, 0.2f, nullptr);
   co_await engine::WaitSeconds{0.2f};

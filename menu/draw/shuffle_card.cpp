@@ -51,6 +51,11 @@ void RVShuffleCardLayout::Build(engine::Object& root) {
   engine::Object& badge = root.AddChild("New");
   badge.transform().localPosition = kNewPosition;
   card._new = &RVHubLook::kDraw.Sprite(badge, RVDrawArt::kNew, kNewSize, kBaseDepth + 8);
+  // The badge and the cost number are printed on the face's frame (the cost on its corner).
+  if (RVCardBase* face = card._cardBase.get()) {
+    card._new->drawnOn = face->frame();
+    if (engine::ui::Label* cost = face->cost()) cost->drawnOn = face->frame();
+  }
   badge.SetActive(false);
   RVLayout::OnClick(&button, card, &RVShuffleCard::OnClickButton);
 }

@@ -22,8 +22,10 @@ struct RVShuffleCardLayout {
   static constexpr engine::Vec2 kSize{124, 164};
   static constexpr float kFaceScale = 1.1f;
   static constexpr engine::Vec2 kSelectSize{140, 180};
-  static constexpr engine::Vec3 kNewPosition{34, 72, 0};
-  static constexpr engine::Vec2 kNewSize{60, 28};
+  // The new-card badge across the top of the face's frame, between its action icon and its cost
+  // (drawn as part of the frame), inside the card's outline.
+  static constexpr engine::Vec3 kNewPosition{0, 73, 0};
+  static constexpr engine::Vec2 kNewSize{46, 21};
   static constexpr int kBaseDepth = 1100;
   static constexpr float kSlotStepX = 134;
   static constexpr float kSlotStepY = 172;

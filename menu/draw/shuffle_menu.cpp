@@ -54,7 +54,8 @@ void BuildBuyButton(engine::Object& parent, const char* name, engine::Vec3 at, c
   engine::Object& price = o.AddChild("Price");
   price.transform().localPosition = {0, 0, 0};
   auto& trio = price.AddComponent<RVLabelTrio>();
-  trio._titleLabel = &RVHubLook::kMain.Text(price, "Currency", {-66, 0, 0}, {140, 30}, 20, 3, Align::Left);
+  // The currency's name starts where the price band painted across the button is flat.
+  trio._titleLabel = &RVHubLook::kMain.Text(price, "Currency", {-36, 0, 0}, {140, 30}, 20, 3, Align::Left);
   trio._valueLabel = &RVHubLook::kMain.Text(price, "Value", {58, 0, 0}, {90, 34}, 28, 3, Align::Right);
   trio._unitLabel = &RVHubLook::kMain.Text(price, "Unit", {116, 0, 0}, {24, 30}, 20, 3, Align::Left);
   engine::Object& icon = o.AddChild("Icon");

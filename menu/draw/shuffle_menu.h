@@ -15,7 +15,7 @@
 //   Menu                None         (board hidden)             Open; the end of a draw
 //   Dealing             None         (touch held)               ShuffleBegin, the random one more
 //   Ready (shuffle)     Info         Start: the shuffle         the deal
-//   Shuffling, picking  None/Select  (under the black overlay)  Start, the shuffle one more
+//   Shuffling, picking  None/Select  (info field slid away)     Start, the shuffle one more
 //   Decided             Info         Next: the one-more offer   the deal (random), the shuffle's
 //                                                               end, Resume
 //   Decided, one more   Info         Next: ends the draw        as above after the one more
@@ -24,8 +24,8 @@
 //   depths   menu field below 1049 (the screen's own dim overlay while a draw is on the board),
 //            board plate and info field 1050..1060, the shuffle's black overlay 1080, the cards
 //            1100 and above, the countdown 1110. The board draws in a panel of its own above the
-//            hub's guide and below the popups: the guide's balloon stands over the board's middle
-//            while it speaks during the shuffle, and the player must see every card.
+//            hub's guide and below the popups, so the player sees every card; while the guide speaks
+//            during the shuffle its balloon stands right of the board (in the info field's place).
 //
 //   sizes    the buy buttons sit on the menus' column plate, clear of the guide's balloon; the
 //            board and the info field shrink on a screen whose band between the header and the
@@ -66,7 +66,6 @@ struct RVShuffleLayout {
   static constexpr engine::Vec3 kBoardHidden{-712, 0, 0};
   static constexpr engine::Vec3 kBoardShown{-252, 0, 0};
   static constexpr engine::Vec3 kBoardMore{-248, 0, 0};
-  static constexpr engine::Vec3 kBoardCentre{0, 0, 0};
   static constexpr engine::Vec2 kBoardSize{430, 540};
   static constexpr engine::Vec3 kInfoHidden{730, 0, 0};
   static constexpr engine::Vec3 kInfoShown{220, 0, 0};
@@ -75,8 +74,11 @@ struct RVShuffleLayout {
   // above the field's middle and the start button to its lower left.
   static constexpr engine::Vec3 kStartPosition{-85, -150, 0};
   static constexpr engine::Vec2 kStartSize{200, 64};
-  // Below the header, right of the guide's balloon.
+  // Below the header, above the guide's balloon.
   static constexpr engine::Vec3 kRestPosition{370, 160, 0};
+  // During a shuffle (the info field slid away), the guide's balloon from the guide: right of the
+  // board, below the countdown.
+  static constexpr engine::Vec3 kShuffleBaloonPosition{-130, 190, 0};
   // The band between the header's lower edge and the home bar's upper edge on a 16:9 screen (a
   // taller screen adds its over height on both sides), less a margin.
   static constexpr float kBandHalf = 206;

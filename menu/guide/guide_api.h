@@ -8,12 +8,25 @@
 // it once it stands in place with its balloon closed. Every movement takes 0.2 s of frame time.
 //   OpenMessage(MSG) then Open(): the guide slides in and the balloon opens with the line.
 // A scene that wants other hidden and shown places than the layout's calls SetFromAndTo before
-// the guide's first frame; those become its base places.
+// the guide's first frame; those become its base places. A scene that lays its screens out around
+// the guide gives it a place for each (Stand): where it stands and where its balloon opens, or
+// that it steps off the screen while a screen needs all of it.
 #include "common/base.h"
 #include "common/message_id.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+
+// A place the guide stands in for a screen: its hidden and shown places, where its balloon opens
+// (unmirrored, from the guide) and its size (none: the guide's own). An aside place keeps the
+// guide off the screen; its shown place is where a tutorial brings it back to speak.
+struct RVGuidePlace {
+  engine::Vec3 from;
+  engine::Vec3 to;
+  engine::Vec3 baloon;
+  bool aside = false;
+  engine::Vec2 baloonSize{};
+};
 
 class RVGuide : public RVBase {
  public:
@@ -62,4 +75,10 @@ class RVGuide : public RVBase {
   virtual engine::Vec3 baloonBasePos() const = 0;
   // Widget depth on the guide, one more on each level below.
   virtual void SetDepth(int depth) = 0;
+
+  // Makes `place` the base places and balloon place (ResetFromAndTo and the balloon's reset go
+  // back to them; the balloon moves there with the next line) and gives the balloon its size. A guide the scene has opened then
+  // slides to the new shown place, or off the screen for an aside place, and back on for the
+  // next place that is not aside; a guide not yet opened only takes the places.
+  virtual void Stand(const RVGuidePlace& place) = 0;
 };

@@ -186,3 +186,36 @@ void RVNyarlathotep::ResetBaloonPos() {
 }
 
 void RVNyarlathotep::SetDepth(int depth) { RVUtility::SetDepth(object(), depth); }
+
+void RVNyarlathotep::SizeBaloon(engine::Vec2 size) {
+  using L = RVNyarlathotepLayout;
+  if (engine::Object* b = _baloonBase.get())
+    if (auto* bubble = b->GetComponent<engine::ui::Sprite>()) bubble->size = size;
+  if (engine::ui::Label* label = _textLabel.get()) label->size = size - (L::kBaloonSize - L::kTextSize);
+}
+
+void RVNyarlathotep::Stand(const RVGuidePlace& place) {
+  const bool moves = place.to != _to;
+  _from = _baseFrom = place.from;
+  _to = _baseTo = place.to;
+  _baloonBasePos = place.baloon;
+  SetBaloonPos(place.baloon, /*isImmediately=*/false);
+  SizeBaloon(place.baloonSize.x > 0 ? place.baloonSize : RVNyarlathotepLayout::kBaloonSize);
+  const bool hidden = _mode == MODE::None || _mode == MODE::Out;
+  if (place.aside) {
+    if (!hidden) {
+      Close();
+      _isAside = true;
+    }
+    return;
+  }
+  // Not yet opened by the scene, or already standing there.
+  if (!_isAside && (hidden || !moves)) return;
+  _isAside = false;
+  // A line on show closes for the walk and opens again at the new place.
+  if (_mode == MODE::Open || _mode == MODE::Run) {
+    _nextId = _currentId;
+    if (engine::Object* b = _baloonBase.get()) engine::ui::TweenScale::Begin(*b, kDuration, {0, 0, 0});
+  }
+  Open();
+}

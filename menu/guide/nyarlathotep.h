@@ -64,6 +64,7 @@ class RVNyarlathotep final : public RVGuide {
   void ResetBaloonPos() override;
   engine::Vec3 baloonBasePos() const override { return _baloonBasePos; }
   void SetDepth(int depth) override;
+  void Stand(const RVGuidePlace& place) override;
 
   MODE mode() const { return _mode; }
   MSG currentId() const { return _currentId; }
@@ -71,6 +72,8 @@ class RVNyarlathotep final : public RVGuide {
   engine::Vec3 from() const { return _from; }
   engine::Vec3 to() const { return _to; }
   bool isFlip() const { return _isFlip; }
+  // Stepped off the screen by an aside place (until the next place that is not).
+  bool isAside() const { return _isAside; }
   engine::Object* baloon() const { return _baloonBase.get(); }
   engine::ui::Label* textLabel() const { return _textLabel.get(); }
 
@@ -83,6 +86,8 @@ class RVNyarlathotep final : public RVGuide {
   void ShowMessage(MSG msgId);
   void ScaleBaloon(float scale);
   void PlaceBaloon(engine::Vec3 unflipped);
+  // The balloon's picture and its text's box, the text keeping the layout's margins.
+  void SizeBaloon(engine::Vec2 size);
 
   engine::Weak<engine::Object> _baloonBase;
   engine::Weak<engine::ui::Label> _textLabel;
@@ -96,4 +101,5 @@ class RVNyarlathotep final : public RVGuide {
   bool _isBaloonNextPos = false;
   engine::Vec3 _baloonNextPos;
   bool _isFlip = false;
+  bool _isAside = false;
 };

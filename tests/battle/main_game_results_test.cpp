@@ -144,9 +144,15 @@ TEST_F(BattleResults, TheVideoAfterAWinPaysTheWonCurrenciesOnceMore) {
   RVGameClear* clear = f.scene->gameClear();
   const Wallet won = Of(f.record(), stage);
   const std::shared_ptr<RVResultInfo> result = clear->resultInfo();
-  // Straight to the count-up.
+  // Straight to the count-up. At rest after it, and at the ad offer, the touch lock is free.
   clear->EventCallback(RVGameClearEvent::Result, {});
+  ASSERT_TRUE(f.RunUntil([clear] { return clear->resultWindow()->count().mode() == RVResultCount::MODE::Complete; }, 3000));
+  f.Settle();
+  EXPECT_EQ(f.lock(), 0) << "after the count-up";
   TapWhenReady(clear->resultWindow()->adButton(), 3000);
+  ASSERT_TRUE(f.RunUntil([clear] { return clear->adWindow()->okButton()->object().activeInHierarchy(); }, 300));
+  f.Settle();
+  EXPECT_EQ(f.lock(), 0) << "at the ad offer";
   TapWhenReady(clear->adWindow()->okButton());
   // Saved before the notice tells of it.
   TapWhenReady(clear->noticeWindow()->okButton(), 300);

@@ -12,6 +12,7 @@
 #include "battle/result/game_over.h"
 #include "battle/result/mvp_window.h"
 #include "engine/services/ads.h"
+#include "engine/ui/scroll_view.h"
 #include "gallery/gallery.h"
 #include "menu/stage/stage_info_item_api.h"
 #include "support/battle_scene.h"
@@ -56,6 +57,17 @@ std::vector<State> SceneStates() {
     const auto enemies = RVStageEnemies(*RVGameManager::instance().stageData(), *RVGameManager::instance().gameData());
     if (!enemies.empty()) w->Callback({enemies.front().cardId, enemies.front().level});
   }));
+  states.push_back(SceneState("PauseWindowScrolled", [](rvtest::ScreenHost& host, RVMainGameScene& s) {
+    // The enemy list dragged to its end.
+    s.OnClickOptionButton();
+    Settle(host.game);
+    engine::Object* view = s.pauseWindow()->object().Find(std::string(RVPauseWindowLayout::kEnemyListBase) + "/" +
+                                                          RVPauseWindowLayout::kScrollView);
+    if (auto* scroll = view ? view->GetComponent<engine::ui::ScrollView>() : nullptr) {
+      scroll->MoveRelative({-4000, 0, 0});
+      host.game.Step(120);
+    }
+  }));
   for (auto style : {RVMainGameConfirmWindow::STYLE::Back, RVMainGameConfirmWindow::STYLE::Again})
     states.push_back(SceneState(style == RVMainGameConfirmWindow::STYLE::Back ? "ConfirmBack" : "ConfirmAgain",
                                 [style](rvtest::ScreenHost& host, RVMainGameScene& s) {
@@ -73,6 +85,20 @@ std::vector<State> SceneStates() {
                       // The first tutorial battle at its first line.
                       StartBattle(host, SHEET::stage_0001, 0, [](RVMainInfo& info) { info.ClearTutorial(); });
                       host.game.Step(90);
+                      Settle(host.game);
+                    }});
+  states.push_back({"TutorialHand", [](rvtest::ScreenHost& host) {
+                      // The first tutorial battle where it shows the player's hand.
+                      StartBattle(host, SHEET::stage_0001, 0, [](RVMainInfo& info) { info.ClearTutorial(); });
+                      TutorialTo(host, RVBattleApi::kCardManager, 6000);
+                      host.game.Step(60);
+                      Settle(host.game);
+                    }});
+  states.push_back({"TutorialMana", [](rvtest::ScreenHost& host) {
+                      // The first tutorial battle where it shows the mana gauges.
+                      StartBattle(host, SHEET::stage_0001, 0, [](RVMainInfo& info) { info.ClearTutorial(); });
+                      TutorialTo(host, RVBattleApi::kManaGauges, 6000);
+                      host.game.Step(60);
                       Settle(host.game);
                     }});
   states.push_back({"TutorialSummon", [](rvtest::ScreenHost& host) {
@@ -100,11 +126,18 @@ void TapThroughLogo(rvtest::ScreenHost& host, RVGameClear& clear) {
   rvtest::StepUntil(host.game, [&clear] { return clear.mode() == RVGameClearMode::MVP; }, 300);
 }
 
+// A player's tap on `button` once it shows, is enabled and its window stands still: one tap, as a
+// player gives it (a call on a window that has closed meanwhile would hold the touch lock for
+// ever, which no tap can do).
+void TapWhenReady(rvtest::ScreenHost& host, const engine::ui::Button& button) {
+  rvtest::StepUntil(host.game, [&button] { return button.object().activeInHierarchy() && button.isEnabled(); }, 600);
+  Settle(host.game);
+  host.game.Tap(rvtest::UiPoint(button.object()));
+}
+
 void ToExp(rvtest::ScreenHost& host, RVGameClear& clear) {
   TapThroughLogo(host, clear);
-  rvtest::StepUntil(host.game, [&clear] { return clear.mvpWindow()->nextButton()->isEnabled(); }, 300);
-  Settle(host.game);
-  host.game.Tap(rvtest::UiPoint(clear.mvpWindow()->nextButton()->object()));
+  TapWhenReady(host, *clear.mvpWindow()->nextButton());
   rvtest::StepUntil(host.game, [&clear] { return clear.mode() == RVGameClearMode::Exp; }, 300);
 }
 
@@ -112,11 +145,11 @@ void ToResult(rvtest::ScreenHost& host, RVGameClear& clear) {
   ToExp(host, clear);
   for (int i = 0; i < 2000 && clear.mode() != RVGameClearMode::Result; ++i) {
     if (clear.mode() == RVGameClearMode::RankUp) {
-      Settle(host.game);
-      clear.rankUpWindow()->OnClickBackButton();
+      TapWhenReady(host, *clear.rankUpWindow()->backButton());
+      rvtest::StepUntil(host.game, [&clear] { return clear.mode() != RVGameClearMode::RankUp; }, 300);
     } else if (clear.expWindow()->mode() == RVExpWindow::MODE::Input) {
-      Settle(host.game);
-      clear.expWindow()->OnClickNextButton();
+      TapWhenReady(host, *clear.expWindow()->nextButton());
+      rvtest::StepUntil(host.game, [&clear] { return clear.mode() == RVGameClearMode::Result; }, 300);
     }
     host.game.Step();
   }
@@ -125,9 +158,10 @@ void ToResult(rvtest::ScreenHost& host, RVGameClear& clear) {
 // The count-up hurried to its end by a touch.
 void ToCounted(rvtest::ScreenHost& host, RVGameClear& clear) {
   ToResult(host, clear);
-  host.game.Step(12);
+  const RVGameClearResultWindow& window = *clear.resultWindow();
+  rvtest::StepUntil(host.game, [&window] { return window.count().mode() >= RVResultCount::MODE::Bonus; }, 300);
   host.game.Tap({0, 0});
-  host.game.Step(400);
+  rvtest::StepUntil(host.game, [&window] { return window.count().mode() == RVResultCount::MODE::Complete; }, 600);
 }
 
 std::vector<State> ClearStates() {
@@ -171,7 +205,7 @@ std::vector<State> ClearStates() {
   states.push_back({"AdOffer", [](rvtest::ScreenHost& host) {
                       RVGameClear& clear = Win(host);
                       ToCounted(host, clear);
-                      clear.resultWindow()->OnClickAdButton();
+                      TapWhenReady(host, *clear.resultWindow()->adButton());
                       Settle(host.game);
                     }});
   return states;
@@ -252,7 +286,7 @@ std::vector<State> SceneOnly() {
 }
 
 Add scene({"battle-scene", "Scene/" + std::string(RVMainGameSceneLayout::kScene), SceneOnly()});
-Add pause({"battle-scene", RVPauseWindowLayout::kTemplate, Pick(AllScene(), {"PauseWindow", "PauseWindowDetail"})});
+Add pause({"battle-scene", RVPauseWindowLayout::kTemplate, Pick(AllScene(), {"PauseWindow", "PauseWindowScrolled", "PauseWindowDetail"})});
 // The enemy rows in the pause window's list.
 Add confirm({"battle-scene", RVMainGameConfirmLayout::kTemplate, Pick(AllScene(), {"ConfirmBack", "ConfirmAgain"})});
 Add clear({"battle-scene", RVGameClearLayout::kTemplate, Pick(AllClear(), {"Logo"})});

@@ -20,8 +20,10 @@
 #include "menu/cards/sort_window.h"
 #include "menu/deck/deck_edit_menu.h"
 #include "menu/deck/deck_select_window.h"
+#include "menu/guide/nyarlathotep.h"
 #include "menu/main_menu_scene.h"
 #include "menu/top_menu.h"
+#include "title/tutorial/tutorial_manager.h"
 
 namespace rvgallery {
 namespace {
@@ -127,6 +129,17 @@ std::vector<State> CardEditStates() {
                   info.ResetTutorialClear(TUTORIAL_ID::PowerUp);
                   info.ResetTutorialClear(TUTORIAL_ID::Last);
                   info.AddCard(DATA::zonbi);
+                },
+                // The screen's own script at its line (it waits a moment before it speaks).
+                [](RVMainMenuScene&, rvtest::ScreenHost& host) {
+                  for (int i = 0; i < 600; ++i) {
+                    const RVTutorialManager* m = RVTutorialManager::instance();
+                    const auto* guide = dynamic_cast<const RVNyarlathotep*>(RVGuide::Find());
+                    if (m && guide && RVTutorial::id() == TUTORIAL::CardEdit && m->isTapWait() &&
+                        guide->mode() == RVNyarlathotep::MODE::Run && guide->nextId() == MSG::Invalid)
+                      break;
+                    host.game.Step();
+                  }
                 }),
           Event("Empty", EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::Look},
                 [](RVMainInfo&) { RVNetworkManager::instance()->systemData().SetCardFilterLook(0x1100000000ull); })};

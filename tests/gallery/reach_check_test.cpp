@@ -205,6 +205,24 @@ TEST_F(ReachCheck, WordsMustStayOnTheirPlateAndUncut) {
   EXPECT_NE(found[1].text.find("Dialog/Value \"1200 crumbs\" is cut by Popup/Options"), std::string::npos) << found[1].text;
 }
 
+TEST_F(ReachCheck, AModalWindowsEdgeCutsDimmedWordsButNotWordsACurtainHides) {
+  Words(Window("Header", 1), "Mode", "Manual", {0, 100});
+  Object& front = Window("Front", 2);
+  Object& dim = Plate(front, "Curtain", {0, 0}, {2000, 2000}).object();
+  Object& dialog = Node(front, "GameOver", {0, 0});
+  Plate(dialog, "AgainButton", {0, 120}, {300, 40}, 5);  // over the upper half of the words
+  rvtest::reach::Rules rules;
+  rules.dimmedFor = [&](const Object& o) { return &o == &dim ? &dialog : nullptr; };
+  auto& curtain = *dim.GetComponent<engine::ui::Sprite>();
+  curtain.color = {0, 0, 0, 0.5f};
+  auto found = Check(rules);
+  ASSERT_EQ(Kinds(found), (std::vector<std::string>{"cut"})) << Said(found);
+  EXPECT_NE(found[0].text.find("(dimmed: a window is open over it)"), std::string::npos) << found[0].text;
+  curtain.color = {0, 0, 0, 1};
+  found = Check(rules);
+  EXPECT_TRUE(found.empty()) << Said(found);
+}
+
 TEST_F(ReachCheck, WordsMustStayOnABandPaintedInTheirPlate) {
   // The button's picture is light at its left and dark over the rest: the price reads on the
   // dark band, the caption's start sticks out of it.

@@ -12,14 +12,20 @@ namespace {
 
 using T = RVTutorialToken;
 
-// A few stand-in scene pieces under the host's panel for the dim to lie over, one of them named
-// `lifted`; then the guide steps in front of the layer, `lifted` rises above the dim, and the
-// guide says a line.
+// A row of stand-in scene pieces under the host's panel for the dim to lie over, one of them
+// named `lifted`, low on the screen where the scenes keep what their scripts lift (the hand, the
+// menu's buttons), clear of the guide's balloon; then the guide steps in front of the layer,
+// `lifted` rises above the dim, and the guide says a line.
+constexpr float kPieceRowY = -150;
+constexpr float kPieceFirstX = -300;
+constexpr float kPieceStep = 200;
+
 void ShowLayer(rvtest::ScreenHost& host, const char* sceneName, TUTORIAL id, const char* lifted, MSG line) {
   host.AddBackdrop("Tutorial");
   rvtest::TutorialScene scene(host, /*withGuide=*/true, sceneName);
   for (int i = 0; i < 4; ++i)
-    scene.AddLiftable(i == 1 ? lifted : "Piece", *host.panel, 10, 0, {-300.0f + 200 * static_cast<float>(i), 120, 0},
+    scene.AddLiftable(i == 1 ? lifted : "Piece", *host.panel, 10, 0,
+                      {kPieceFirstX + kPieceStep * static_cast<float>(i), kPieceRowY, 0},
                       {0.4f + 0.15f * static_cast<float>(i), 0.5f, 0.7f, 1});
   host.game.Step();
   // The manager reads its script in place for as long as the shot runs.

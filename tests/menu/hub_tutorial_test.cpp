@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "menu/hub_fixture.h"
+#include "menu/cards/card_edit_menu.h"
+#include "menu/guide/hub_guide_places.h"
 #include "menu/guide/nyarlathotep.h"
 #include "title/tutorial/tutorial_data.h"
 #include "title/tutorial/tutorial_manager.h"
@@ -161,6 +163,39 @@ TEST(HubTutorialLanded, TheFirstScriptRunsToTheWarButtonWithTheLandedMenus) {
   EXPECT_FALSE(hub.topMenu().object().activeSelf());
   EXPECT_EQ(RVTutorial::id(), TUTORIAL::WorldSelect);
   EXPECT_FALSE(hub.record().IsTutorialClear(T::MainMenu)) << "the hub's first flag comes with the deck select";
+}
+
+// A screen the guide steps off for still has its script's lines said: the script brings the guide
+// back to speak, and it steps off again at the script's end.
+TEST(HubTutorialLanded, TheCardEditScriptSpeaksOverTheWideListAndTheGuideStepsOffAfterIt) {
+  rvtest::HubFixture hub;
+  hub.Start(
+      [](RVMainInfo& info) {
+        rvtest::AllTutorialsClear(info);
+        info.ResetTutorialClear(T::PowerUp);
+        info.ResetTutorialClear(T::Last);
+        info.AddCard(DATA::zonbi);
+      },
+      /*recording=*/false);
+  auto* guide = static_cast<RVNyarlathotep*>(hub.scene->nyarlathotep());
+  ASSERT_NE(guide, nullptr);
+  hub.scene->EventCallback(RVMainMenuEvent::OpenCardEdit, {RVCardEditMenuBase::STYLE::PowerUp});
+  RVTutorialManager* manager = nullptr;
+  for (int i = 0; i < 600 && !(manager && manager->isTapWait() && guide->mode() == RVNyarlathotep::MODE::Run); ++i) {
+    hub.game.Step();
+    manager = RVTutorialManager::instance();
+  }
+  ASSERT_EQ(RVTutorial::id(), TUTORIAL::CardEdit);
+  ASSERT_TRUE(manager && manager->isTapWait());
+  EXPECT_EQ(guide->currentId(), MSG::Tutorial_CardEdit000);
+  EXPECT_EQ(guide->object().transform().localPosition, RVHubGuidePlaces::kAside.to) << "on the screen to speak";
+  bool ended = false;
+  hub.scene->OnMessage(RVTutorial::kOnTutorialEnd, [&](const engine::Args&) { ended = true; });
+  ASSERT_TRUE(hub.TapThrough([&] { return ended; }));
+  hub.game.Step(30);
+  EXPECT_EQ(hub.scene->mode(), RVMainMenuMode::CardEdit);
+  EXPECT_EQ(guide->mode(), RVNyarlathotep::MODE::None);
+  EXPECT_EQ(guide->object().transform().localPosition, RVHubGuidePlaces::kAside.from);
 }
 
 }  // namespace

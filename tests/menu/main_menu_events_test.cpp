@@ -4,6 +4,7 @@
 
 #include "data/game_data.h"
 #include "menu/confirm_window.h"
+#include "menu/guide/hub_guide_places.h"
 #include "menu/guide/nyarlathotep.h"
 #include "menu/header.h"
 #include "menu/hub_fixture.h"
@@ -211,6 +212,27 @@ TEST_F(HubEvents, TheBarTheHeaderTheGuideAndTheBadgeFollowTheirEvents) {
   hub.record().ResetTutorialClear(TUTORIAL_ID::CardGet);
   hub.scene->EventCallback(EVENT::ToggleInfoButtons, {false});
   EXPECT_TRUE(hub.scene->infoButton()->object().activeSelf());
+}
+
+TEST_F(HubEvents, TheGuideStandsBesideTheMenusAndStepsOffTheScreenForTheWideScreens) {
+  using P = RVHubGuidePlaces;
+  auto* guide = static_cast<RVNyarlathotep*>(hub.scene->nyarlathotep());
+  const auto position = [&] { return guide->object().transform().localPosition; };
+  hub.game.Step(30);
+  EXPECT_EQ(position(), P::kBeside.to);
+  for (MODE wide : {MODE::CardEdit, MODE::DeckEdit, MODE::Enhance}) {
+    From(MODE::Collection, wide);
+    hub.game.Step(30);
+    EXPECT_EQ(position(), P::kAside.from) << Name(wide);
+    EXPECT_EQ(guide->mode(), RVNyarlathotep::MODE::None) << Name(wide);
+    // A window opened over the screen leaves the guide where it is.
+    hub.scene->SetMode(MODE::Option);
+    hub.game.Step(30);
+    EXPECT_EQ(position(), P::kAside.from) << Name(wide);
+    hub.scene->SetMode(MODE::Collection);
+    hub.game.Step(30);
+    EXPECT_EQ(position(), P::kBeside.to) << Name(wide) << " and back";
+  }
 }
 
 TEST_F(HubEvents, NetworkAnswersTakeAHoldAndSetTheConfirmResult) {

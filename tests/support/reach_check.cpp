@@ -295,10 +295,12 @@ class Screen {
     return above_.emplace(o, std::move(out)).first->second;
   }
   // Whether a plate is opaque under (nearly) all of the words' ink.
-  bool Under(const Item& plate, const Item& words) const {
+  bool Under(const Item& plate, const Item& words) const { return Covers(plate, words, kOpaque); }
+  // Whether a widget is drawn at least that opaque over (nearly) all of the words' ink.
+  bool Covers(const Item& widget, const Item& words, float alpha) const {
     const std::vector<Vec2> samples = Samples(words.box);
     int opaque = 0;
-    for (const Vec2& p : samples) opaque += Opacity(plate, p) >= kOpaque;
+    for (const Vec2& p : samples) opaque += Opacity(widget, p) >= alpha;
     return opaque >= static_cast<int>(0.9f * static_cast<float>(samples.size()));
   }
 
@@ -685,6 +687,9 @@ class Screen {
   // A label cut by other windows: their plates drawn over it cover some of its ink and leave
   // some of it showing.
   void Cuts(const Item& label) {
+    // Words a curtain hides whole (an opaque dim drawn over them) show nothing to cut.
+    for (const Item& d : items_)
+      if (d.kind == Item::Dim && d.rank > label.rank && Covers(d, label, kCurtain)) return;
     std::vector<const Item*> over;
     for (const Item& c : items_)
       if (c.rank > label.rank && c.kind == Item::Plate && Meets(c.box, label.box) && !Related(c.object, label.object))

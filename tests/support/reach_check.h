@@ -53,6 +53,7 @@ inline constexpr float kTolerance = 2;   // UI units: ink past its plate, boxes 
 inline constexpr float kOverlap = 6;
 inline constexpr float kOpaque = 0.5f;   // drawn alpha that hides what lies below
 inline constexpr float kShown = 0.1f;    // drawn alpha below which a widget does not count as shown
+inline constexpr float kCurtain = 0.95f; // drawn alpha of a dim through which nothing below it shows
 inline constexpr float kEnd = 0.12f;     // the share of a line's width that is its end
 inline constexpr float kToneStep = 0.1f; // the change of tone (0..1) that is an edge painted in a plate
 inline constexpr float kFlat = 0.03f;    // the spread of tone of a flat stretch of a picture

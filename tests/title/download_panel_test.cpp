@@ -92,7 +92,7 @@ TEST_F(DownloadPanel, CompleteAndErrorStopItAndKeepTheBar) {
     const char* sprite;
   };
   for (Case c : {Case{true, MSG::Title_DownloadComplete, 50, RVTitleArt::kDownloadComplete},
-                 Case{false, MSG::Title_DownloadFailed, 60, RVTitleArt::kDownloadError}}) {
+                 Case{false, MSG::Title_DownloadFailed, 78, RVTitleArt::kDownloadError}}) {
     panel->Begin();
     t.game.Step(5);
     panel->Progress(0.42f);

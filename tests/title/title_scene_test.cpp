@@ -72,11 +72,13 @@ class TitleScene : public ::testing::Test {
 // ---- the screen -----------------------------------------------------------------------------------
 
 TEST(TitleScreen, TheFirstFrameLaysTheScreenOutForItsShape) {
+  // The frame's width in the picture's units: no wider than the screen shows.
   struct Case {
     int w, h;
-    float scale;
+    float scale, frameWidth;
   };
-  for (Case c : {Case{960, 720, 1.0f}, Case{1920, 1080, 0.75f}, Case{2400, 1080, 0.75f}}) {
+  for (Case c : {Case{960, 720, 1.0f, 960}, Case{1024, 768, 1.0f, 960}, Case{1920, 1080, 0.75f, 1280},
+                 Case{2400, 1080, 0.75f, 1280}}) {
     SCOPED_TRACE(c.w);
     rvtest::TitleFixture f({.width = c.w, .height = c.h});
     f.Start(/*toRun=*/false);
@@ -84,6 +86,8 @@ TEST(TitleScreen, TheFirstFrameLaysTheScreenOutForItsShape) {
     RVTitleScene& s = *f.scene;
     EXPECT_FLOAT_EQ(s.background()->transform().localScale.x, c.scale);
     EXPECT_FLOAT_EQ(s.frame()->transform().localScale.y, c.scale);
+    EXPECT_FLOAT_EQ(s.frame()->size.x, c.frameWidth);
+    EXPECT_FLOAT_EQ(s.frame()->size.y, RVTitleSceneLayout::kPictureSize.y);
     const float over = RVGameManager::instance().gameAreaOverHeight();
     EXPECT_FLOAT_EQ(s.takeoverButton()->transform().localPosition.y, RVTitleSceneLayout::kTakeoverPosition.y + over);
     EXPECT_FLOAT_EQ(s.version()->transform().localPosition.y, RVTitleSceneLayout::kVersionPosition.y - over);

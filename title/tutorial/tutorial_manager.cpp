@@ -1,6 +1,7 @@
 #include "title/tutorial/tutorial_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -434,6 +435,26 @@ engine::Routine RVTutorialManager::CEnd(bool isImmediately, bool isCallback) {
 
 // ---- lifting ----------------------------------------------------------------------------------
 
+namespace {
+// How much the chain of `o` and its parents stretches each of the screen's axes.
+engine::Vec2 ScaleOf(const engine::Object* o) {
+  if (!o) return {1, 1};
+  const engine::Affine m = o->WorldMatrix();
+  return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)};
+}
+
+// Moves `o` under `parent` at its place on the screen, and at its size there: a piece of the field
+// (drawn at half size) is as large over the layer as it was on the field.
+void MoveKeepingLook(engine::Object& o, engine::Object* parent) {
+  const engine::Vec2 before = ScaleOf(o.parent());
+  o.SetParent(parent, /*keepWorldPosition=*/true);
+  const engine::Vec2 after = ScaleOf(parent);
+  engine::Vec3& scale = o.transform().localScale;
+  if (after.x > 0) scale.x *= before.x / after.x;
+  if (after.y > 0) scale.y *= before.y / after.y;
+}
+}  // namespace
+
 void RVTutorialManager::Active(const std::string& name) {
   // Only an active object is found: one that is hidden when its step runs stays where it is.
   if (engine::Object* target = world().Find(name)) Lift(*target, object(), /*raise=*/true);
@@ -463,7 +484,9 @@ void RVTutorialManager::Lift(engine::Object& target, engine::Object& under, bool
   record.object = &target;
   record.parent = target.parent();
   record.hadParent = target.parent() != nullptr;
-  target.SetParent(&under, /*keepWorldPosition=*/true);
+  record.scale = target.transform().localScale;
+  MoveKeepingLook(target, &under);
+  record.liftedScale = target.transform().localScale;
   if (raise) {
     record.raisedBy = _basePanelDepth;
     for (engine::ui::Panel* p : target.GetComponentsInChildren<engine::ui::Panel>(/*includeInactive=*/true)) {
@@ -488,7 +511,10 @@ void RVTutorialManager::PutBack(std::size_t index) {
     world().Destroy(*o);
     return;
   }
-  o->SetParent(parent, /*keepWorldPosition=*/true);
+  // Untouched while lifted, it gets its own scale back exactly; scaled meanwhile, it keeps its look.
+  const bool rescaled = o->transform().localScale != r.liftedScale;
+  MoveKeepingLook(*o, parent);
+  if (!rescaled) o->transform().localScale = r.scale;
 }
 
 void RVTutorialManager::PutBackAll() {

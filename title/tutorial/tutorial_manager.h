@@ -69,7 +69,9 @@ class RVTutorialManager final : public RVSingletonBehaviour<RVTutorialManager> {
     engine::Weak<engine::Object> object;
     engine::Weak<engine::Object> parent;
     bool hadParent = false;
-    int raisedBy = 0;  // added to each panel of raisedPanels
+    engine::Vec3 scale;        // its local scale before the lift
+    engine::Vec3 liftedScale;  // the local scale the lift gave it, to keep its size on the screen
+    int raisedBy = 0;          // added to each panel of raisedPanels
     std::vector<engine::Weak<engine::ui::Panel>> raisedPanels;
   };
 
@@ -117,7 +119,8 @@ class RVTutorialManager final : public RVSingletonBehaviour<RVTutorialManager> {
   engine::Routine CWait(float time);
   engine::Routine CEnd(bool isImmediately, bool isCallback);
 
-  // Moves `target` under `under`, keeping its place on the screen; `raise` lifts its panels.
+  // Moves `target` under `under`, keeping its place and its size on the screen; `raise` lifts its
+  // panels.
   void Lift(engine::Object& target, engine::Object& under, bool raise);
   void PutBack(std::size_t index);
   void PutBackAll();

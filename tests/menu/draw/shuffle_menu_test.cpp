@@ -19,6 +19,7 @@
 #include "framework/notice_window.h"
 #include "menu/header.h"
 #include "menu/ad_window.h"
+#include "menu/guide/nyarlathotep.h"
 #include "menu/hub_fixture.h"
 #include "menu/notice_window.h"
 #include "menu/payment_window.h"
@@ -245,6 +246,29 @@ TEST_F(Draw, AShuffleDrawSavesItsPickBeforeTheRevealAndReceivesOnlyThePick) {
   EXPECT_FALSE(Saved().IsExistCardGetData());
   EXPECT_TRUE(draw->object().activeSelf()) << "the screen stays for the next draw";
   EXPECT_TRUE(draw->menuField()->activeSelf());
+}
+
+// While the guide speaks over a shuffle its balloon stands beside the board, where the info field
+// was (slid away for the shuffle); after the draw the info field is back and the guide's next line
+// opens at the balloon's own place.
+TEST_F(Draw, DuringAShuffleTheGuideSpeaksBesideTheBoardAndAfterItAtItsOwnPlace) {
+  Start();
+  OpenScreen(STYLE::Shuffle);
+  auto* guide = dynamic_cast<RVNyarlathotep*>(RVGuide::Find());
+  ASSERT_NE(guide, nullptr);
+  ASSERT_FALSE(guide->isFlip());
+  ASSERT_NO_FATAL_FAILURE(Buy(/*special=*/false));
+  ASSERT_NO_FATAL_FAILURE(ShuffleToPick());
+  ASSERT_TRUE(RunUntil([&] { return guide->mode() == RVNyarlathotep::MODE::Run && !guide->isMoving(); }));
+  EXPECT_EQ(guide->currentId(), MSG::MainMenu_ShuffleGuideSelect);
+  EXPECT_EQ(guide->baloon()->transform().localPosition, RVShuffleLayout::kShuffleBaloonPosition);
+  EXPECT_EQ(draw->infoField()->transform().localPosition, RVShuffleLayout::kInfoHidden);
+  TapCard(0);
+  ASSERT_TRUE(RunUntilDecided());
+  EXPECT_EQ(draw->infoField()->transform().localPosition, RVShuffleLayout::kInfoShown);
+  guide->OpenMessage(MSG::Nyarlathotep_CardGetShuffle);
+  ASSERT_TRUE(RunUntil([&] { return guide->currentId() == MSG::Nyarlathotep_CardGetShuffle && !guide->isMoving(); }));
+  EXPECT_EQ(guide->baloon()->transform().localPosition, guide->baloonBasePos());
 }
 
 // Nobody taps: the countdown runs out and a card is picked for the player.

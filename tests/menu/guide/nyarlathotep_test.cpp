@@ -273,6 +273,92 @@ TEST_F(Guide, PlacingItAtOnceStopsASlideUnderWay) {
   EXPECT_EQ(guide->mode(), MODE::Wait);
 }
 
+// A screen's place: where the guide stands, where its balloon opens, or off the screen.
+const RVGuidePlace kHere{{100, -520, 0}, {100, -170, 0}, {-150, 210, 0}};
+const RVGuidePlace kThere{{-200, -520, 0}, {-200, -160, 0}, {150, 200, 0}, false, {320, 180}};
+const RVGuidePlace kOff{{334, -530, 0}, {334, -150, 0}, {-250, 190, 0}, /*aside=*/true};
+
+TEST_F(Guide, APlaceTakenBeforeTheGuideIsOpenedMovesNothing) {
+  guide->Stand(kHere);
+  EXPECT_EQ(guide->mode(), MODE::None);
+  EXPECT_EQ(position(), RVNyarlathotepLayout::kFrom);
+  guide->Stand(kOff);
+  EXPECT_FALSE(guide->isAside()) << "a guide not on the screen has nothing to step off";
+  guide->Stand(kHere);
+  // The scene's first Open brings it to the place, the line opening where the place says.
+  guide->OpenMessage(kA);
+  guide->Open();
+  EXPECT_EQ(Trace(40), "In Open Run");
+  EXPECT_EQ(position(), kHere.to);
+  EXPECT_EQ(baloonPosition(), kHere.baloon);
+}
+
+TEST_F(Guide, AShownGuideWalksToTheNewPlaceAndSaysItsLineThere) {
+  guide->Stand(kHere);
+  BringTo(MODE::Run);
+  guide->Stand(kThere);
+  EXPECT_EQ(Trace(40), "In Open Run");
+  EXPECT_EQ(position(), kThere.to);
+  EXPECT_EQ(baloonPosition(), kThere.baloon);
+  EXPECT_EQ(guide->currentId(), kA) << "the line on show opens again";
+  EXPECT_EQ(baloonScale(), 1);
+  // The place is the new base: a tutorial's reset goes back to it.
+  guide->SetFromAndTo({0, 0, 0}, {1, 1, 0});
+  guide->ResetFromAndTo();
+  EXPECT_EQ(guide->from(), kThere.from);
+  EXPECT_EQ(guide->to(), kThere.to);
+  EXPECT_EQ(guide->baloonBasePos(), kThere.baloon);
+  // Standing where it stands already changes nothing.
+  guide->Stand(kThere);
+  EXPECT_EQ(guide->mode(), MODE::Run);
+}
+
+TEST_F(Guide, APlaceSizesTheBalloonAndItsTextKeepsItsMargins) {
+  using L = RVNyarlathotepLayout;
+  const auto baloonSize = [&] { return guide->baloon()->GetComponent<engine::ui::Sprite>()->size; };
+  EXPECT_EQ(baloonSize(), L::kBaloonSize);
+  guide->Stand(kThere);
+  EXPECT_EQ(baloonSize(), kThere.baloonSize);
+  EXPECT_EQ(guide->textLabel()->size, kThere.baloonSize - (L::kBaloonSize - L::kTextSize));
+  // A place that names no size gives the balloon the guide's own back.
+  guide->Stand(kHere);
+  EXPECT_EQ(baloonSize(), L::kBaloonSize);
+  EXPECT_EQ(guide->textLabel()->size, L::kTextSize);
+}
+
+TEST_F(Guide, AnAsidePlaceTakesItOffTheScreenUntilTheNextPlace) {
+  guide->Stand(kHere);
+  BringTo(MODE::Run);
+  guide->Stand(kOff);
+  EXPECT_TRUE(guide->isAside());
+  EXPECT_EQ(Trace(40), "Out None");
+  EXPECT_EQ(position(), kOff.from);
+  EXPECT_EQ(baloonScale(), 0);
+  // Another aside screen keeps it off; its line waits for a place on the screen.
+  guide->Stand(kOff);
+  guide->OpenMessage(kB);
+  EXPECT_EQ(Trace(30), "None");
+  guide->Stand(kHere);
+  EXPECT_FALSE(guide->isAside());
+  EXPECT_EQ(Trace(40), "In Open Run");
+  EXPECT_EQ(position(), kHere.to);
+  EXPECT_EQ(guide->currentId(), kB);
+}
+
+TEST_F(Guide, AGuideTheSceneClosedStaysClosedAtANewPlace) {
+  // The draw screen closes the guide at its end; the next screen's place does not open it again.
+  guide->Stand(kHere);
+  BringTo(MODE::Wait);
+  guide->Close();
+  ASSERT_GT(StepUntil(MODE::None), 0);
+  guide->Stand(kThere);
+  EXPECT_EQ(Trace(30), "None");
+  EXPECT_EQ(position(), kHere.from);
+  guide->Open();
+  ASSERT_GT(StepUntil(MODE::Wait), 0);
+  EXPECT_EQ(position(), kThere.to);
+}
+
 TEST(GuideBase, PlacesSetBeforeItsFirstFrameAreItsBase) {
   rvtest::ScreenHost host;
   auto* guide = static_cast<RVNyarlathotep*>(RVGuide::Create(*host.panel));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <list>
@@ -318,13 +319,23 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TutorialEnd,
 
 // ---- lifting ----------------------------------------------------------------------------------
 
-TEST_F(Tutorial, LiftingRaisesThePanelsKeepsThePlaceAndPuttingBackRestoresBoth) {
+// The size an object is drawn at on the screen, along x and y.
+engine::Vec2 DrawnScale(const engine::Object& o) {
+  const engine::Affine m = o.WorldMatrix();
+  return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)};
+}
+
+TEST_F(Tutorial, LiftingRaisesThePanelsKeepsThePlaceAndSizeAndPuttingBackRestoresThem) {
   engine::Object& button = scene.AddLiftable("WarButton", *menu, 12, 3, {100, 50, 0});
+  // Drawn at half size, as the battle field is.
   menu->transform().localPosition = {-40, 20, 0};
+  menu->transform().localScale = {0.5f, 0.5f, 1};
+  button.transform().localScale = {1.5f, 0.75f, 1};
   engine::Object& inner = button.AddChild("Inner");
   inner.AddComponent<engine::ui::Panel>().depth = 14;
   inner.SetActive(false);
   const engine::Vec3 before = RVUtility::GetWorldPosition(button);
+  const engine::Vec2 size = DrawnScale(button);
 
   Run({T::Op(E::Active), T::String("WarButton"), T::Op(E::Tap), T::Op(E::Deactive), T::String("WarButton"),
        T::Op(E::Tap)});
@@ -335,6 +346,8 @@ TEST_F(Tutorial, LiftingRaisesThePanelsKeepsThePlaceAndPuttingBackRestoresBoth) 
   const engine::Vec3 lifted = RVUtility::GetWorldPosition(button);
   EXPECT_NEAR(lifted.x, before.x, 1e-4);
   EXPECT_NEAR(lifted.y, before.y, 1e-4);
+  EXPECT_NEAR(DrawnScale(button).x, size.x, 1e-5) << "drawn as large as before";
+  EXPECT_NEAR(DrawnScale(button).y, size.y, 1e-5);
 
   TapScreen();
   EXPECT_EQ(button.parent(), menu);
@@ -342,7 +355,21 @@ TEST_F(Tutorial, LiftingRaisesThePanelsKeepsThePlaceAndPuttingBackRestoresBoth) 
   EXPECT_EQ(PanelDepth(inner), 14);
   EXPECT_NEAR(button.transform().localPosition.x, 100, 1e-4);
   EXPECT_NEAR(button.transform().localPosition.y, 50, 1e-4);
+  EXPECT_EQ(button.transform().localScale, (engine::Vec3{1.5f, 0.75f, 1}));
   EXPECT_TRUE(manager().lifted().empty());
+}
+
+TEST_F(Tutorial, AnObjectScaledWhileLiftedKeepsItsSizeWhenPutBack) {
+  engine::Object& circle = scene.AddLiftable("PlayerCircle", *menu, 12);
+  menu->transform().localScale = {0.5f, 0.5f, 1};
+  Run({T::Op(E::Active), T::String("PlayerCircle"), T::Op(E::Tap), T::Op(E::Deactive), T::String("PlayerCircle"),
+       T::Op(E::Tap)});
+  circle.transform().localScale = {0.8f, 0.8f, 1};  // a pulse the circle plays over the layer
+  const engine::Vec2 size = DrawnScale(circle);
+  TapScreen();
+  EXPECT_EQ(circle.parent(), menu);
+  EXPECT_NEAR(DrawnScale(circle).x, size.x, 1e-5);
+  EXPECT_NEAR(DrawnScale(circle).y, size.y, 1e-5);
 }
 
 TEST_F(Tutorial, DeactivePutsBackTheObjectLiftedFirstUnderThatName) {
