@@ -10,7 +10,6 @@
 namespace {
 
 engine::TemplateRegistration s_layout(RVAdLayout::kTemplate, RVAdLayout::Build);
-static_assert(RVAdLayout::kSize.x >= RVHubLook::kPopupWidth, "the window hides the guide's balloon whole");
 RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::AdWindow, [](engine::Object& layer) -> RVMainMenuCallbacker* {
   return &RVMainMenuAdWindow::Create(layer);
 });

@@ -12,8 +12,7 @@ struct RVAdLayout {
   static constexpr const char* kTemplate = "Layout/MainMenuAdWindow";
   static constexpr const char* kGetButton = "GetButton";
   static constexpr const char* kLookButton = "LookButton";
-  // As wide as RVHubLook::kPopupWidth, so that it hides the guide's balloon whole.
-  static constexpr engine::Vec2 kSize{880, 360};
+  static constexpr engine::Vec2 kSize{680, 360};
   static constexpr engine::Vec3 kTitlePosition{0, 138, 0};
   static constexpr engine::Vec3 kTextPosition{0, 30, 0};
   static constexpr engine::Vec2 kTextSize{600, 140};

@@ -12,7 +12,6 @@
 namespace {
 
 engine::TemplateRegistration s_layout(RVConfirmLayout::kTemplate, RVConfirmLayout::Build);
-static_assert(RVConfirmLayout::kSize.x >= RVHubLook::kPopupWidth, "the window hides the guide's balloon whole");
 RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::ConfirmWindow,
                                       [](engine::Object& layer) -> RVMainMenuCallbacker* {
                                         return &RVMainMenuConfirmWindow::Create(layer);

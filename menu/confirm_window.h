@@ -15,13 +15,12 @@
 // The confirm window's layout: registered as kTemplate, widgets only.
 struct RVConfirmLayout {
   static constexpr const char* kTemplate = "Layout/MainMenuConfirmWindow";
-  // As wide as RVHubLook::kPopupWidth, so that it hides the guide's balloon whole.
-  static constexpr engine::Vec2 kSize{880, 340};
+  static constexpr engine::Vec2 kSize{600, 340};
   static constexpr engine::Vec3 kTitlePosition{0, 128, 0};
   static constexpr engine::Vec3 kTextPosition{0, 25, 0};
   static constexpr engine::Vec2 kTextSize{520, 130};
   static constexpr engine::Vec3 kOkPosition{0, -108, 0};
-  static constexpr engine::Vec3 kClosePosition{402, 132, 0};
+  static constexpr engine::Vec3 kClosePosition{262, 132, 0};
 
   static void Build(engine::Object& root);
 };

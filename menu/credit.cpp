@@ -18,7 +18,6 @@ using Align = engine::ui::Label::Alignment;
 
 engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
 static_assert(RVHubLook::FitsBand(L::kSize, 0, RVHubLook::CloseTop(L::kClosePosition)), "the window lies between the header and the home bar");
-static_assert(L::kSize.x >= RVHubLook::kPopupWidth, "the window hides the guide's balloon whole");
 RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::CreditWindow,
                                       [](engine::Object& layer) -> RVMainMenuCallbacker* {
                                         return &RVCreditWindow::Create(layer);

@@ -66,10 +66,6 @@ struct RVHubLook {
   static constexpr bool FitsBand(engine::Vec2 size, float centre = 0, float closeTop = 0) {
     return centre + size.y / 2 <= kBandTop && centre - size.y / 2 >= kBandBottom && closeTop <= kBandTop;
   }
-  // The least width of the popups over the hub's menus: the guide's balloon, wherever the menus
-  // leave it room (up to x 440 on the play area), lies wholly under such a popup's dim, its words
-  // hidden rather than cut through by the popup's edge.
-  static constexpr float kPopupWidth = 880;
   // The close button of a popup stands over its frame's upper right corner; this is its top.
   static constexpr float CloseTop(engine::Vec3 close) { return close.y + kCloseSize.y / 2; }
 

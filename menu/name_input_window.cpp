@@ -15,7 +15,6 @@ namespace {
 using L = RVNameInputLayout;
 
 engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
-static_assert(L::kSize.x >= RVHubLook::kPopupWidth, "the window hides the guide's balloon whole");
 RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::NameInputWindow,
                                       [](engine::Object& layer) -> RVMainMenuCallbacker* {
                                         return &RVNameInputWindow::Create(layer);

@@ -25,10 +25,9 @@ struct RVNameInputLayout {
   static constexpr const char* kNameCaption = "NameCaption";
   static constexpr const char* kNameInput = "NameInput";
 
-  // As wide as RVHubLook::kPopupWidth, so that it hides the guide's balloon whole.
-  static constexpr engine::Vec2 kSize{880, 380};
+  static constexpr engine::Vec2 kSize{600, 380};
   static constexpr engine::Vec3 kTitlePosition{0, 148, 0};
-  static constexpr engine::Vec3 kClosePosition{402, 152, 0};
+  static constexpr engine::Vec3 kClosePosition{262, 152, 0};
   static constexpr engine::Vec3 kTextPosition{0, 74, 0};
   static constexpr engine::Vec2 kTextSize{520, 64};
   static constexpr engine::Vec3 kCaptionPosition{-196, -8, 0};

@@ -17,7 +17,6 @@ using Align = engine::ui::Label::Alignment;
 
 engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
 static_assert(RVHubLook::FitsBand(L::kSize, 0, RVHubLook::CloseTop(L::kClosePosition)), "the window lies between the header and the home bar");
-static_assert(L::kSize.x >= RVHubLook::kPopupWidth, "the window hides the guide's balloon whole");
 RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::OptionWindow,
                                       [](engine::Object& layer) -> RVMainMenuCallbacker* {
                                         return &RVOptionWindow::Create(layer);

@@ -32,10 +32,9 @@ struct RVOptionLayout {
 
   // Inside the band between the header and the home bar (RVHubLook::FitsBand), its lower edge
   // above the top menu's last caption, which it would otherwise cut through.
-  // As wide as RVHubLook::kPopupWidth, so that it hides the guide's balloon whole.
-  static constexpr engine::Vec2 kSize{880, 376};
+  static constexpr engine::Vec2 kSize{640, 376};
   static constexpr engine::Vec3 kTitlePosition{0, 154, 0};
-  static constexpr engine::Vec3 kClosePosition{402, 158, 0};
+  static constexpr engine::Vec3 kClosePosition{292, 158, 0};
   static constexpr float kBgmRow = 88;
   static constexpr float kSeRow = 28;
   static constexpr float kNameRow = -30;

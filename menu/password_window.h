@@ -36,10 +36,9 @@ struct RVPasswordLayout {
 
   // Inside the band between the header and the home bar (RVHubLook::FitsBand), its lower edge
   // above the top menu's last caption, which it would otherwise cut through.
-  // As wide as RVHubLook::kPopupWidth, so that it hides the guide's balloon whole.
-  static constexpr engine::Vec2 kSize{880, 376};
+  static constexpr engine::Vec2 kSize{620, 376};
   static constexpr engine::Vec3 kTitlePosition{0, 146, 0};
-  static constexpr engine::Vec3 kClosePosition{402, 150, 0};
+  static constexpr engine::Vec3 kClosePosition{272, 150, 0};
   static constexpr engine::Vec3 kInputTextPosition{0, 68, 0};
   static constexpr engine::Vec2 kTextSize{540, 84};
   static constexpr engine::Vec3 kFieldPosition{0, -10, 0};

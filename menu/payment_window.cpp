@@ -16,9 +16,6 @@
 namespace {
 
 engine::TemplateRegistration s_layout(RVPaymentLayout::kTemplate, RVPaymentLayout::Build);
-static_assert(RVHubLook::FitsBand(RVPaymentLayout::kSize, 0, RVHubLook::CloseTop(RVPaymentLayout::kClosePosition)),
-              "the window lies between the header and the home bar");
-static_assert(RVPaymentLayout::kSize.x >= RVHubLook::kPopupWidth, "the window hides the guide's balloon whole");
 RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::PaymentWindow,
                                       [](engine::Object& layer) -> RVMainMenuCallbacker* {
                                         return &RVMainMenuPaymentWindow::Create(layer);

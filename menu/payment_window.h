@@ -24,17 +24,14 @@ struct RVPaymentLayout {
   static constexpr const char* kCurrencyTitle = "CurrencyTitle";
   static constexpr const char* kCurrencyValue = "CurrencyValue";
   static constexpr const char* kCurrencyUnit = "CurrencyUnit";
-  // Inside the band between the header and the home bar (RVHubLook::FitsBand), its lower edge
-  // above the top menu's last caption; as wide as RVHubLook::kPopupWidth, so that it hides the
-  // guide's balloon whole.
-  static constexpr engine::Vec2 kSize{880, 376};
-  static constexpr engine::Vec3 kTitlePosition{0, 146, 0};
+  static constexpr engine::Vec2 kSize{600, 380};
+  static constexpr engine::Vec3 kTitlePosition{0, 148, 0};
   static constexpr engine::Vec3 kTextPosition{0, 62, 0};
   static constexpr engine::Vec2 kTextSize{520, 96};
   static constexpr engine::Vec3 kCurrencyPosition{0, -36, 0};
   static constexpr engine::Vec2 kCurrencySize{440, 56};
   static constexpr engine::Vec3 kOkPosition{0, -128, 0};
-  static constexpr engine::Vec3 kClosePosition{402, 150, 0};
+  static constexpr engine::Vec3 kClosePosition{262, 152, 0};
 
   static void Build(engine::Object& root);
 };

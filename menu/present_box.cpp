@@ -23,7 +23,6 @@ namespace Art = RVHubWindowsArt;
 
 engine::TemplateRegistration s_layout(L::kTemplate, L::Build);
 static_assert(RVHubLook::FitsBand(L::kSize, 0, RVHubLook::CloseTop(L::kClosePosition)), "the window lies between the header and the home bar");
-static_assert(L::kSize.x >= RVHubLook::kPopupWidth, "the window hides the guide's balloon whole");
 engine::TemplateRegistration s_item(L::kItemTemplate, IL::Build);
 RVMainMenuRoster::Registration s_slot(RVMainMenuRoster::SLOT::PresentWindow,
                                       [](engine::Object& layer) -> RVMainMenuCallbacker* {
