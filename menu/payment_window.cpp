@@ -109,6 +109,7 @@ void RVMainMenuPaymentWindow::Open(STYLE style, const RVMessageArg& title, const
   _onSaveData = std::move(onSaveData);
   if (useNum < 0) engine::LogWarning("payment: a price of " + std::to_string(useNum) + " is not paid");
   if (auto* ok = _okButton.get()) ok->SetIsEnabled(CanPay());
+  if (auto* close = _closeButton.get()) close->SetIsEnabled(true);
   OnOpen(RVWindowStyle::kDuration);
 }
 
@@ -123,6 +124,9 @@ void RVMainMenuPaymentWindow::OnClickOkButton() {
   }
   RVPlaySe(SOUND::SE_Common_05_Rezioto);
   _paid = true;
+  // Until the window closes nothing more can be chosen in it, and its buttons say so.
+  for (auto* button : {_okButton.get(), _closeButton.get()})
+    if (button) button->SetIsEnabled(false);
   if (_style == STYLE::Diamond) info->SetDiamond(info->diamond() - _useNum);
   else info->SetCrumb(info->crumb() - _useNum);
   if (_onSaveData) _onSaveData();

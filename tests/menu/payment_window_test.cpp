@@ -45,12 +45,17 @@ TEST_F(Payment, TenDiamondsOfFiftyCountDownThenTheOkEventComesAfterAPause) {
   pay->OnClickOkButton();
   EXPECT_EQ(hub.record().diamond(), 40);
   EXPECT_EQ(drawn, 1) << "the draw runs after paying and before the save";
+  EXPECT_FALSE(pay->okButton()->isEnabled()) << "paid: the window takes no more choices until it closes";
+  EXPECT_FALSE(pay->closeButton()->isEnabled());
   EXPECT_EQ(Count(50), (std::vector<int>{48, 47, 46, 45, 40}));
   EXPECT_TRUE(hub.log.empty());
   hub.game.Step(13);
   hub.Settle();
   EXPECT_EQ(hub.log, (rvtest::Log{"ShuffleMenu.ShuffleBegin"}));
   EXPECT_EQ(hub.lock(), 0);
+  Open(S::Diamond, 10);
+  EXPECT_TRUE(pay->okButton()->isEnabled()) << "a new opening takes choices again";
+  EXPECT_TRUE(pay->closeButton()->isEnabled());
 }
 
 TEST_F(Payment, APriceOfZeroEndsTheCountAtOnceAndGivesTheHoldBack) {
