@@ -2,15 +2,7 @@
 
 #include "framework/utility.h"
 #include "menu/cards/card_costs.h"
-#include "menu/header.h"
 #include "menu/hub_look.h"
-#include "menu/main_menu_scene.h"
-
-static_assert(RVCardMenuLayout::kBandTop == RVHeaderLayout::kPosition.y - RVHeaderLayout::kSize.y / 2,
-              "the card menus' band ends where the header begins");
-static_assert(RVCardMenuLayout::kBandBottom ==
-                  RVMainMenuSceneLayout::kHomeBasePosition.y + RVMainMenuSceneLayout::kHomeBaseSize.y / 2,
-              "the card menus' band ends where the home bar begins");
 
 void RVCardMenuLayout::SideMenu(engine::Object& root, engine::Vec3 from, const char* const* names, int count) {
   root.transform().localPosition = from;

@@ -5,14 +5,14 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "menu/hub_look.h"
 
 struct RVCardMenuLayout {
-  // The band a 16:9 screen, the narrowest the hub is shown on, shows between the header's lower
-  // edge and the home bar's upper edge (a 4:3 screen shows more above and below). The card menus
-  // that slide in from the left stand in its middle, left of the hub guide's balloon, so that
-  // none of their controls lies under the header or the bar.
-  static constexpr float kBandTop = 206;
-  static constexpr float kBandBottom = -208;
+  // The card menus that slide in from the left stand in the middle of the hub's band (between
+  // the header and the home bar of a 16:9 screen), left of the hub guide's balloon, so that none
+  // of their controls lies under the header or the bar.
+  static constexpr float kBandTop = RVHubLook::kBandTop;
+  static constexpr float kBandBottom = RVHubLook::kBandBottom;
   static constexpr float kBandMiddle = (kBandTop + kBandBottom) / 2;
   static constexpr engine::Vec3 kMenuFrom{-712, kBandMiddle, 0};
   static constexpr engine::Vec3 kMenuTo{-248, kBandMiddle, 0};

@@ -10,14 +10,11 @@
 // instead (each touch receiver in a lifted object, or the object itself when it has none), and its
 // tap catcher may take their touches while the script waits for a tap anywhere.
 //
-// Each shot writes what it finds to build/screens/reach/<shot>.txt (none: no file). The findings
-// fail the test only when the environment variable RV_REACH_STRICT is set to anything but 0;
-// otherwise the test prints and records them and passes.
+// Each shot writes what it finds to build/screens/reach/<shot>.txt (none: no file), and every
+// finding fails the test. A finding is mended in the layout, never by passing over the state.
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 
 #include "engine/core/application.h"
 #include "engine/ui/button.h"
@@ -37,11 +34,6 @@ namespace rvgallery {
 namespace {
 
 using engine::Object;
-
-bool Strict() {
-  const char* v = std::getenv("RV_REACH_STRICT");
-  return v && *v && std::string(v) != "0";
-}
 
 // For an overlay of a panel's dimming pool in use, the window it dims for. The tutorial's tap
 // catcher dims nothing: it lies over what the script lifts for the player.
@@ -142,8 +134,7 @@ TEST_P(GalleryReachable, Reaches) {
   out << "#\t" << shot.key << "\t" << shot.state << "\t" << size << "\n";
   for (const auto& f : findings) {
     out << f.kind << "\t" << f.text << "\n";
-    if (Strict()) ADD_FAILURE() << where << ": " << f.kind << ": " << f.text;
-    else std::cout << "[ reach ] " << where << ": " << f.kind << ": " << f.text << "\n";
+    ADD_FAILURE() << where << ": " << f.kind << ": " << f.text;
   }
 }
 
