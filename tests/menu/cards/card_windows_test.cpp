@@ -12,6 +12,7 @@
 #include "data/game_data.h"
 #include "framework/fade_manager.h"
 #include "framework/message_manager.h"
+#include "framework/texture_manager.h"
 #include "menu/cards/card_edit_menu.h"
 #include "menu/cards/card_list_word.h"
 #include "menu/cards/circle_menu.h"
@@ -168,6 +169,31 @@ TEST_F(CardWindows, ARowTellsATapFromALongPressAndADrag) {
   EXPECT_EQ(editor.deckList().size(), 14u);
   EXPECT_EQ(std::count(editor.deckList().begin(), editor.deckList().end(), id), 0);
   EXPECT_EQ(hub.lock(), 0);
+}
+
+TEST_F(CardWindows, EveryCardOfTheEditorShowsItsPictureOnceTheArtHasArrived) {
+  Start();
+  RVGameManager::instance().SetDeckIndex(0);
+  hub.scene->EventCallback(EVENT::OpenDeckEdit, {false, std::string("Deck")});
+  Rest();
+  const RVTextureManager* textures = RVTextureManager::instance();
+  ASSERT_NE(textures, nullptr);
+  for (int i = 0; i < 600 && textures->queueLength() > 0; ++i) hub.game.Step();
+  ASSERT_EQ(textures->queueLength(), 0u);
+  hub.game.Step();
+  auto& editor = Window<RVDeckEditMenu>(SLOT::DeckEditMenu);
+  int rows = 0;
+  for (RVListViewController* list : {editor.deckListView(), editor.cardListView()})
+    for (int i = 0; i < list->itemCount(); ++i) {
+      auto* row = dynamic_cast<RVDeckEditItem*>(list->GetItemFromIndex(i));
+      if (!row || !row->object().activeInHierarchy() || !row->card()) continue;
+      ++rows;
+      const engine::ui::Sprite* image = row->card()->image();
+      ASSERT_NE(image, nullptr);
+      EXPECT_TRUE(image->object().activeInHierarchy() && image->sprite()) << "row " << i << ": card " << static_cast<int>(row->id())
+                                                                         << " shows no picture";
+    }
+  EXPECT_GE(rows, 14);
 }
 
 TEST_F(CardWindows, TheRowsInfoShowsLevelsFromOneAndSpareCopies) {
