@@ -51,8 +51,8 @@ void RVEnhanceMenuLayout::Build(engine::Object& root) {
   }
   RVHubLook::kCards.Button(root, kExecButton, {0, -50, 0}, RVCardsArt::kExecButton, {220, 60});
   RVCardMenuLayout::StepButtons(root, kNextLvAddButtons, {0, -120, 0}, kStepDepth);
-  RVPowerUpFrameLayout::Build(root, kHpFrame, {300, 158, 0}, kDepth + 1);
-  RVPowerUpFrameLayout::Build(root, kActionFrame, {300, 56, 0}, kDepth + 1);
+  RVPowerUpFrameLayout::Build(root, kHpFrame, kHpFramePosition, kDepth + 1);
+  RVPowerUpFrameLayout::Build(root, kActionFrame, kActionFramePosition, kDepth + 1);
   auto& desc = RVHubLook::kCards.Text(root, kDesc, kDescPosition, kDescSize, 16, kDepth + 3,
                                       engine::ui::Label::Alignment::Left);
   desc.overflow = engine::ui::Label::Overflow::ShrinkContent;

@@ -41,6 +41,9 @@ struct RVEnhanceMenuLayout {
   static constexpr engine::Vec3 kFrom{-960, -58, 0};
   static constexpr engine::Vec3 kTo{0, -58, 0};
   static constexpr engine::Vec2 kSize{940, 420};
+  // The before-and-after frames (RVPowerUpFrameLayout::kSize) on the right, HP above attack.
+  static constexpr engine::Vec3 kHpFramePosition{300, 158, 0};
+  static constexpr engine::Vec3 kActionFramePosition{300, 56, 0};
   // The card's text under the Attack frame, right of the next arrow and clear of the step buttons.
   static constexpr engine::Vec3 kDescPosition{320, -40, 0};
   static constexpr engine::Vec2 kDescSize{260, 80};

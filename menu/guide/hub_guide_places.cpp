@@ -27,8 +27,8 @@ std::optional<RVGuidePlace> RVHubGuidePlaces::Of(RVMainMenuMode mode) {
     case MODE::Custom:
     case MODE::Circle: return kBeside;
     case MODE::CardEdit:
-    case MODE::DeckEdit:
-    case MODE::Enhance: return kAside;
+    case MODE::DeckEdit: return kAside;
+    case MODE::Enhance: return kEnhance;
     case MODE::Shuffle:
     case MODE::DeckSelect: return kCorner;
     case MODE::StageInfo: return kStageInfo;

@@ -5,15 +5,27 @@
 // and of the header, on the 960 x 540 middle of a 16:9 screen (the guide is pinned to nothing,
 // so a 4:3 screen shows the same with more room above and below). Screens that need the whole
 // width (the card lists, the deck editor, the enhance screen) send it off the screen; a tutorial
-// on them brings it back to the corner place to speak. The draw screen and the deck windows keep
+// on them brings it back to speak, in the corner (the enhance screen: a place of its own). The draw screen and the deck windows keep
 // the corner place they are laid out around. A mode without a place (a window opened over a
 // menu, the scene's loading and leaving) leaves the guide where it stands.
 #include <optional>
 
+#include "menu/cards/enhance_menu.h"
 #include "menu/guide/guide_api.h"
 #include "menu/main_menu_types.h"
 #include "menu/stage/stage_info_window.h"
 #include "menu/stage/stage_info_item_api.h"
+
+// The guide's figure standing at `figure` (hidden `drop` below it), its balloon filling the
+// rectangle given by its sides.
+constexpr RVGuidePlace RVGuidePlaceAt(engine::Vec3 figure, float drop, float left, float right, float bottom, float top,
+                                      bool aside) {
+  return {{figure.x, figure.y - drop, 0},
+          figure,
+          {(left + right) / 2 - figure.x, (bottom + top) / 2 - figure.y, 0},
+          aside,
+          {right - left, top - bottom}};
+}
 
 struct RVHubGuidePlaces {
   // The guide's figure and balloon sizes (Templates/Nyarlathotep): 240 x 300 and 440 x 170.
@@ -39,16 +51,33 @@ struct RVHubGuidePlaces {
   static constexpr float kBesideBaloonBottom = -40;
   static constexpr float kBesideBaloonTop = 130;
   static constexpr engine::Vec3 kBesideFigure{360, -170, 0};
-  static constexpr RVGuidePlace kBeside{
-      {kBesideFigure.x, kBesideFigure.y - kHiddenDrop, 0},
-      kBesideFigure,
-      {(kBesideBaloonLeft + kBesideBaloonRight) / 2 - kBesideFigure.x,
-       (kBesideBaloonBottom + kBesideBaloonTop) / 2 - kBesideFigure.y, 0},
-      /*aside=*/false,
-      {kBesideBaloonRight - kBesideBaloonLeft, kBesideBaloonTop - kBesideBaloonBottom}};
+  static constexpr RVGuidePlace kBeside =
+      RVGuidePlaceAt(kBesideFigure, kHiddenDrop, kBesideBaloonLeft, kBesideBaloonRight, kBesideBaloonBottom,
+                     kBesideBaloonTop, /*aside=*/false);
   // Off the screen, wholly below it at 4:3 too; a tutorial speaks from the corner.
   static constexpr RVGuidePlace kAside{
       {kCorner.to.x, kCorner.to.y - kHiddenDrop, 0}, kCorner.to, kCorner.baloon, /*aside=*/true};
+
+  // Over the enhance screen, whose tutorials lift the cost plates and the buttons in its middle:
+  // the balloon over the before-and-after frames on the right, hiding their words whole; the
+  // figure below the card's text, in the lower right corner (only its head shows at 16:9).
+  static constexpr float kEnhanceMargin = 6;
+  static constexpr float kFrameHalfWidth = RVPowerUpFrameLayout::kSize.x / 2;
+  static constexpr float kFrameHalfHeight = RVPowerUpFrameLayout::kSize.y / 2;
+  static constexpr float kEnhanceBaloonLeft =
+      RVEnhanceMenuLayout::kTo.x + RVEnhanceMenuLayout::kHpFramePosition.x - kFrameHalfWidth - kEnhanceMargin;
+  static constexpr float kEnhanceBaloonRight =
+      RVEnhanceMenuLayout::kTo.x + RVEnhanceMenuLayout::kHpFramePosition.x + kFrameHalfWidth + kEnhanceMargin;
+  static constexpr float kEnhanceBaloonTop =
+      RVEnhanceMenuLayout::kTo.y + RVEnhanceMenuLayout::kHpFramePosition.y + kFrameHalfHeight + kEnhanceMargin;
+  static constexpr float kEnhanceBaloonBottom =
+      RVEnhanceMenuLayout::kTo.y + RVEnhanceMenuLayout::kActionFramePosition.y - kFrameHalfHeight - kEnhanceMargin;
+  static constexpr float kEnhanceDescBottom =
+      RVEnhanceMenuLayout::kTo.y + RVEnhanceMenuLayout::kDescPosition.y - RVEnhanceMenuLayout::kDescSize.y / 2;
+  static constexpr engine::Vec3 kEnhanceFigure{350, kEnhanceDescBottom - kEnhanceMargin - kFigureHalfHeight, 0};
+  static constexpr RVGuidePlace kEnhance =
+      RVGuidePlaceAt(kEnhanceFigure, kHiddenDrop, kEnhanceBaloonLeft, kEnhanceBaloonRight, kEnhanceBaloonBottom,
+                     kEnhanceBaloonTop, /*aside=*/true);
 
   // Over the stage info window, whose tutorial lifts its mana block and then its enemy block: the
   // balloon in the enemy list's lower part, right of the mana block and below the first row of

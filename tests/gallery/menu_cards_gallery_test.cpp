@@ -120,6 +120,21 @@ std::vector<State> SortStates() {
                 })};
 }
 
+// After the opening: the screen's own script at its first line, waiting for a tap (a script
+// waits a moment before it speaks).
+std::function<void(RVMainMenuScene&, rvtest::ScreenHost&)> AtScriptLine(TUTORIAL id) {
+  return [id](RVMainMenuScene&, rvtest::ScreenHost& host) {
+    for (int i = 0; i < 600; ++i) {
+      const RVTutorialManager* m = RVTutorialManager::instance();
+      const auto* guide = dynamic_cast<const RVNyarlathotep*>(RVGuide::Find());
+      if (m && guide && RVTutorial::id() == id && m->isTapWait() && guide->mode() == RVNyarlathotep::MODE::Run &&
+          guide->nextId() == MSG::Invalid)
+        break;
+      host.game.Step();
+    }
+  };
+}
+
 std::vector<State> CardEditStates() {
   return {Event("Duplicate", EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::Duplicate}),
           Event("Crush", EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::Crush}),
@@ -130,17 +145,7 @@ std::vector<State> CardEditStates() {
                   info.ResetTutorialClear(TUTORIAL_ID::Last);
                   info.AddCard(DATA::zonbi);
                 },
-                // The screen's own script at its line (it waits a moment before it speaks).
-                [](RVMainMenuScene&, rvtest::ScreenHost& host) {
-                  for (int i = 0; i < 600; ++i) {
-                    const RVTutorialManager* m = RVTutorialManager::instance();
-                    const auto* guide = dynamic_cast<const RVNyarlathotep*>(RVGuide::Find());
-                    if (m && guide && RVTutorial::id() == TUTORIAL::CardEdit && m->isTapWait() &&
-                        guide->mode() == RVNyarlathotep::MODE::Run && guide->nextId() == MSG::Invalid)
-                      break;
-                    host.game.Step();
-                  }
-                }),
+                AtScriptLine(TUTORIAL::CardEdit)),
           Event("Empty", EVENT::OpenCardEdit, {RVCardEditMenuBase::STYLE::Look},
                 [](RVMainInfo&) { RVNetworkManager::instance()->systemData().SetCardFilterLook(0x1100000000ull); })};
 }
@@ -168,6 +173,12 @@ std::vector<State> EnhanceStates() {
           Event("ShortOfPowder", EVENT::OpenEnhance, {Card(7), Cards(10)}, [](RVMainInfo& info) { info.SetPowder(1); }),
           Event("AtTheRank", EVENT::OpenEnhance, {Card(7), Cards(10)},
                 [](RVMainInfo& info) { info.SetCardLevel(Card(7), info.lv()); }),
+          Event("Tutorial", EVENT::OpenEnhance, {Card(7), Cards(10)},
+                [](RVMainInfo& info) {
+                  info.ResetTutorialClear(TUTORIAL_ID::PowerUp);
+                  info.ResetTutorialClear(TUTORIAL_ID::Last);
+                },
+                AtScriptLine(TUTORIAL::EnhanceA)),
           Event("CountInput", EVENT::OpenEnhance, {Card(7), Cards(10)}, nullptr,
                 [](RVMainMenuScene& s, rvtest::ScreenHost&) { Get<RVEnhanceMenu>(s, SLOT::EnhanceMenu)->OnClickNumButton(); })};
 }

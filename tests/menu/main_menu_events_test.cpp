@@ -220,15 +220,18 @@ TEST_F(HubEvents, TheGuideStandsBesideTheMenusAndStepsOffTheScreenForTheWideScre
   const auto position = [&] { return guide->object().transform().localPosition; };
   hub.game.Step(30);
   EXPECT_EQ(position(), P::kBeside.to);
-  for (MODE wide : {MODE::CardEdit, MODE::DeckEdit, MODE::Enhance}) {
+  // The enhance screen's place is off the screen too, below where its tutorials speak from.
+  static_assert(P::kEnhance.aside && P::kEnhance.from.y + RVHubGuidePlaces::kFigureHalfHeight < -360);
+  const std::pair<MODE, RVGuidePlace> kWide[] = {{MODE::CardEdit, P::kAside}, {MODE::DeckEdit, P::kAside}, {MODE::Enhance, P::kEnhance}};
+  for (const auto& [wide, place] : kWide) {
     From(MODE::Collection, wide);
     hub.game.Step(30);
-    EXPECT_EQ(position(), P::kAside.from) << Name(wide);
+    EXPECT_EQ(position(), place.from) << Name(wide);
     EXPECT_EQ(guide->mode(), RVNyarlathotep::MODE::None) << Name(wide);
     // A window opened over the screen leaves the guide where it is.
     hub.scene->SetMode(MODE::Option);
     hub.game.Step(30);
-    EXPECT_EQ(position(), P::kAside.from) << Name(wide);
+    EXPECT_EQ(position(), place.from) << Name(wide);
     hub.scene->SetMode(MODE::Collection);
     hub.game.Step(30);
     EXPECT_EQ(position(), P::kBeside.to) << Name(wide) << " and back";
