@@ -66,6 +66,9 @@ class RVGuide : public RVBase {
   // Changes the hidden and shown places (nothing moves); ResetFromAndTo goes back to the base ones.
   virtual void SetFromAndTo(engine::Vec3 from, engine::Vec3 to) = 0;
   virtual void ResetFromAndTo() = 0;
+  // After a script: back to the base places, from the hidden place, and slides to the shown one;
+  // where the base place is aside it stays hidden until the scene stands it at a place that is not.
+  virtual void OpenAtBase() = 0;
   // Mirrors the guide and its balloon (the balloon's x is mirrored around the guide).
   virtual void SetFlip(bool value) = 0;
   // The balloon's place: now, or when the next line opens. Given unmirrored.

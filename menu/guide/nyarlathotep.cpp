@@ -163,6 +163,16 @@ void RVNyarlathotep::ResetFromAndTo() {
   _to = _baseTo;
 }
 
+void RVNyarlathotep::OpenAtBase() {
+  ResetFromAndTo();
+  ResetPosition();
+  if (_baseAside) {
+    _isAside = true;
+    return;
+  }
+  Open();
+}
+
 void RVNyarlathotep::SetFlip(bool value) {
   _isFlip = value;
   if (engine::ui::Sprite* figure = _figure.get()) figure->flip = FlipOf(value);
@@ -199,6 +209,7 @@ void RVNyarlathotep::Stand(const RVGuidePlace& place) {
   _from = _baseFrom = place.from;
   _to = _baseTo = place.to;
   _baloonBasePos = place.baloon;
+  _baseAside = place.aside;
   SetBaloonPos(place.baloon, /*isImmediately=*/false);
   SizeBaloon(place.baloonSize.x > 0 ? place.baloonSize : RVNyarlathotepLayout::kBaloonSize);
   const bool hidden = _mode == MODE::None || _mode == MODE::Out;

@@ -59,6 +59,7 @@ class RVNyarlathotep final : public RVGuide {
   void ResetPosition() override;
   void SetFromAndTo(engine::Vec3 from, engine::Vec3 to) override;
   void ResetFromAndTo() override;
+  void OpenAtBase() override;
   void SetFlip(bool value) override;
   void SetBaloonPos(engine::Vec3 position, bool isImmediately) override;
   void ResetBaloonPos() override;
@@ -102,4 +103,5 @@ class RVNyarlathotep final : public RVGuide {
   engine::Vec3 _baloonNextPos;
   bool _isFlip = false;
   bool _isAside = false;
+  bool _baseAside = false;  // the base place the scene stood it at is off the screen
 };

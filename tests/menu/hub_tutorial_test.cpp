@@ -191,11 +191,30 @@ TEST(HubTutorialLanded, TheCardEditScriptSpeaksOverTheWideListAndTheGuideStepsOf
   EXPECT_EQ(guide->object().transform().localPosition, RVHubGuidePlaces::kAside.to) << "on the screen to speak";
   bool ended = false;
   hub.scene->OnMessage(RVTutorial::kOnTutorialEnd, [&](const engine::Args&) { ended = true; });
-  ASSERT_TRUE(hub.TapThrough([&] { return ended; }));
-  hub.game.Step(30);
+  // Once it has stepped off at the script's end it stays off: no slide back up first.
+  bool off = false, backUp = false;
+  const auto watch = [&] {
+    const float y = guide->object().transform().localPosition.y;
+    if (y <= RVHubGuidePlaces::kAside.from.y) off = true;
+    else if (off) backUp = true;
+  };
+  ASSERT_TRUE(hub.TapThrough([&] {
+    watch();
+    return ended;
+  }));
+  for (int i = 0; i < 30; ++i) {
+    hub.game.Step();
+    watch();
+  }
+  EXPECT_TRUE(off);
+  EXPECT_FALSE(backUp);
   EXPECT_EQ(hub.scene->mode(), RVMainMenuMode::CardEdit);
   EXPECT_EQ(guide->mode(), RVNyarlathotep::MODE::None);
   EXPECT_EQ(guide->object().transform().localPosition, RVHubGuidePlaces::kAside.from);
+  // A screen with a place for it brings it back.
+  hub.scene->SetMode(RVMainMenuMode::Collection);
+  hub.game.Step(30);
+  EXPECT_EQ(guide->object().transform().localPosition, RVHubGuidePlaces::kBeside.to);
 }
 
 }  // namespace

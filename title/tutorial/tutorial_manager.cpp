@@ -422,9 +422,7 @@ engine::Routine RVTutorialManager::CEnd(bool isImmediately, bool isCallback) {
   }
   if (!isImmediately && guide) {
     guide->SetFlip(false);
-    guide->ResetFromAndTo();
-    guide->ResetPosition();
-    guide->Open();
+    guide->OpenAtBase();
     co_await CWhileMoving(guide);
   }
   if (RVFilter* catcher = _subFilter.get()) catcher->FadeOut(object(), 0, nullptr);
