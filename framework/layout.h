@@ -167,7 +167,7 @@ struct RVLayout {
   // The title band (a child named kTitle) with its label, at `position`; `width` 0: the look's.
   engine::ui::Label& Band(engine::Object& root, engine::Vec3 position, float width = 0) const;
 
-  // A button with its touch area and, unless the spec says none, a caption.
+  // A button with its touch area and, unless its options ask for none, a caption.
   engine::ui::Button& Button(engine::Object& parent, const std::string& name, engine::Vec3 position, const char* sprite,
                              engine::Vec2 size, RVButtonSpec spec = {}) const;
   // The same on `o` itself.

@@ -33,9 +33,7 @@ struct Blit {
 
 class PictureCache {
  public:
-  // A sliced sprite: its nine slices and the fills of the seams between them (at most a column
-  // and a row of each inner edge, and the pixels where they cross).
-  static constexpr int kMaxParts = 9 + 12 + 4;
+  static constexpr int kMaxParts = 9;  // a sliced sprite
   // What the finished pictures may hold at most; beyond it pictures are drawn directly.
   static constexpr std::size_t kMaxBytes = 64u << 20;
 

@@ -55,72 +55,11 @@ QuadShape Straighten(const Vertex v[4], int tw, int th, StraightQuad& out) {
   out.blit.flipX = (p2.x < p0.x) != (t2.x < t0.x);
   out.blit.flipY = (p0.y > p1.y) != (t0.y > t1.y);
   out.screen = {x0, y0, x1 - x0, y1 - y0};
-  // The software renderer cuts a float rectangle to whole pixels by truncating its corner and
-  // its size each.
-  out.blit.screen = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  // In whole pixels each edge goes to the pixel it lies in, so two parts that share an edge (the
+  // slices of a stretched sliced sprite) meet without a column or row between them.
+  const int px0 = static_cast<int>(std::floor(x0)), py0 = static_cast<int>(std::floor(y0));
+  out.blit.screen = {px0, py0, static_cast<int>(std::floor(x1)) - px0, static_cast<int>(std::floor(y1)) - py0};
   return QuadShape::Straight;
-}
-
-// The slices of one picture that the renderer takes at once (a sliced sprite).
-constexpr int kMaxSlices = 9;
-
-// The source column of a part that shows at its left (or right) screen edge, and the row at its
-// top (or bottom) edge.
-int EdgeColumn(const Blit& b, bool left) { return left != b.flipX ? b.source.x : b.source.x + b.source.w - 1; }
-int EdgeRow(const Blit& b, bool top) { return top != b.flipY ? b.source.y : b.source.y + b.source.h - 1; }
-
-// The software renderer cuts each part's corner and size to whole pixels apart, so two parts that
-// meet (the slices of a stretched sliced sprite) can leave a column or a row of pixels between
-// them that neither covers: the screen below shows through as a thin dark line. Each such pixel is
-// filled from the edge of the part that covers its middle (with that part's steps along the seam),
-// so only the seams' pixels change. Writes the fills of the `n` parts to `out` (at most `room`)
-// and answers how many.
-int SeamFills(const StraightQuad* q, int n, Blit* out, int room) {
-  int count = 0;
-  auto add = [&](const SDL_Rect& source, const SDL_Rect& screen, bool flipX, bool flipY) {
-    if (count < room) out[count++] = Blit{source, screen, flipX, flipY};
-  };
-  // The part whose left edge meets part i's right edge along all of it (across), or whose top
-  // meets its bottom (down), or -1.
-  auto next = [&](int i, bool across) {
-    const SDL_FRect& a = q[i].screen;
-    for (int j = 0; j < n; ++j) {
-      const SDL_FRect& b = q[j].screen;
-      const bool meets = across ? Near(a.x + a.w, b.x) && Near(a.y, b.y) && Near(a.h, b.h)
-                                : Near(a.y + a.h, b.y) && Near(a.x, b.x) && Near(a.w, b.w);
-      if (j != i && meets) return j;
-    }
-    return -1;
-  };
-  for (int i = 0; i < n; ++i) {
-    const Blit& a = q[i].blit;
-    const float edgeX = q[i].screen.x + q[i].screen.w, edgeY = q[i].screen.y + q[i].screen.h;
-    const int r = next(i, true), d = next(i, false);
-    const int gapX0 = a.screen.x + a.screen.w, gapX1 = r >= 0 ? q[r].blit.screen.x : gapX0;
-    const int gapY0 = a.screen.y + a.screen.h, gapY1 = d >= 0 ? q[d].blit.screen.y : gapY0;
-    for (int x = gapX0; x < gapX1; ++x) {
-      const bool east = static_cast<float>(x) + 0.5f >= edgeX;
-      const Blit& s = east ? q[r].blit : a;
-      add({EdgeColumn(s, east), s.source.y, 1, s.source.h}, {x, s.screen.y, 1, s.screen.h}, false, s.flipY);
-    }
-    for (int y = gapY0; y < gapY1; ++y) {
-      const bool south = static_cast<float>(y) + 0.5f >= edgeY;
-      const Blit& s = south ? q[d].blit : a;
-      add({s.source.x, EdgeRow(s, south), s.source.w, 1}, {s.screen.x, y, s.screen.w, 1}, s.flipX, false);
-    }
-    // Where a column and a row of seam cross: the pixel between four parts, from the one that
-    // covers its middle (none where that is the empty middle of a frame).
-    const int diagonal = r >= 0 ? next(r, false) : -1;
-    for (int x = gapX0; x < gapX1; ++x)
-      for (int y = gapY0; y < gapY1; ++y) {
-        const bool east = static_cast<float>(x) + 0.5f >= edgeX, south = static_cast<float>(y) + 0.5f >= edgeY;
-        const int k = east ? (south ? diagonal : r) : (south ? d : i);
-        if (k < 0) continue;
-        const Blit& s = q[k].blit;
-        add({EdgeColumn(s, east), EdgeRow(s, south), 1, 1}, {x, y, 1, 1}, false, false);
-      }
-  }
-  return count;
 }
 
 SDL_Color Modulate(std::uint32_t pixel, SDL_Color tint) {
@@ -331,27 +270,17 @@ void Renderer::DrawQuads(Texture& texture, const Vertex* v, int quads) {
   auto direct = [&] {
     for (int i = 0; i < quads; ++i) DrawQuad(tex, v + 4 * i);
   };
-  // A GPU draws each part where it lies; the software renderer cuts them to whole pixels.
-  if (!software_ || quads > kMaxSlices) return direct();
-  StraightQuad straight[kMaxSlices];
+  if (!shortcuts_ || quads > PictureCache::kMaxParts) return direct();
+  Blit parts[PictureCache::kMaxParts];
   int n = 0;
   for (int i = 0; i < quads; ++i) {
     StraightQuad q;
     const QuadShape shape = Straighten(v + 4 * i, texture.width(), texture.height(), q);
     if (shape == QuadShape::Skewed || v[4 * i].color != v[0].color) return direct();
-    if (shape == QuadShape::Straight) straight[n++] = q;
+    if (shape == QuadShape::Straight) parts[n++] = q.blit;
   }
   const SDL_Color c = ToSdl(v[0].color);
   if (n == 0 || c.a == 0) return;
-  Blit parts[PictureCache::kMaxParts];
-  for (int i = 0; i < n; ++i) parts[i] = straight[i].blit;
-  const int slices = n;
-  n += SeamFills(straight, slices, parts + slices, PictureCache::kMaxParts - slices);
-  if (!shortcuts_) {
-    direct();
-    for (int i = slices; i < n; ++i) Copy(tex, parts[i], c);
-    return;
-  }
   // Parts of one colour (a plain overlay, a backdrop) are fills of that colour under the tint.
   SDL_Color plain[PictureCache::kMaxParts];
   bool allPlain = true;
@@ -402,7 +331,12 @@ void Renderer::DrawQuad(SDL_Texture* texture, const Vertex v[4]) {
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   const int flip = (q.blit.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.blit.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, texture, &q.blit.source, &q.screen, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  // The software renderer draws whole pixels (and would cut a corner and a size apart): it is
+  // given the edges' pixels; a GPU draws the rectangle where it lies.
+  if (software_)
+    SDL_RenderCopyEx(renderer_, texture, &q.blit.source, &q.blit.screen, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  else
+    SDL_RenderCopyExF(renderer_, texture, &q.blit.source, &q.screen, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   ++drawCount_;
 }
 
